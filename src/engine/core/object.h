@@ -17,8 +17,8 @@ public:
     /// Makes a delegate of one of this object's members. `leading` are stored and passed first.
     template <class Member, class Class, class... Leading>
     auto Bind(Member Class::*member, Leading... leading) {
-        auto call = [self = &dynamic_cast<Class&>(*this), member, leading...]<class... Rest>(Rest && ... rest)
-                        ->std::invoke_result_t<Member Class::*, Class*, const Leading&..., Rest...> {
+        auto call = [self = &dynamic_cast<Class&>(*this), member, leading...]<class... Rest>(
+                        Rest&&... rest) -> std::invoke_result_t<Member Class::*, Class*, const Leading&..., Rest...> {
             return (self->*member)(leading..., std::forward<Rest>(rest)...);
         };
         const detail::FunctionId id = sizeof...(Leading) == 0 ? detail::IdOf(member) : detail::FunctionId{};
