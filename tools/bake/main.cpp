@@ -1,4 +1,6 @@
 #include "bake/common/bakery.h"
+#include "bake/common/image_formats.h"
+#include "bake/sprites/sprites.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -9,14 +11,28 @@ namespace {
 using namespace bake;
 
 /// The steps of a build. Several may be named in one run.
-void AddSteps(CLI::App& app, const Bakery& /*bakery*/) {
-    app.add_subcommand("sprites", "Pack the drawings of art/ into atlas pages");
+void AddSteps(CLI::App& app, const Bakery& bakery) {
+    app.add_subcommand("sprites", "Pack the drawings of art/ into atlas pages")->callback([&] { BakeSprites(bakery); });
     app.add_subcommand("sounds", "Play the scores of sound/ into WAV files");
     app.add_subcommand("packages", "Draw the level pictures and the section cats");
 }
 
+void AddSpriteSheet(CLI::App& app, const Bakery& bakery) {
+    CLI::App* command = app.add_subcommand("sprite-sheet", "Write a group of sprites as a labelled PNG");
+    const auto* group = command->add_option("group", "A folder of art/")->required();
+    const auto* file = command->add_option("file", "The PNG to write")->required();
+    const auto* only = command->add_option("--only", "Leave out sprites whose names lack this text");
+    const auto* cell = command->add_option("--cell", "The room for each, in pixels")->default_val(220);
+    command->callback([=, &bakery] {
+        const Image sheet = SpriteSheet(bakery, group->as<std::string>(), only->as<std::string>(), cell->as<int>());
+        WriteFile(file->as<std::string>(), EncodePng(sheet));
+    });
+}
+
 /// The commands that write a PNG for a person to look at.
-void AddPreviews(CLI::App& /*app*/, const Bakery& /*bakery*/) {}
+void AddPreviews(CLI::App& app, const Bakery& bakery) {
+    AddSpriteSheet(app, bakery);
+}
 
 } // namespace
 

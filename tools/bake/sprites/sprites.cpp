@@ -54,8 +54,9 @@ Job GroupJob(const std::string& group, std::vector<Drawing> drawings) {
 }
 
 Job IconJob(const Drawing& icon) {
-    return {"icon.png", WithDrawing(Stamp::OfCode({"sprites"}), icon),
-            [icon] { return std::vector<Output>{{"icon.png", EncodePng(Render(icon))}}; }};
+    return {"icon.png", WithDrawing(Stamp::OfCode({"sprites"}), icon), [icon] {
+                return std::vector<Output>{{"icon.png", EncodePng(Render(icon))}};
+            }};
 }
 
 std::string JoinListings(const std::vector<Path>& files) {
@@ -73,8 +74,9 @@ std::string JoinListings(const std::vector<Path>& files) {
 }
 
 Job IndexJob(const std::vector<Path>& listings) {
-    return {"index", Stamp::OfCode({"sprites"}).WithFiles(listings),
-            [listings] { return std::vector<Output>{{"sprites/index.json", JoinListings(listings)}}; }};
+    return {"index", Stamp::OfCode({"sprites"}).WithFiles(listings), [listings] {
+                return std::vector<Output>{{"sprites/index.json", JoinListings(listings)}};
+            }};
 }
 
 } // namespace
