@@ -14,6 +14,11 @@ class Texture;
 struct Sprite {
     /// One of the game's own sprites, such as "kit/ribbon_red". Throws `ContentError` for an unknown name.
     static Sprite Named(std::string_view name);
+    /// The whole of a texture.
+    static Sprite Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
+
+    /// Says that it will soon be drawn, so that a window can have it ready. Costs nothing where there is no window.
+    void Warm() const;
 
     /// In world units.
     Vec2 Size() const { return pixels.Size() / pixelsPerUnit; }

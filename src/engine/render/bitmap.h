@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace lanternook {
+
+/// Pixels in memory, top row first: four bytes each for colour (premultiplied RGBA), or one for a distance field.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, int channels = 4)
+        : width(width), height(height), channels(channels), bytes(std::size_t(width) * height * channels) {}
+
+    std::uint8_t* At(int x, int y) { return bytes.data() + (std::size_t(y) * width + x) * channels; }
+    const std::uint8_t* At(int x, int y) const { return bytes.data() + (std::size_t(y) * width + x) * channels; }
+
+    int width = 0;
+    int height = 0;
+    int channels = 4;
+    std::vector<std::uint8_t> bytes;
+};
+
+} // namespace lanternook
