@@ -13,9 +13,9 @@ Image Fitted(const Image& image, int size) {
     return image.Resized(std::max(image.Width() * size / longest, 1), std::max(image.Height() * size / longest, 1));
 }
 
-void Label(cairo_t* context, const std::string& text, double centre, double baseline) {
+void Label(cairo_t* context, const std::string& text, double size, double centre, double baseline) {
     cairo_select_font_face(context, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(context, 16);
+    cairo_set_font_size(context, size);
     cairo_text_extents_t extents;
     cairo_text_extents(context, text.c_str(), &extents);
     cairo_set_source_rgb(context, 0.18, 0.11, 0.22);
@@ -41,7 +41,8 @@ Image ContactSheet(const std::vector<Exhibit>& exhibits, int cellSize, int colum
         const int top = Gap + stepY * (index / columns);
         const Image image = Fitted(exhibits[index].image, cellSize);
         sheet.Paste(image, left + (cellSize - image.Width()) / 2, top + (cellSize - image.Height()) / 2);
-        Label(context.get(), exhibits[index].label, left + cellSize / 2.0, top + cellSize + LabelHeight - 4);
+        Label(context.get(), exhibits[index].label, std::min(cellSize / 12.0, 18.0), left + cellSize / 2.0,
+              top + cellSize + LabelHeight - 4);
     }
     return sheet;
 }

@@ -50,31 +50,31 @@ std::vector<std::string> ArtLibrary::Groups() const {
     return groups;
 }
 
-std::vector<Drawing> ArtLibrary::LoadGroup(const std::string& group) {
-    std::vector<Drawing> drawings;
+std::vector<Artwork> ArtLibrary::LoadGroup(const std::string& group) {
+    std::vector<Artwork> artworks;
     for (const Path& file : FilesIn(_folder / group, ".svg")) {
-        std::ranges::move(Load(file), std::back_inserter(drawings));
+        std::ranges::move(Load(file), std::back_inserter(artworks));
     }
-    std::ranges::sort(drawings, {}, &Drawing::name);
-    if (const auto twin = std::ranges::adjacent_find(drawings, {}, &Drawing::name); twin != drawings.end()) {
+    std::ranges::sort(artworks, {}, &Artwork::name);
+    if (const auto twin = std::ranges::adjacent_find(artworks, {}, &Artwork::name); twin != artworks.end()) {
         throw std::runtime_error(fmt::format("two drawings are called {}/{}", group, twin->name));
     }
-    return drawings;
+    return artworks;
 }
 
-std::vector<Drawing> ArtLibrary::Load(const Path& file) {
+std::vector<Artwork> ArtLibrary::Load(const Path& file) {
     const pugi::xml_node source = Parse(file);
     try {
-        std::vector<Drawing> drawings;
+        std::vector<Artwork> artworks;
         for (const pugi::xml_node variant : VariantListOf(source).children("variant")) {
             const std::string_view name = variant.attribute("name").value();
             const std::string_view joint = name.empty() ? "" : "_";
-            drawings.push_back(Resolve(source, fmt::format("{}{}{}", file.stem().string(), joint, name), name));
+            artworks.push_back(Resolve(source, fmt::format("{}{}{}", file.stem().string(), joint, name), name));
         }
-        if (drawings.empty()) {
-            drawings.push_back(Resolve(source, file.stem(), ""));
+        if (artworks.empty()) {
+            artworks.push_back(Resolve(source, file.stem(), ""));
         }
-        return drawings;
+        return artworks;
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -113,7 +113,7 @@ pugi::xml_node ArtLibrary::VariantListOf(pugi::xml_node source) {
     return borrowed ? Source(borrowed.value()) : source;
 }
 
-Drawing ArtLibrary::Resolve(pugi::xml_node source, std::string name, std::string_view variant) {
+Artwork ArtLibrary::Resolve(pugi::xml_node source, std::string name, std::string_view variant) {
     const pugi::xml_document document = ExpandShorthand(source, VariablesOf(source, variant), *this);
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);

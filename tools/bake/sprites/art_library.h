@@ -10,7 +10,7 @@
 namespace bake {
 
 /// A drawing that stands alone: its includes and variables are resolved, so its text is all that decides its pixels.
-struct Drawing {
+struct Artwork {
     std::string name;
     std::string svg;
     /// Nine-slice borders in pixels: left, bottom, right, top.
@@ -26,10 +26,10 @@ public:
     std::vector<std::string> Groups() const;
 
     /// Every drawing of a group, by name.
-    std::vector<Drawing> LoadGroup(const std::string& group);
+    std::vector<Artwork> LoadGroup(const std::string& group);
 
     /// The drawing in `file`, or one for each of its variants. Errors name the file.
-    std::vector<Drawing> Load(const Path& file);
+    std::vector<Artwork> Load(const Path& file);
 
     /// The root element of the source that an `<include>` names, such as "icons/heart".
     pugi::xml_node Source(std::string_view name);
@@ -40,7 +40,7 @@ public:
 private:
     pugi::xml_node Parse(const Path& file);
     pugi::xml_node VariantListOf(pugi::xml_node source);
-    Drawing Resolve(pugi::xml_node source, std::string name, std::string_view variant);
+    Artwork Resolve(pugi::xml_node source, std::string name, std::string_view variant);
 
     Path _folder;
     Variables _palette;

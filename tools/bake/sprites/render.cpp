@@ -7,34 +7,34 @@
 namespace bake {
 namespace {
 
-[[noreturn]] void Fail(const Drawing& drawing, GError* error) {
-    const std::string message = fmt::format("{}: {}", drawing.name, error->message);
+[[noreturn]] void Fail(const Artwork& artwork, GError* error) {
+    const std::string message = fmt::format("{}: {}", artwork.name, error->message);
     g_error_free(error);
     throw std::runtime_error(message);
 }
 
 } // namespace
 
-Image Render(const Drawing& drawing) {
-    const std::string svg = drawing.svg;
+Image Render(const Artwork& artwork) {
+    const std::string svg = artwork.svg;
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     if (!handle) {
-        Fail(drawing, error);
+        Fail(artwork, error);
     }
 
     RsvgRectangle viewport{};
     rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &viewport.width, &viewport.height);
     Image image(static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height)));
     if (!rsvg_handle_render_document(handle.get(), image.Draw().get(), &viewport, &error)) {
-        Fail(drawing, error);
+        Fail(artwork, error);
     }
     return image;
 }
 
-Stamp WithDrawing(Stamp stamp, const Drawing& drawing) {
-    return stamp.With(drawing.name).With(drawing.svg);
+Stamp WithArtwork(Stamp stamp, const Artwork& artwork) {
+    return stamp.With(artwork.name).With(artwork.svg);
 }
 
 } // namespace bake

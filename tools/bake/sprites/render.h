@@ -7,9 +7,9 @@
 namespace bake {
 
 /// The drawing at its own width and height.
-Image Render(const Drawing& drawing);
+Image Render(const Artwork& artwork);
 
 /// `stamp` with everything added that decides what `Render` gives for this drawing.
-Stamp WithDrawing(Stamp stamp, const Drawing& drawing);
+Stamp WithArtwork(Stamp stamp, const Artwork& artwork);
 
 } // namespace bake

@@ -21,9 +21,9 @@ Path ListingOf(const std::string& group) {
     return Path(".bake/listings") / (group + ".json");
 }
 
-std::vector<Output> BakeGroup(const std::string& group, const std::vector<Drawing>& drawings) {
+std::vector<Output> BakeGroup(const std::string& group, const std::vector<Artwork>& artworks) {
     std::vector<Image> pictures;
-    std::ranges::transform(drawings, std::back_inserter(pictures), Render);
+    std::ranges::transform(artworks, std::back_inserter(pictures), Render);
     const Atlas atlas = PackAtlas(std::move(pictures));
 
     std::vector<Output> outputs;
@@ -33,28 +33,28 @@ std::vector<Output> BakeGroup(const std::string& group, const std::vector<Drawin
         listing["pages"].push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
         outputs.push_back({Path("sprites") / file, EncodeWebP(page, PageFormat)});
     }
-    for (std::size_t index = 0; index < drawings.size(); ++index) {
+    for (std::size_t index = 0; index < artworks.size(); ++index) {
         const auto& [page, rect] = atlas.places[index];
-        Json& sprite = listing["sprites"][group + '/' + drawings[index].name];
+        Json& sprite = listing["sprites"][group + '/' + artworks[index].name];
         sprite = {{"page", page}, {"rect", {rect.x, rect.y, rect.width, rect.height}}};
-        if (drawings[index].slice) {
-            sprite["slice"] = *drawings[index].slice;
+        if (artworks[index].slice) {
+            sprite["slice"] = *artworks[index].slice;
         }
     }
     outputs.push_back({ListingOf(group), listing.dump()});
     return outputs;
 }
 
-Job GroupJob(const std::string& group, std::vector<Drawing> drawings) {
+Job GroupJob(const std::string& group, std::vector<Artwork> artworks) {
     Stamp stamp = Stamp::OfCode({"sprites"});
-    for (const Drawing& drawing : drawings) {
-        stamp = WithDrawing(stamp, drawing);
+    for (const Artwork& artwork : artworks) {
+        stamp = WithArtwork(stamp, artwork);
     }
-    return {group, stamp, [group, drawings = std::move(drawings)] { return BakeGroup(group, drawings); }};
+    return {group, stamp, [group, artworks = std::move(artworks)] { return BakeGroup(group, artworks); }};
 }
 
-Job IconJob(const Drawing& icon) {
-    return {"icon.png", WithDrawing(Stamp::OfCode({"sprites"}), icon), [icon] {
+Job IconJob(const Artwork& icon) {
+    return {"icon.png", WithArtwork(Stamp::OfCode({"sprites"}), icon), [icon] {
                 return std::vector<Output>{{"icon.png", EncodePng(Render(icon))}};
             }};
 }
@@ -97,9 +97,9 @@ void BakeSprites(const Bakery& bakery) {
 
 Image SpriteSheet(const Bakery& bakery, const std::string& group, std::string_view filter, int cellSize) {
     std::vector<Exhibit> exhibits;
-    for (const Drawing& drawing : ArtLibrary(bakery.from / "art").LoadGroup(group)) {
-        if (drawing.name.find(filter) != std::string::npos) {
-            exhibits.push_back({drawing.name, Render(drawing)});
+    for (const Artwork& artwork : ArtLibrary(bakery.from / "art").LoadGroup(group)) {
+        if (artwork.name.find(filter) != std::string::npos) {
+            exhibits.push_back({artwork.name, Render(artwork)});
         }
     }
     if (exhibits.empty()) {
