@@ -1,3 +1,4 @@
+#include "bake/cats/cat_sheet.h"
 #include "bake/common/bakery.h"
 #include "bake/common/image_formats.h"
 #include "bake/sprites/sprites.h"
@@ -29,9 +30,16 @@ void AddSpriteSheet(CLI::App& app, const Bakery& bakery) {
     });
 }
 
+void AddCatSheet(CLI::App& app) {
+    CLI::App* command = app.add_subcommand("cat-sheet", "Write the cats' poses, coats and faces as a PNG");
+    const auto* file = command->add_option("file", "The PNG to write")->required();
+    command->callback([=] { WriteFile(file->as<std::string>(), EncodePng(DrawCatSheet())); });
+}
+
 /// The commands that write a PNG for a person to look at.
 void AddPreviews(CLI::App& app, const Bakery& bakery) {
     AddSpriteSheet(app, bakery);
+    AddCatSheet(app);
 }
 
 } // namespace
