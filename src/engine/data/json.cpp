@@ -1,0 +1,11 @@
+#include "engine/data/json.h"
+
+#include "engine/core/strings.h"
+
+namespace lanternook {
+
+void detail::ThrowInMember(std::string_view name, const JsonError& error) {
+    throw JsonError(Format("{}: {}", name, error.what()));
+}
+
+} // namespace lanternook
