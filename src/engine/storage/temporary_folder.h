@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lanternook {
+
+/// A new, empty folder that is removed with all its contents when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace lanternook
