@@ -11,18 +11,14 @@ constexpr int DeepestNesting = 64;
 
 Json FromParsed(const Parsed& parsed) {
     switch (parsed.type()) {
-    case Parsed::value_t::boolean:
-        return parsed.get<bool>();
-    case Parsed::value_t::number_integer:
-        return parsed.get<std::int64_t>();
+    case Parsed::value_t::boolean: return parsed.get<bool>();
+    case Parsed::value_t::number_integer: return parsed.get<std::int64_t>();
     case Parsed::value_t::number_unsigned: {
         const auto number = parsed.get<std::uint64_t>();
         return std::in_range<std::int64_t>(number) ? Json(number) : Json(static_cast<double>(number));
     }
-    case Parsed::value_t::number_float:
-        return parsed.get<double>();
-    case Parsed::value_t::string:
-        return parsed.get<std::string>();
+    case Parsed::value_t::number_float: return parsed.get<double>();
+    case Parsed::value_t::string: return parsed.get<std::string>();
     case Parsed::value_t::array: {
         Json::List items;
         for (const Parsed& item : parsed)
@@ -35,21 +31,16 @@ Json FromParsed(const Parsed& parsed) {
             members[member.key()] = FromParsed(member.value());
         return members;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
 Parsed ToParsed(const Json& json) {
     switch (json.GetKind()) {
-    case Json::Kind::Bool:
-        return json.AsBool();
-    case Json::Kind::Integer:
-        return json.AsInt64();
-    case Json::Kind::Real:
-        return json.AsDouble();
-    case Json::Kind::String:
-        return json.AsString();
+    case Json::Kind::Bool: return json.AsBool();
+    case Json::Kind::Integer: return json.AsInt64();
+    case Json::Kind::Real: return json.AsDouble();
+    case Json::Kind::String: return json.AsString();
     case Json::Kind::List: {
         Parsed items = Parsed::array();
         for (const Json& item : json.Items())
@@ -62,8 +53,7 @@ Parsed ToParsed(const Json& json) {
             members[name] = ToParsed(value);
         return members;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

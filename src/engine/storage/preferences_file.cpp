@@ -49,12 +49,9 @@ public:
 
     Preferences::Value Value(int column) const {
         switch (sqlite3_column_type(_statement.get(), column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(_statement.get(), column);
-        case SQLITE_TEXT:
-            return Text(column);
-        default:
-            return static_cast<float>(sqlite3_column_double(_statement.get(), column));
+        case SQLITE_INTEGER: return sqlite3_column_int(_statement.get(), column);
+        case SQLITE_TEXT: return Text(column);
+        default: return static_cast<float>(sqlite3_column_double(_statement.get(), column));
         }
     }
 
