@@ -10,7 +10,7 @@
 
 namespace lanternook {
 
-/// Gives each test an engine of its own, and fails it on any uncaught error that it did not take.
+/// Gives each test an engine of its own, and fails it on any reported exception that it did not take.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.f / 60;
@@ -18,7 +18,7 @@ protected:
     EngineTest() {
         ResetGlobals();
         Console::Written().Add(Unbound([errors = _errors](Console::Severity severity, std::string_view text) {
-            if (severity == Console::Severity::Uncaught)
+            if (severity >= Console::Severity::Exception)
                 errors->emplace_back(text);
         }));
     }

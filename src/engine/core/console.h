@@ -10,7 +10,8 @@ namespace lanternook {
 /// The engine's own log. Warnings and worse go to standard error; listeners hear everything. Main thread only.
 class Console {
 public:
-    enum class Severity { Info, Warning, Error, Uncaught };
+    /// An `Exception` is an error that the game caught and survived.
+    enum class Severity { Info, Warning, Error, Exception, Uncaught };
 
     static void Log(std::string_view text) { Write(Severity::Info, text); }
     static void Warning(std::string_view text) { Write(Severity::Warning, text); }

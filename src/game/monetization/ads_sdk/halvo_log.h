@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/routine.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lanternook {
+
+enum class HalvoLogSeverity { Info = 1, Warning, Error, Exception, Assert };
+
+/// What an information entry is about. It only chooses the colour on the console.
+enum class HalvoLogType : std::uint8_t { Undefined, InDevelopment, Database, Gameplay, UI, Analytics, Ads, IAP };
+
+/// The game's log. Every entry goes to the console and to a daily file, which another thread writes so that no caller
+/// waits for the disk; the engine's own errors are copied into it. Entries may be made from any thread.
+class HalvoLog {
+public:
+    /// Writes nothing when the message or the tag is empty.
+    static void Log(std::string_view message, std::string_view tag, HalvoLogType type = HalvoLogType::Undefined);
+    static void WarningLog(std::string_view message, std::string_view tag);
+    static void ErrorLog(std::string_view message, std::string_view tag);
+    static void ExceptionLog(std::string_view message, std::string_view tag);
+    static void AssertLog(std::string_view message, std::string_view tag);
+    static void TestLog(std::string_view message);
+};
+
+} // namespace lanternook
