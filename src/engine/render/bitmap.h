@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace lanternook {
@@ -14,6 +15,14 @@ struct Bitmap {
 
     std::uint8_t* At(int x, int y) { return bytes.data() + (std::size_t(y) * width + x) * channels; }
     const std::uint8_t* At(int x, int y) const { return bytes.data() + (std::size_t(y) * width + x) * channels; }
+
+    /// Half the size, rounded down: each pixel is the mean of four. For colour only.
+    Bitmap Halved() const;
+    /// A larger picture with this one `margin` from its top left corner, and the edge pixels drawn out to fill the
+    /// rest.
+    Bitmap Extruded(int margin, int newWidth, int newHeight) const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
 
     int width = 0;
     int height = 0;

@@ -1,0 +1,70 @@
+#include "engine/window/gl_surface.h"
+
+#include "engine/core/strings.h"
+
+#include <SDL.h>
+
+namespace lanternook {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(Format("{} ({}).", what, SDL_GetError()));
+}
+
+/// With no display SDL falls back on a driver that shows nothing, and reports success.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+SDL_Window* CreateWindow(GlSurface::Kind kind) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (kind == GlSurface::Kind::OnDisplay)
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* const window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1, flags);
+    if (!window)
+        Fail("Cannot open a window");
+    return window;
+}
+
+} // namespace
+
+GlSurface::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // A program that only takes pictures reads no events, so it would never hear of an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!hasStarted)
+        Fail("There is no display to open a window on");
+    if (kind == Kind::OnDisplay && !HasDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("There is no display to open a window on.");
+    }
+}
+
+GlSurface::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlSurface::GlSurface(Kind kind)
+    : _video(kind), _window(CreateWindow(kind), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context)
+        Fail("OpenGL ES 3 is not available");
+}
+
+void GlSurface::MakeCurrent() const {
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
+}
+
+} // namespace lanternook
