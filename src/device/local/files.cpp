@@ -1,0 +1,60 @@
+#include "device/local/files.h"
+
+#include "engine/core/wall_clock.h"
+#include "engine/storage/player_folder.h"
+
+#include <fstream>
+
+namespace lanternook {
+
+namespace fs = std::filesystem;
+
+fs::path DeviceFilePath(const fs::path& name) {
+    return PlayerFolder::Path() / "device" / name;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::error_code error;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !fs::is_regular_file(path, error))
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const fs::path draft = path.string() + ".new";
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (file)
+        fs::rename(draft, path, error);
+    if (file && !error)
+        return true;
+    Console::Warning(Format("{} cannot be written", path.string()));
+    return false;
+}
+
+void AppendReport(std::string_view file, const DeviceCall& report) {
+    const Json record = Json::Map{
+        {"at", WallClock::Now().ToString()}, {"kind", report.kind}, {"name", report.name}, {"params", report.params}};
+    const std::string line = record.ToText() + '\n';
+    const fs::path path = DeviceFilePath(Format("{}.jsonl", file));
+
+    // A report that cannot be written is lost in silence, like one that cannot be sent.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        fs::create_directories(path.parent_path(), error);
+    else if (size + line.size() > LargestReportFile)
+        fs::rename(path, DeviceFilePath(Format("{}.old.jsonl", file)), error);
+    std::ofstream(path, std::ios::app) << line;
+}
+
+void SendReport(std::string_view file, DeviceCall report) {
+    AppendReport(file, report);
+    CallLog::Add(std::move(report));
+}
+
+} // namespace lanternook

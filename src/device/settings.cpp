@@ -1,0 +1,94 @@
+#include "device/settings.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/console.h"
+#include "engine/core/global.h"
+#include "engine/core/strings.h"
+#include "engine/data/json.h"
+#include "engine/storage/player_folder.h"
+
+#include <fstream>
+
+namespace lanternook {
+namespace {
+
+constexpr const char* FileName = "settings.json";
+
+Json Overlaid(Json base, const Json& changes) {
+    if (!base.IsMap() || !changes.IsMap())
+        return changes;
+    for (const auto& [name, value] : changes.Members())
+        base.Set(name, Overlaid(base[name], value));
+    return base;
+}
+
+Settings WithPlayersChanges(const Json& shipped) {
+    const auto path = PlayerFolder::Path() / FileName;
+    if (std::ifstream file{path}) {
+        try {
+            const std::string text(std::istreambuf_iterator<char>(file), {});
+            return FromJsonValue<Settings>(Overlaid(shipped, Json::Parse(text).Members()));
+        } catch (const JsonError& error) {
+            Console::Warning(Format("{} is ignored: {}", path.string(), error.what()));
+        }
+    }
+    return FromJsonValue<Settings>(shipped);
+}
+
+Settings Load() {
+    try {
+        return WithPlayersChanges(Json::Parse(Content::Read(FileName)));
+    } catch (const JsonError& error) {
+        throw ContentError(Format("{}: {}", FileName, error.what()));
+    }
+}
+
+struct LoadedSettings {
+    Settings settings = Load();
+};
+
+} // namespace
+
+Settings& Settings::Get() {
+    return Global<LoadedSettings>().settings;
+}
+
+std::string Settings::AttributionToken(const std::string& eventName) const {
+    const std::string* const token = attributionEventTokens.Find(eventName);
+    return token ? *token : "";
+}
+
+void Settings::AdUnits::Describe(JsonFields& fields) {
+    fields("banner", banner);
+    fields("interstitial", interstitial);
+    fields("rewarded", rewarded);
+    fields("highFloorInterstitial", highFloorInterstitial);
+    fields("interstitialLadder", interstitialLadder);
+    fields("rewardedLadder", rewardedLadder);
+}
+
+void Settings::Listing::Describe(JsonFields& fields) {
+    fields("titleKey", titleKey);
+    fields("price", price);
+}
+
+void Settings::Describe(JsonFields& fields) {
+    fields("contentServerUrl", contentServerUrl);
+    fields("gameServerUrl", gameServerUrl);
+    fields("remoteConfigFile", remoteConfigFile);
+    fields("shareUrl", shareUrl);
+    fields("supportAddress", supportAddress);
+    fields("privacyPolicyUrl", privacyPolicyUrl);
+    fields("termsOfUseUrl", termsOfUseUrl);
+    fields("adminDeviceIds", adminDeviceIds);
+    fields("signInClientId", signInClientId);
+    fields("attributionAppToken", attributionAppToken);
+    fields("attributionEventTokens", attributionEventTokens);
+    fields("attributionDailyTokens", attributionDailyTokens);
+    fields("androidAdUnits", androidAdUnits);
+    fields("iosAdUnits", iosAdUnits);
+    fields("storeCurrency", storeCurrency);
+    fields("storeListings", storeListings);
+}
+
+} // namespace lanternook

@@ -1,0 +1,131 @@
+#include "device/ads.h"
+#include "device/backend.h"
+#include "device/device_info.h"
+#include "device/local/files.h"
+#include "device/local/script.h"
+#include "device/settings.h"
+#include "engine/storage/player_folder.h"
+#include "support/engine_test.h"
+
+namespace lanternook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BackendTest : public EngineTest {
+protected:
+    static ServiceResult FetchAndActivate() {
+        ServiceResult fetched{"no answer"};
+        Device::RemoteConfig().Fetch(Unbound([&](const ServiceResult& result) { fetched = result; }));
+        Device::RemoteConfig().Activate({});
+        Frame();
+        return fetched;
+    }
+
+    static void UseRemoteFile(const std::optional<std::string>& text) {
+        DeviceScript::Get().remoteValues.reset();
+        Settings::Get().remoteConfigFile = PlayerFolder::Path() / "remote.json";
+        if (text)
+            ReplaceFile(Settings::Get().remoteConfigFile, *text);
+    }
+};
+
+TEST_F(BackendTest, TheAdServiceStartsAfterTheFetchEvenWhenItIsAskedFirstAndTimeStandsStill) {
+    Time::SetScale(0);
+    std::vector<std::string> order;
+    auto& remote = Device::RemoteConfig();
+    const Action activated = Unbound([&] { order.emplace_back("activated"); });
+    const Action fetched = Unbound([&] { remote.Activate(Unbound([&] { remote.Activate(activated); })); });
+    Device::Ads().Start(Unbound([&] { order.emplace_back("ads"); }));
+    Device::Backend().Start(Unbound([&] {
+        order.emplace_back("backend");
+        remote.Fetch(fetched);
+    }));
+    EXPECT_TRUE(order.empty());
+
+    Wait(0.2f);
+    EXPECT_THAT(order, ElementsAre("backend", "activated", "ads"));
+}
+
+TEST_F(BackendTest, RemoteValuesAreTextsAndCountOnlyOnceActivated) {
+    UseRemoteFile(R"({"count": 12, "on": true, "name": "Mochi", "lives": {"b": 1, "a": [2]}})");
+    Device::RemoteConfig().Fetch({});
+    Frame();
+    const auto& values = Device::RemoteConfig().Values();
+    EXPECT_TRUE(values.empty());
+
+    ASSERT_TRUE(FetchAndActivate().Succeeded());
+    EXPECT_EQ(values.at("count").AsInt64(), 12);
+    EXPECT_TRUE(values.at("on").AsBool());
+    EXPECT_EQ(values.at("lives").text, R"({"b":1,"a":[2]})");
+    EXPECT_THROW(values.at("name").AsDouble(), RemoteFormatError);
+    EXPECT_THROW(values.at("count").AsBool(), RemoteFormatError);
+}
+
+TEST_F(BackendTest, TheShippedRemoteFileIsFetchedAndABadOneIsNamed) {
+    DeviceScript::Get().remoteValues.reset();
+    EXPECT_TRUE(FetchAndActivate().Succeeded());
+
+    for (const std::optional<std::string>& text : std::vector<std::optional<std::string>>{{}, "{", "[]", "null"}) {
+        UseRemoteFile(text);
+        EXPECT_THAT(FetchAndActivate().error, HasSubstr("remote.json"));
+    }
+}
+
+TEST_F(BackendTest, AnUncaughtErrorBecomesACrashReport) {
+    Device::Crashes().SetUncaughtIsFatal(true);
+    Guard([] { throw std::runtime_error("no cat"); });
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    const auto calls = CallLog::Take("crash");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].name, "uncaught");
+    EXPECT_THAT(ReadWholeFile(DeviceFilePath("crashes.jsonl")).value(), HasSubstr("no cat"));
+}
+
+TEST_F(BackendTest, ReportFilesStayWithinTheirCapAndKeepTheNewestLines) {
+    const std::string filler(LargestReportFile / 10, 'x');
+    for (int number = 0; number < 40; ++number)
+        Device::Analytics().LogEvent("event", {{"number", number}, {"filler", filler}});
+
+    for (const char* name : {"analytics.jsonl", "analytics.old.jsonl"})
+        EXPECT_LE(file_size(DeviceFilePath(name)), LargestReportFile);
+    const auto lines = Split(Trim(ReadWholeFile(DeviceFilePath("analytics.jsonl")).value()), '\n');
+    EXPECT_EQ(Json::Parse(lines.back())["params"]["number"].AsInt(), 39);
+}
+
+TEST_F(BackendTest, TheDeviceKeepsItsIdentityWithoutThePlayersFiles) {
+    const std::string id = Device::Info().UniqueId();
+    ResetGlobals();
+    EXPECT_EQ(Device::Info().UniqueId(), id);
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_GT(Device::Info().MemoryMegabytes(), 0);
+}
+
+TEST_F(BackendTest, AWrongScriptChangesNothing) {
+    for (const char* wrong : {R"("purchase": "steal")", R"("network": 1)", R"("weather": "fine")"}) {
+        EXPECT_THROW(DeviceScript::Get().Set(Json::Parse(Format(R"({{"fetch": "fail", {}}})", wrong))), JsonError);
+        EXPECT_EQ(DeviceScript::Get().fetch, DeviceScript::Outcome::Ok);
+    }
+}
+
+using SettingsTest = EngineTest;
+
+TEST_F(SettingsTest, ThePlayersFileChangesOnlyWhatItNames) {
+    ReplaceFile(PlayerFolder::Path() / "settings.json", R"({"androidAdUnits": {"banner": "mine"}})");
+    EXPECT_EQ(Settings::Get().androidAdUnits.banner, "mine");
+    EXPECT_EQ(Settings::Get().androidAdUnits.interstitialLadder.size(), 8);
+    EXPECT_FALSE(Settings::Get().AttributionToken("purchase").empty());
+}
+
+TEST_F(SettingsTest, AWrongFileOfThePlayersIsIgnored) {
+    for (const char* text : {"{", "[1]", R"({"shareUrl": "mine", "iosAdUnits": 3})"}) {
+        ResetGlobals();
+        ReplaceFile(PlayerFolder::Path() / "settings.json", text);
+        EXPECT_THAT(Settings::Get().shareUrl, testing::StartsWith("https://"));
+    }
+}
+
+} // namespace
+} // namespace lanternook
