@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/data/ordered_map.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace lanternook {
+
+using HttpForm = OrderedMap<std::string>;
+
+struct HttpRequest {
+    std::string url;
+    /// With a form, even an empty one, the request is a POST.
+    std::optional<HttpForm> form;
+    /// When set, the body goes here and not into the response. The file appears whole or not at all.
+    std::filesystem::path file;
+    /// A longer body fails the request.
+    std::size_t sizeLimit = 64 << 20;
+};
+
+enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+struct HttpResponse {
+    HttpResult result = HttpResult::InProgress;
+    /// 0 when no server answered.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool IsDone() const { return result != HttpResult::InProgress; }
+    bool IsSuccess() const { return result == HttpResult::Success; }
+};
+
+/// Web requests, over http and https only and with certificates checked. No frame ever waits for one, except in
+/// `Background`'s lockstep.
+class Http {
+public:
+    /// `done` is called on the main thread in a later frame. A routine watches the returned response instead:
+    ///
+    ///     const auto response = Http::Send({.url = url});
+    ///     co_await Until([&] { return response->IsDone(); });
+    static std::shared_ptr<const HttpResponse> Send(const HttpRequest& request,
+                                                    const Delegate<void(const HttpResponse&)>& done = {});
+    /// "a=1&b=2", percent-encoded: a query, or the body of a POST.
+    static std::string Encode(const HttpForm& form);
+
+    static bool IsReachable();
+    /// While the network is cut every new request fails, also one to this machine.
+    static void SetReachable(bool isReachable);
+    /// Hears of every request as it is sent, whether or not it gets anywhere.
+    static Signal<const HttpRequest&>& Sent();
+};
+
+} // namespace lanternook

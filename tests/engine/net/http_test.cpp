@@ -1,0 +1,99 @@
+#include "engine/core/background.h"
+#include "engine/core/main_queue.h"
+#include "engine/net/http.h"
+#include "engine/storage/temporary_folder.h"
+#include "support/engine_test.h"
+
+#include <httplib.h>
+
+namespace lanternook {
+namespace {
+
+namespace fs = std::filesystem;
+using httplib::Request;
+using httplib::Response;
+
+class HttpTest : public EngineTest {
+protected:
+    HttpTest() {
+        _server.Get("/cat", [](const Request&, Response& reply) { reply.body = "meow"; });
+        _server.Get("/to",
+                    [](const Request& asked, Response& reply) { reply.set_redirect(asked.get_param_value("u")); });
+        _server.Post("/echo", [](const Request& asked, Response& reply) { reply.body = asked.body; });
+        _server.Get("/cut", [](const Request&, Response& reply) {
+            reply.set_content_provider(100, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return offset == 0 && sink.write("me", 2);
+            });
+        });
+        _server.Get("/held", [this](const Request&, Response&) { _release.get_future().wait(); });
+        _server.set_keep_alive_max_count(1);
+        _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~HttpTest() override {
+        _release.set_value();
+        _server.stop();
+    }
+
+    static HttpResponse Fetch(const HttpRequest& request) {
+        Background::SetLockstep(true);
+        HttpResponse heard;
+        Http::Send(request, Unbound([&](const HttpResponse& response) { heard = response; }));
+        EXPECT_FALSE(heard.IsDone());
+        MainQueue::Drain();
+        return heard;
+    }
+
+    httplib::Server _server;
+    std::promise<void> _release;
+    std::string _base;
+    std::jthread _thread;
+};
+
+TEST_F(HttpTest, GetsAndPostsForms) {
+    EXPECT_EQ(Fetch({.url = _base + "/to?u=/cat"}).body, "meow");
+    EXPECT_EQ(Fetch({.url = _base + "/echo", .form = HttpForm{{"z", "a b&c=é"}, {"a", ""}}}).body,
+              "z=a%20b%26c%3D%C3%A9&a=");
+    EXPECT_TRUE(Fetch({.url = _base + "/echo", .form = HttpForm{}}).IsSuccess());
+}
+
+TEST_F(HttpTest, AFileArrivesWholeOrNotAtAll) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "cache/cat";
+    ASSERT_TRUE(Fetch({.url = _base + "/cat", .file = file}).IsSuccess());
+
+    EXPECT_EQ(Fetch({.url = _base + "/dog", .file = file}).result, HttpResult::ProtocolError);
+    EXPECT_EQ(Fetch({.url = _base + "/cut", .file = file}).result, HttpResult::ConnectionError);
+    EXPECT_EQ(Fetch({.url = _base + "/cat", .file = file, .sizeLimit = 3}).result, HttpResult::DataProcessingError);
+    EXPECT_EQ(Fetch({.url = _base + "/cat", .file = file / "kitten"}).result, HttpResult::DataProcessingError);
+    EXPECT_EQ(fs::file_size(file), 4u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(HttpTest, ReadsNothingButTheWeb) {
+    for (const std::string& url : {std::string("file:///etc/passwd"), _base + "/to?u=file:///etc/passwd"}) {
+        const HttpResponse response = Fetch({.url = url});
+        EXPECT_EQ(response.result, HttpResult::ConnectionError);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST_F(HttpTest, FailsWhileTheNetworkIsCut) {
+    Http::SetReachable(false);
+    EXPECT_EQ(Fetch({.url = _base + "/cat"}).result, HttpResult::ConnectionError);
+}
+
+TEST_F(HttpTest, ASilentServerHoldsUpNeitherFramesNorOtherRequestsNorQuitting) {
+    const auto held = Http::Send({.url = _base + "/held"});
+    const auto quick = Http::Send({.url = _base + "/cat"});
+    while (!quick->IsDone())
+        MainQueue::Drain();
+    EXPECT_FALSE(held->IsDone());
+    ResetGlobals();
+}
+
+} // namespace
+} // namespace lanternook
