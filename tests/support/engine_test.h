@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/frame.h"
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
@@ -28,10 +29,7 @@ protected:
         EXPECT_THAT(*_errors, testing::IsEmpty());
     }
 
-    static void Frame(float seconds = FrameTime) {
-        Time::Advance(seconds);
-        Routine::ResumeAll();
-    }
+    static void Frame(float seconds = FrameTime) { StepFrame(seconds); }
 
     static void Wait(float seconds) {
         for (long frame = std::lround(seconds / FrameTime); frame > 0; --frame)

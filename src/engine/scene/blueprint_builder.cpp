@@ -14,11 +14,11 @@ struct NamedAnchors {
 };
 
 constexpr NamedAnchors AnchorNames[] = {
-    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},      {"bottom", {{.5f, 0}, {.5f, 0}}},
-    {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},    {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}},  {"bottom-right", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}},           {"top-edge", {{0, 1}, {1, 1}}},     {"bottom-edge", {{0, 0}, {1, 0}}},
-    {"left-edge", {{0, 0}, {0, 1}}},      {"right-edge", {{1, 0}, {1, 1}}},   {"row", {{0, .5f}, {1, .5f}}},
+    {"center", {{.5f, .5f}, {.5f, .5f}}}, {"top", {{.5f, 1}, {.5f, 1}}},     {"bottom", {{.5f, 0}, {.5f, 0}}},
+    {"left", {{0, .5f}, {0, .5f}}},       {"right", {{1, .5f}, {1, .5f}}},   {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}}, {"bottom-right", {{1, 0}, {1, 0}}},
+    {"fill", {{0, 0}, {1, 1}}},           {"top-edge", {{0, 1}, {1, 1}}},    {"bottom-edge", {{0, 0}, {1, 0}}},
+    {"left-edge", {{0, 0}, {0, 1}}},      {"right-edge", {{1, 0}, {1, 1}}},  {"row", {{0, .5f}, {1, .5f}}},
     {"column", {{.5f, 0}, {.5f, 1}}},
 };
 
@@ -31,7 +31,8 @@ T Read(std::string_view text, Node& node) {
 
 /// A name from the table, a point "x,y", or two corners "x,y x,y".
 Rect ReadAnchors(std::string_view text, Node& node) {
-    if (const auto* const named = std::ranges::find(AnchorNames, text, &NamedAnchors::name); named != std::end(AnchorNames))
+    if (const auto* const named = std::ranges::find(AnchorNames, text, &NamedAnchors::name);
+        named != std::end(AnchorNames))
         return named->anchors;
     const auto corners = Read<std::vector<Vec2>>(text, node);
     return {corners.at(0), corners.back()};

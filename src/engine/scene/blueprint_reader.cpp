@@ -128,9 +128,8 @@ std::string Substitute(const Attribute& attribute, const Use& use) {
     std::string result;
     std::string_view rest = attribute.value;
     for (auto dollar = rest.find('$'); use.element && dollar != rest.npos; dollar = rest.find('$')) {
-        const auto end = std::find_if_not(rest.begin() + dollar + 1, rest.end(), [](unsigned char letter) {
-            return std::isalnum(letter);
-        });
+        const auto end = std::find_if_not(rest.begin() + dollar + 1, rest.end(),
+                                          [](unsigned char letter) { return std::isalnum(letter); });
         const std::string_view name(rest.begin() + dollar + 1, end);
         const auto parameter = std::ranges::find(use.parameters, name, &Attribute::name);
         if (parameter == use.parameters.end())

@@ -1,16 +1,15 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/console.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-
-#include <cxxabi.h>
 
 namespace lanternook {
 
 Node& Component::GetNode() const {
     if (!_node)
-        throw std::logic_error(ClassName(typeid(*this)) + " is on no node");
+        throw std::logic_error(TypeName(typeid(*this)) + " is on no node");
     return *_node;
 }
 
@@ -68,13 +67,6 @@ void Component::TearDown() {
     StopRoutines();
     if (!std::exchange(_isTornDown, true) && _isCreated)
         Guard([this] { OnDestroy(); });
-}
-
-std::string ClassName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                         std::free);
-    const std::string name = spelled ? spelled.get() : type.name();
-    return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 
 } // namespace lanternook

@@ -81,7 +81,4 @@ std::shared_ptr<Component> MakeComponent() {
     return New<T>();
 }
 
-/// A class's name without its namespaces.
-std::string ClassName(const std::type_info& type);
-
 } // namespace lanternook

@@ -35,7 +35,7 @@ std::array<float, Count> ReadNumbers(std::string_view text, std::string_view wha
 } // namespace
 
 void detail::AddComponentType(const std::type_info& type, ComponentMaker make) {
-    ComponentMakers()[ClassName(type)] = make;
+    ComponentMakers()[TypeName(type)] = make;
 }
 
 ComponentMaker detail::FindComponentType(std::string_view name) {

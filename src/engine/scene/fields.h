@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/enums.h"
 #include "engine/core/strings.h"
+#include "engine/core/type_name.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/handler.h"
 #include "engine/scene/prefab.h"
@@ -54,7 +55,7 @@ requires std::is_enum_v<Enum>
 void ReadField(std::string_view text, Enum& value, Node&) {
     const auto parsed = ParseEnum<Enum>(text);
     if (!parsed)
-        detail::ThrowBadField(ClassName(typeid(Enum)), text);
+        detail::ThrowBadField(TypeName(typeid(Enum)), text);
     value = *parsed;
 }
 
@@ -165,7 +166,9 @@ public:
     }
 
     /// The handler may take the integer that a template passes, or nothing.
-    void Handle(std::string_view name, Delegate<void(int)> handler) { _handlers.emplace_back(name, std::move(handler)); }
+    void Handle(std::string_view name, Delegate<void(int)> handler) {
+        _handlers.emplace_back(name, std::move(handler));
+    }
 
     std::vector<Field> All() && { return std::move(_fields); }
     Delegate<void(int)> FindHandler(std::string_view name) const;

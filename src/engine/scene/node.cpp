@@ -171,7 +171,7 @@ Component& Node::AddComponent(ComponentMaker make) {
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {
-    throw std::logic_error(Format("'{}' has no {}", name, ClassName(type)));
+    throw std::logic_error(Format("'{}' has no {}", name, TypeName(type)));
 }
 
 } // namespace lanternook

@@ -63,7 +63,8 @@ void Scene::LateUpdate() {
     std::erase_if(Global<State>().scheduled, [](const Ref<Component>& handle) {
         Component* const component = handle.Get();
         if (component)
-            component->_isScheduled = component->IsRunning() && (component->_wantsUpdate || component->_wantsLateUpdate);
+            component->_isScheduled =
+                component->IsRunning() && (component->_wantsUpdate || component->_wantsLateUpdate);
         return !component || !component->_isScheduled;
     });
 }

@@ -88,7 +88,8 @@ public:
 };
 
 /// A timeline of tweens and callbacks. Steps at the same time run in the order they were added, and a long frame plays
-/// them all, in order. A step whose target has gone is skipped; an error in a callback is reported and the rest goes on.
+/// them all, in order. A step whose target has gone is skipped; an error in a callback is reported and the rest goes
+/// on.
 ///
 /// An endless step takes no time on the timeline and plays on as a tween of its own once it has started: keep its
 /// handle, or kill it by target.

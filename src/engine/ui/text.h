@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace lanternook {
+
+enum class Font { Latin, Japanese, Chinese };
+enum class TextStyle { Plain, Outline, BoldOutline, Underlay, Red, Green, Orange, Purple };
+enum class TextAlign { Center, Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };
+
+/// Text within its node's rectangle, on a canvas or in the world. It understands <color>, <mspace> and <u>, and takes
+/// from the other fonts whatever its own lacks.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const;
+    /// Shows this text from now on, in place of any key's.
+    void SetText(std::string text);
+    /// Shows the key's text, and follows the language.
+    void SetKey(std::string key);
+    /// The text as a reader would copy it: without tags or hidden characters.
+    std::string VisibleText() const;
+
+    Vec2 PreferredSize() const override;
+    void Draw(DrawList& list, const Affine& toScreen, float alpha) override;
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+
+    Font font = Font::Latin;
+    TextStyle textStyle = TextStyle::Plain;
+    TextAlign align = TextAlign::Center;
+    /// With `autoSize`, the largest it may be.
+    float fontSize = 56;
+    /// Shrinks until it fits its rectangle. An axis on which the rectangle has no size sets no limit.
+    bool autoSize = true;
+    bool wrap = false;
+    /// Added to the distance between lines, in hundredths of the font size.
+    float lineSpacing = 0;
+    int maxVisibleCharacters = 99999;
+};
+
+} // namespace lanternook
