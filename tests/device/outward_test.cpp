@@ -1,0 +1,62 @@
+#include "device/local/files.h"
+#include "device/local/script.h"
+#include "device/share.h"
+#include "device/sign_in.h"
+#include "engine/storage/player_folder.h"
+#include "support/engine_test.h"
+
+#include <thread>
+
+namespace lanternook {
+namespace {
+
+using OutwardTest = EngineTest;
+
+TEST_F(OutwardTest, ASharedPictureLandsInTheShareFolderWhateverItIsCalled) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Mochi.png", "Mochi.png"}, {"../../Tofu.png", "Tofu.png"}, {"/bin/run.sh", "run.png"}, {"", "picture.png"}};
+    for (const auto& [given, saved] : names) {
+        ShareResult result;
+        Device::Share().Open({.picture = "bytes", .pictureFileName = given},
+                             Unbound([&](const ShareResult& closed) { result = closed; }));
+        Frame();
+        EXPECT_TRUE(result.isShared);
+        EXPECT_EQ(ReadWholeFile(PlayerFolder::Path() / "share" / saved), "bytes");
+    }
+}
+
+TEST_F(OutwardTest, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* address : {"--help", "file:///etc/passwd", "/bin/sh", ""})
+        Device::Opener().Open(address);
+    EXPECT_THAT(CallLog::Take("open_url"), testing::IsEmpty());
+}
+
+TEST_F(OutwardTest, AnAddressReachesTheSystemsOpenerAsOneUntouchedArgument) {
+    const auto opener = PlayerFolder::Path() / "xdg-open";
+    const auto heard = PlayerFolder::Path() / "xdg-open.heard";
+    ReplaceFile(opener, "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > \"$0.heard\"\n");
+    permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", PlayerFolder::Path().c_str(), true);
+    DeviceScript::Get().hasPlayer = true;
+    Device::Opener().Open("mailto:a@b?subject=$(id) 'x'; y&z");
+    setenv("PATH", path.c_str(), true);
+
+    for (int tries = 0; tries < 3000 && ReadWholeFile(heard).value_or("").empty(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadWholeFile(heard), "1|mailto:a@b?subject=$(id) 'x'; y&z\n");
+}
+
+TEST_F(OutwardTest, SignInAnswersAsScripted) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {{"mochi", "mochi"}, {"fail", std::nullopt}};
+    for (const auto& [scripted, expected] : cases) {
+        DeviceScript::Get().Set(Json::Map{{"signIn", scripted}});
+        std::optional<std::string> user = "no answer";
+        Device::SignIn().SignIn(SignInProvider::Phone, Unbound([&](const auto& id) { user = id; }));
+        Wait(1.1f);
+        EXPECT_EQ(user, expected);
+    }
+}
+
+} // namespace
+} // namespace lanternook
