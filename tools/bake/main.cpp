@@ -1,6 +1,7 @@
 #include "bake/cats/cat_sheet.h"
 #include "bake/common/bakery.h"
 #include "bake/common/image_formats.h"
+#include "bake/sound/sounds.h"
 #include "bake/sprites/sprites.h"
 
 #include <CLI/CLI.hpp>
@@ -14,7 +15,7 @@ using namespace bake;
 /// The steps of a build. Several may be named in one run.
 void AddSteps(CLI::App& app, const Bakery& bakery) {
     app.add_subcommand("sprites", "Pack the drawings of art/ into atlas pages")->callback([&] { BakeSprites(bakery); });
-    app.add_subcommand("sounds", "Play the scores of sound/ into WAV files");
+    app.add_subcommand("sounds", "Play the scores of sound/ into WAV files")->callback([&] { BakeSounds(bakery); });
     app.add_subcommand("packages", "Draw the level pictures and the section cats");
 }
 

@@ -1,5 +1,7 @@
 #include "bake/sprites/render.h"
 
+#include "bake/sprites/svg_cats.h"
+
 #include <cmath>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -13,10 +15,18 @@ namespace {
     throw std::runtime_error(message);
 }
 
+std::string PlainSvg(const Artwork& artwork) {
+    try {
+        return HasCats(artwork.svg) ? WithCatsDrawn(artwork.svg) : artwork.svg;
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", artwork.name, error.what()));
+    }
+}
+
 } // namespace
 
 Image Render(const Artwork& artwork) {
-    const std::string svg = artwork.svg;
+    const std::string svg = PlainSvg(artwork);
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
@@ -34,6 +44,9 @@ Image Render(const Artwork& artwork) {
 }
 
 Stamp WithArtwork(Stamp stamp, const Artwork& artwork) {
+    if (HasCats(artwork.svg)) {
+        stamp = stamp.With(std::to_string(Stamp::OfCode({"draw", "cats"}).Value()));
+    }
     return stamp.With(artwork.name).With(artwork.svg);
 }
 

@@ -10,6 +10,8 @@ namespace {
 using Node = pugi::xml_node;
 
 constexpr int DeepestInclude = 16;
+/// The outline of a cat in a drawing that has none of its own.
+constexpr double CatLine = 2;
 constexpr std::array<std::string_view, 4> PlacementAttributes{"at", "rotate", "scale", "flip"};
 
 /// What an element inherits from those around it.
@@ -17,7 +19,6 @@ struct Scope {
     const Variables* variables;
     /// The outline's weight in the units of this scope; 0 where there is no outline.
     double line = 0;
-    double pixelsPerUnit = 1;
     int includeDepth = 0;
 
     std::string Text(Node element, const char* attribute, const char* otherwise = "") const {
@@ -60,7 +61,6 @@ Node Place(Node from, Node parent, Scope& scope) {
     Set(group, "transform",
         fmt::format("translate({}) rotate({}) scale({} {})", scope.Text(from, "at", "0,0"),
                     scope.Number(from, "rotate", 0), isFlipped ? -scale : scale, scale));
-    scope.pixelsPerUnit *= scale;
     scope.line /= scale;
     if (scope.line > 0) {
         Set(group, "stroke-width", scope.line);
@@ -88,7 +88,7 @@ private:
         static const std::map<std::string_view, Rule> Rules{
             {"include", &Expander::Include}, {"rod", &Expander::Rod},       {"union", &Expander::Union},
             {"clip", &Expander::Clip},       {"mirror", &Expander::Mirror}, {"repeat", &Expander::Repeat},
-            {"cat", &Expander::Figure},      {"prop", &Expander::Figure},
+            {"cat", &Expander::Cat},
         };
         const std::string_view name = from.name();
         if (name == "variant" || name == "defaults" || scope.Text(from, "display") == "none") {
@@ -179,11 +179,12 @@ private:
         }
     }
 
-    void Figure(Node from, Node into, Scope scope) {
-        const Node figure = AppendCopy(into, from.name(), from, scope);
-        Set(figure, "data-line", scope.Number(from, "stroke-width", scope.line));
-        Set(figure, "data-density", scope.pixelsPerUnit);
-        Children(from, figure, scope);
+    void Cat(Node from, Node into, Scope scope) {
+        const Node cat = AppendCopy(into, from.name(), from, scope);
+        scope.line = scope.Number(from, "stroke-width", scope.line > 0 ? scope.line : CatLine);
+        Set(cat, "stroke-width", scope.line);
+        Set(cat, "stroke", scope.variables->Expand("$ink"));
+        Children(from, cat, scope);
     }
 
     ArtLibrary& _library;
@@ -195,12 +196,8 @@ private:
 pugi::xml_document ExpandShorthand(pugi::xml_node source, const Variables& variables, ArtLibrary& library) {
     Scope scope{&variables};
     scope.line = scope.Number(source, "stroke-width", 0);
-    const double width = scope.Number(source, "width", 0);
-    if (width < 1 || scope.Number(source, "height", 0) < 1) {
+    if (scope.Number(source, "width", 0) < 1 || scope.Number(source, "height", 0) < 1) {
         throw std::runtime_error("the root needs a width and a height");
-    }
-    if (const std::vector<double> viewBox = NumbersIn(scope.Text(source, "viewBox")); viewBox.size() == 4) {
-        scope.pixelsPerUnit = width / viewBox[2];
     }
 
     pugi::xml_document document;

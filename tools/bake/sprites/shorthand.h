@@ -4,8 +4,7 @@
 
 namespace bake {
 
-/// Rewrites a source as ordinary SVG. Only generated figures (`<cat>`) are left, to be drawn when it is rendered; each
-/// is told its `data-line` weight and `data-density` in pixels a unit.
+/// Rewrites a source as ordinary SVG. Only its `<cat>` elements are left, to be drawn when it is rendered.
 pugi::xml_document ExpandShorthand(pugi::xml_node source, const Variables& variables, ArtLibrary& library);
 
 /// The numbers of a list such as "12,-4" or "0 0 96 96". Throws on anything else.
