@@ -2,6 +2,7 @@
 #include "device/local/call_log.h"
 #include "device/local/dialogs.h"
 #include "device/local/script.h"
+#include "engine/app/application.h"
 #include "engine/core/enums.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,17 @@ TEST_F(AdsTest, ARewardedAdFreezesTheGameAndPaysBeforeItHides) {
     EXPECT_THAT(TakeHeard(), ElementsAre("reward", "hidden"));
     EXPECT_GT(Time::Delta(), 0);
     EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "unit"));
+}
+
+TEST_F(AdsTest, AnAdTakesTheFocusOnceWhateverTheWindowDoes) {
+    Application::FocusChanged().Add(Unbound([this](bool hasFocus) { Hear(hasFocus ? "gained" : "lost"); }));
+    StartAndLoad(AdFormat::Interstitial);
+    ShowAndWait(AdFormat::Interstitial, 0.5f);
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("lost", "displayed", "revenue"));
+    Wait(0.6f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("gained", "hidden"));
 }
 
 TEST_F(AdsTest, AnAbandonedAdPaysNothing) {

@@ -4,6 +4,7 @@
 #include "device/local/dialogs.h"
 #include "device/local/files.h"
 #include "device/local/script.h"
+#include "engine/app/application.h"
 #include "engine/core/enums.h"
 #include "engine/core/screen.h"
 
@@ -52,6 +53,11 @@ AdInfo HouseAd(AdFormat format, const std::string& adUnitId) {
             .networkPlacement = "house_" + NameOf(format),
             .creativeId = "house_card",
             .waterfall = AdInfo::Waterfall{"Default", "Control"}};
+}
+
+void CoverGame(bool isCovered) {
+    Time::SetFrozen(isCovered);
+    Application::SetCovered(isCovered);
 }
 
 DialogRequest DialogFor(AdFormat format) {
@@ -130,13 +136,13 @@ void LocalAds::Display(AdFormat format, const std::string& adUnitId) {
     }
     _loaded.erase({format, adUnitId});
     Dialogs::Open(DialogFor(format), Bind(&LocalAds::Close, format, ad));
-    Time::SetFrozen(true);
+    CoverGame(true);
     Guard([&] { Events(format).displayed(adUnitId, ad); });
     CountImpression(format, ad);
 }
 
 void LocalAds::Close(AdFormat format, const AdInfo& ad, bool isWatched) {
-    Time::SetFrozen(false);
+    CoverGame(false);
     if (format == AdFormat::Rewarded && isWatched)
         Guard([&] { Events(format).receivedReward(ad.adUnitId, {"reward", 1}, ad); });
     Events(format).hidden(ad.adUnitId, ad);

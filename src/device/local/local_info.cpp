@@ -2,17 +2,17 @@
 
 #include "device/local/files.h"
 #include "device/local/script.h"
+#include "engine/app/application.h"
+#include "engine/core/enums.h"
 #include "engine/core/random.h"
+#include "engine/net/http.h"
+#include "engine/text/localization.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
 
 namespace lanternook {
 namespace {
-
-constexpr std::pair<std::string_view, std::string_view> LanguageNames[] = {
-    {"de", "German"}, {"es", "Spanish"},    {"fr", "French"},  {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},
-    {"nl", "Dutch"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"zh", "Chinese"}};
 
 utsname System() {
     utsname system{};
@@ -34,13 +34,6 @@ std::string Digest(std::string_view text) {
     return Format("{:016x}{:016x}", high, digits.Bits());
 }
 
-std::string_view LocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value)
-            return value;
-    return "";
-}
-
 } // namespace
 
 std::string LocalInfo::UniqueId() const {
@@ -59,14 +52,11 @@ std::string LocalInfo::OperatingSystem() const {
 }
 
 std::string LocalInfo::SystemLanguage() const {
-    for (const auto& [code, name] : LanguageNames)
-        if (LocaleName().starts_with(code))
-            return std::string(name);
-    return "English";
+    return std::string(EnumName(Localization::SystemLocale()));
 }
 
 std::string LocalInfo::AppVersion() const {
-    return LANTERNOOK_VERSION;
+    return std::string(Application::Version());
 }
 
 int LocalInfo::ProcessorMegahertz() const {
@@ -85,7 +75,7 @@ int LocalInfo::MemoryMegabytes() const {
 }
 
 bool LocalInfo::IsNetworkReachable() const {
-    return DeviceScript::Get().network;
+    return Http::IsReachable();
 }
 
 void LocalVibrator::Vibrate() {

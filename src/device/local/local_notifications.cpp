@@ -4,6 +4,7 @@
 #include "device/local/desktop.h"
 #include "device/local/files.h"
 #include "device/local/script.h"
+#include "engine/app/application.h"
 #include "engine/core/wall_clock.h"
 
 namespace lanternook {
@@ -94,8 +95,11 @@ Routine LocalNotifications::WatchClock() {
 void LocalNotifications::Deliver(int id) {
     const LocalNotification notification = _scheduled.extract(id).mapped().notification;
     Save();
-    if (IsPermitted())
-        received(notification);
+    if (!IsPermitted())
+        return;
+    if (!Application::HasFocus() && !Time::IsFrozen())
+        StartDesktopProgram({"notify-send", "--app-name=Lanternook", "--", notification.title, notification.body});
+    received(notification);
 }
 
 void LocalNotifications::Save() const {

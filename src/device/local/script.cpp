@@ -3,6 +3,7 @@
 #include "engine/core/enums.h"
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
+#include "engine/net/http.h"
 
 namespace lanternook {
 namespace {
@@ -39,8 +40,6 @@ void ReadMember(std::string_view name, const Json& value, DeviceScript& script) 
         ReadChoice(value, script.backend);
     else if (name == "fetch")
         ReadChoice(value, script.fetch);
-    else if (name == "network")
-        script.network = value.AsBool();
     else if (name == "notifications")
         script.notificationsPermitted = value.AsBool();
     else if (name == "deviceId")
@@ -71,14 +70,19 @@ DeviceScript DeviceScript::ForPlayer() {
 
 void DeviceScript::Set(const Json& members) {
     DeviceScript changed = *this;
+    bool isReachable = Http::IsReachable();
     for (const auto& [name, value] : members.Members()) {
         try {
-            ReadMember(name, value, changed);
+            if (name == "network")
+                isReachable = value.AsBool();
+            else
+                ReadMember(name, value, changed);
         } catch (const JsonError& error) {
             throw JsonError(Format("{}: {}", name, error.what()));
         }
     }
     *this = std::move(changed);
+    Http::SetReachable(isReachable);
 }
 
 } // namespace lanternook

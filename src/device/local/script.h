@@ -22,7 +22,8 @@ struct DeviceScript {
     static DeviceScript& Get();
     static DeviceScript ForPlayer();
 
-    /// Takes the members of the drive tool's `set` command. Throws `JsonError`, and changes nothing, when one is wrong.
+    /// Takes the members of the drive tool's `set` command, of which `network` goes to `Http`. Throws `JsonError`, and
+    /// changes nothing, when one is wrong.
     void Set(const Json& members);
 
     Rewarded rewarded = Rewarded::Pay;
@@ -34,7 +35,6 @@ struct DeviceScript {
     Review review = Review::Close;
     Outcome backend = Outcome::Ok;
     Outcome fetch = Outcome::Ok;
-    bool network = true;
     bool notificationsPermitted = true;
     /// Of one impression, by ad unit id or else by "interstitial", "rewarded" or "banner".
     OrderedMap<double> revenue{{"interstitial", 0.012}, {"rewarded", 0.02}, {"banner", 0.0005}};

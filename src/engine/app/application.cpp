@@ -7,12 +7,20 @@ namespace lanternook {
 namespace {
 
 struct ApplicationState {
-    bool hasFocus = true;
+    bool windowHasFocus = true;
+    bool isCovered = false;
     bool isQuitRequested = false;
     int targetFrameRate = 60;
     Signal<bool> focusChanged;
     Signal<> quitting;
 };
+
+void ChangeFocus(bool& cause, bool value) {
+    const bool hadFocus = Application::HasFocus();
+    cause = value;
+    if (Application::HasFocus() != hadFocus)
+        Guard([&] { Application::FocusChanged()(!hadFocus); });
+}
 
 } // namespace
 
@@ -21,12 +29,16 @@ std::string_view Application::Version() {
 }
 
 bool Application::HasFocus() {
-    return Global<ApplicationState>().hasFocus;
+    const auto& state = Global<ApplicationState>();
+    return state.windowHasFocus && !state.isCovered;
 }
 
 void Application::SetFocus(bool hasFocus) {
-    if (std::exchange(Global<ApplicationState>().hasFocus, hasFocus) != hasFocus)
-        Guard([&] { FocusChanged()(hasFocus); });
+    ChangeFocus(Global<ApplicationState>().windowHasFocus, hasFocus);
+}
+
+void Application::SetCovered(bool isCovered) {
+    ChangeFocus(Global<ApplicationState>().isCovered, isCovered);
 }
 
 Signal<bool>& Application::FocusChanged() {

@@ -14,6 +14,8 @@ public:
     static bool HasFocus();
     /// For whoever owns the window. Tells the listeners when the focus has really changed.
     static void SetFocus(bool hasFocus);
+    /// For what covers the game inside its own window, as a full-screen ad does. A covered game has no focus.
+    static void SetCovered(bool isCovered);
     static Signal<bool>& FocusChanged();
 
     /// The most frames a second that the window shows.
