@@ -42,6 +42,9 @@ protected:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutines();
 
+    /// Its node has joined the scene or been given another parent, active or not. Comes before any creation callback
+    /// that this causes, and before its children's.
+    virtual void OnAttached() {}
     /// Once, when the node is first active; inside the call that made it so, and after its children's.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -51,13 +54,13 @@ protected:
     /// Only if it was created. Whatever is destroyed along with it is still there.
     virtual void OnDestroy() {}
 
-private:
-    friend class Node;
-    friend class Scene;
-
     // A component that overrides neither is called once, and then costs the frame nothing.
     virtual void OnUpdate() { _wantsUpdate = false; }
     virtual void OnLateUpdate() { _wantsLateUpdate = false; }
+
+private:
+    friend class Node;
+    friend class Scene;
 
     /// Runs whichever of the creation, enable and disable callbacks are due.
     void CatchUp();

@@ -135,8 +135,17 @@ Node& Node::Adopt(std::shared_ptr<Node> child) {
     Node& node = *_children.emplace_back(std::move(child));
     node._parent = this;
     node.Invalidate();
+    if (IsAtOrBelow(Scene::Root()))
+        node.AnnounceAttached();
     node.RefreshActivity();
     return node;
+}
+
+void Node::AnnounceAttached() {
+    for (const auto& component : _components)
+        component->OnAttached();
+    for (const auto& child : _children)
+        child->AnnounceAttached();
 }
 
 std::shared_ptr<Node> Node::Detach() {

@@ -172,6 +172,7 @@ private:
     Node& Adopt(std::shared_ptr<Node> child);
     std::shared_ptr<Node> Detach();
     std::shared_ptr<Node> CopyTree(CloneMap& copies) const;
+    void AnnounceAttached();
     void RefreshActivity();
     void MarkActivity(std::vector<Ref<Component>>& affected);
     /// Children before their parents, so that an owner finds its parts ready.
