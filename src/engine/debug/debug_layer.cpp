@@ -49,7 +49,8 @@ Sprite BakeFont(ImFontAtlas& atlas) {
 
 DrawList::Corner CornerOf(const ImDrawVert& vertex) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return {Flipped({vertex.pos.x, vertex.pos.y}), {vertex.uv.x, 1 - vertex.uv.y}, {color.x, color.y, color.z, color.w}};
+    return {
+        Flipped({vertex.pos.x, vertex.pos.y}), {vertex.uv.x, 1 - vertex.uv.y}, {color.x, color.y, color.z, color.w}};
 }
 
 } // namespace
@@ -207,8 +208,9 @@ std::optional<Vec2> DebugLayer::DraggedPosition(const std::string& title) const 
 
 bool DebugLayer::IsOverWindow(Vec2 position) const {
     // An open list takes the tap that closes it, wherever that is.
-    return _hasFrame && (!_context->OpenPopupStack.empty() ||
-                         std::ranges::any_of(_covered, [&](const Rect& rect) { return rect.Contains(Flipped(position)); }));
+    return _hasFrame && (!_context->OpenPopupStack.empty() || std::ranges::any_of(_covered, [&](const Rect& rect) {
+               return rect.Contains(Flipped(position));
+           }));
 }
 
 DebugLayer::Moment& DebugLayer::NextMoment() {

@@ -31,7 +31,8 @@ ImGuiWindowFlags Place(DebugWindow& window, bool isOverlay) {
     const Vec2 largest = Max(Screen::Size() - Vec2{ScreenMargin, ScreenMargin}, window.minSize);
     ImGui::SetNextWindowSizeConstraints(ToIm(window.minSize), ToIm(largest));
     ImGui::SetNextWindowSize(ToIm(window.size));
-    return ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysVerticalScrollbar | ImGuiWindowFlags_HorizontalScrollbar;
+    return ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysVerticalScrollbar |
+           ImGuiWindowFlags_HorizontalScrollbar;
 }
 
 int ResizeString(ImGuiInputTextCallbackData* edit) {
@@ -103,7 +104,8 @@ void DebugUi::Table(const std::string& id, std::span<const std::vector<std::stri
 }
 
 bool DebugUi::Button(const std::string& label, Vec2 minSize) {
-    const Vec2 size = FromIm(ImGui::CalcTextSize(label.c_str(), nullptr, true)) + FromIm(ImGui::GetStyle().FramePadding) * 2;
+    const Vec2 size =
+        FromIm(ImGui::CalcTextSize(label.c_str(), nullptr, true)) + FromIm(ImGui::GetStyle().FramePadding) * 2;
     return ImGui::Button(label.c_str(), ToIm(Max(size, minSize)));
 }
 

@@ -3,36 +3,36 @@
 #include "engine/assets/content.h"
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
+#include "engine/data/json_value.h"
 #include "engine/render/texture.h"
 
 #include <array>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 namespace lanternook {
 namespace {
+
+/// Zeros when there is no list.
+std::array<float, 4> FourNumbers(const Json& list) {
+    std::array<float, 4> numbers{};
+    for (std::size_t i = 0; i < list.Items().size(); ++i)
+        numbers.at(i) = list.Items()[i].AsFloat();
+    return numbers;
+}
 
 /// Every sprite of the baked atlas pages, by name.
 struct SpriteIndex {
     SpriteIndex() {
-        try {
-            Read(nlohmann::json::parse(Content::Read("sprites/index.json")));
-        } catch (const nlohmann::json::exception& error) {
-            throw ContentError(Format("sprites/index.json: {}", error.what()));
-        }
-    }
-
-    void Read(const nlohmann::json& index) {
+        const Json index = Json::Parse(Content::Read("sprites/index.json"));
         std::vector<std::shared_ptr<Texture>> pages;
-        for (const nlohmann::json& page : index.at("pages")) {
-            const std::string file = page.at("file");
-            pages.push_back(Texture::FromFile(Content::Path("sprites") / file, page.at("width"), page.at("height")));
-        }
-        for (const auto& [name, entry] : index.at("sprites").items()) {
-            const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
-            const auto [left, bottom, right, top] = entry.value("slice", std::array<float, 4>{});
-            sprites[name] = {pages.at(entry.at("page")), {{x, y}, {x + width, y + height}}, {left, bottom, right, top}};
+        for (const Json& page : index["pages"].Items())
+            pages.push_back(Texture::FromFile(Content::Path("sprites") / page["file"].AsString(), page["width"].AsInt(),
+                                              page["height"].AsInt()));
+        for (const auto& [name, entry] : index["sprites"].Members()) {
+            const auto [x, y, width, height] = FourNumbers(entry["rect"]);
+            const auto [left, bottom, right, top] = FourNumbers(entry["slice"]);
+            sprites[name] = {
+                pages.at(entry["page"].AsInt()), {{x, y}, {x + width, y + height}}, {left, bottom, right, top}};
         }
     }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/text/text_format.h"
 #include "engine/ui/graphic.h"
 
 namespace lanternook {
 
-enum class Font { Latin, Japanese, Chinese };
-enum class TextStyle { Plain, Outline, BoldOutline, Underlay, Red, Green, Orange, Purple };
 enum class TextAlign { Center, Left, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };
 
 /// Text within its node's rectangle, on a canvas or in the world. It understands <color>, <mspace> and <u>, and takes
@@ -20,6 +19,10 @@ public:
     /// The text as a reader would copy it: without tags or hidden characters.
     std::string VisibleText() const;
 
+    /// The type size in use, after any shrinking.
+    float FittedFontSize() const;
+
+    /// The width of the text unwrapped, and its height at the node's present width, both at the full type size.
     Vec2 PreferredSize() const override;
     void Draw(DrawList& list, const Affine& toScreen, float alpha) override;
     void Describe(Fields& fields) override;
@@ -36,6 +39,18 @@ public:
     /// Added to the distance between lines, in hundredths of the font size.
     float lineSpacing = 0;
     int maxVisibleCharacters = 99999;
+
+private:
+    struct Cache;
+
+    TextFormat CurrentFormat() const;
+    /// Drops what no longer holds for the text and its font.
+    Cache& FreshCache() const;
+
+    std::string _text;
+    std::string _key;
+    /// Made when first needed, so a text that is never seen costs nothing.
+    mutable std::shared_ptr<Cache> _cache;
 };
 
 } // namespace lanternook

@@ -30,8 +30,8 @@ void main() {
     vUv = uv;
     vColor = color;
 #if FIELD
-    // Coverage goes from none to full across one pixel of the target.
-    float gain = 1.0 / (contour.y * view.z);
+    // Coverage goes from none to full across one pixel of the target, and is none where the field ends.
+    float gain = max(1.0 / (contour.y * view.z), 0.5 / contour.x);
     vRamp = vec2(gain, 0.5 - contour.x * gain);
 #endif
 #if MASKED
