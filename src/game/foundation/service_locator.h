@@ -38,4 +38,10 @@ private:
     static void* Find(const std::type_info& type);
 };
 
+/// Short for `ServiceLocator::GetService`.
+template <class T>
+T& Service() {
+    return ServiceLocator::GetService<T>();
+}
+
 } // namespace lanternook

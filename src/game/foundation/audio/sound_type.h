@@ -1,0 +1,31 @@
+#pragma once
+
+namespace lanternook {
+
+enum class SoundType {
+    CLICK,
+    LEVELCOMPLETED,
+    CATFOUND,
+    MISSCLICK,
+    ENDGAME_FAILPOPUP,
+    ENDGAME_HINTCLAIM,
+    ENDGAME_PROGRESSBARFILL,
+    ITEM_COLLECT,
+    HINT_USED,
+    SLIDE_IN,
+    SLIDE_OUT,
+    TADA,
+    CATDISAPPEAR,
+    DAILYLEVEL_FAILPOPUP,
+    ROCKET_HIT,
+    ROCKET_FLY,
+    CAT_PROGRESS_FILL,
+    CAT_CLAIM,
+    FW_CLICK,
+    FW_CLAIM,
+    FW_REWARD_CLAIM,
+    SUBSCRIPTION_POPUP_OPEN,
+    MINIGAME_CAT,
+};
+
+} // namespace lanternook

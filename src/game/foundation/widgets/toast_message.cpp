@@ -1,0 +1,87 @@
+#include "game/foundation/widgets/toast_message.h"
+
+#include "engine/core/screen.h"
+#include "engine/scene/fields.h"
+#include "game/foundation/runtime/resources_manager.h"
+
+namespace lanternook {
+namespace {
+
+const ComponentTypes<ToastMessage> Types;
+
+class ToastMessageAnimation final : public IAnimation {
+public:
+    explicit ToastMessageAnimation(ToastMessage& toast) : _toast(toast), _text(toast.toastMessageTMPText) {}
+
+    void Prepare() override {
+        _sequence.Kill();
+        Node& node = _text->GetNode();
+        node.Hide();
+        node.SetScale(1);
+        node.SetLocalPosition(_toast->startPosition + Vec2{0, 250 * Sign()});
+        _text->SetAlpha(1);
+    }
+
+    void Animate() override {
+        Node& node = _text->GetNode();
+        node.Show();
+        _sequence = Sequence(node)
+                        .Append(node.PunchScale(0.1f, 0.35f, {.vibrato = 10}))
+                        .Wait(0.4f)
+                        .Append(_text->FadeTo(0, 0.5f))
+                        .Join(node.LocalMoveYTo(node.LocalPosition().y + 350 * Sign(), 0.5f))
+                        .Hide(node)
+                        .Then(_onComplete);
+    }
+
+private:
+    float Sign() const { return _toast->toastMessageTargetDirection == ToastMessageTargetDirection::UP ? 1 : -1; }
+
+    Ref<ToastMessage> _toast;
+    Ref<ZorlaTMPText> _text;
+    TweenHandle _sequence;
+};
+
+} // namespace
+
+void ToastMessage::Initialize(Action onComplete, Vec2 start, ToastMessageTargetDirection direction) {
+    _onCompleteAction = std::move(onComplete);
+    startPosition = start;
+    toastMessageTargetDirection = direction;
+    if (!_animation)
+        _animation = New<ToastMessageAnimation>(*this);
+}
+
+void ToastMessage::Animate(std::string message) {
+    toastMessageTMPText->SetText(std::move(message));
+    _animation->Play(_onCompleteAction);
+}
+
+void ToastMessage::Describe(Fields& fields) {
+    fields("toastMessageTMPText", toastMessageTMPText);
+}
+
+ToastMessageController::ToastMessageController() {
+    _toastMessagePool.Initialize(ResourcesManager::GetPrefab("ToastMessage"), {});
+}
+
+void ToastMessageController::ShowToastMessage(const Ref<Node>& parent, std::string message, const Ref<Node>& target,
+                                              ToastMessageTargetDirection direction) {
+    // The pool outlives the scene, and its toasts do not.
+    Ref<ToastMessage> toast;
+    while (!toast)
+        toast = _toastMessagePool.GetObject();
+
+    // Centred on its parent, so that the start position means the same to both.
+    Node& node = toast->GetNode();
+    node.SetParent(parent);
+    node.SetAsLastSibling();
+    node.SetLocalPosition({});
+    node.SetScale(1);
+
+    const Vec2 start = target ? target->LocalPosition() : Vec2{0, Screen::Height() / 2 - 600};
+    toast->Initialize(Bind([this, toast] { _toastMessagePool.ReturnObject(toast); }), start, direction);
+    toast->Animate(std::move(message));
+}
+
+} // namespace lanternook

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/foundation/runtime/game_object_pool.h"
+#include "game/foundation/service_locator.h"
+#include "game/foundation/widgets/animation.h"
+#include "game/foundation/widgets/zorla_text.h"
+
+namespace lanternook {
+
+enum class ToastMessageTargetDirection { DOWN, UP };
+
+/// A short message that pops up, drifts and fades.
+class ToastMessage final : public Component, public IPoolable {
+public:
+    void Initialize(Action onComplete, Vec2 start, ToastMessageTargetDirection direction);
+    void Animate(std::string message);
+    void Reset() override {}
+    void Describe(Fields& fields) override;
+
+    Ref<ZorlaTMPText> toastMessageTMPText;
+    Vec2 startPosition;
+    ToastMessageTargetDirection toastMessageTargetDirection = ToastMessageTargetDirection::UP;
+
+private:
+    std::shared_ptr<IAnimation> _animation;
+    Action _onCompleteAction;
+};
+
+/// Shows toasts, several at once if need be.
+class ToastMessageController final : public Object {
+public:
+    ToastMessageController();
+
+    /// It starts beside `target`'s local position, or near the top of the screen when there is none.
+    void ShowToastMessage(const Ref<Node>& parent, std::string message, const Ref<Node>& target,
+                          ToastMessageTargetDirection direction);
+
+private:
+    GameObjectPool<ToastMessage> _toastMessagePool;
+};
+
+} // namespace lanternook
