@@ -56,8 +56,8 @@ AudioManager::AudioManager()
     : AudioManager({
           .getMusic = [] { return IsAudible(PlayerPrefsManager::GetMusic()); },
           .getSFX = [] { return IsAudible(PlayerPrefsManager::GetSound()); },
-          .sounds =
-              ResourcesManager::GetScriptableObject<AudioManagerScriptableObject>("AudioManagerScriptableObject").value(),
+          .sounds = ResourcesManager::GetScriptableObject<AudioManagerScriptableObject>("AudioManagerScriptableObject")
+                        .value(),
       }) {}
 
 const Sound& AudioManager::Choice::Next() {

@@ -28,7 +28,8 @@ public:
     /// `parent` matters only to the first opening in a scene.
     template <class T>
     void OpenPopup(typename T::Properties properties, const Ref<Node>& parent) {
-        OpenPopup(typeid(T), parent, [&](IPopup& popup) { static_cast<T&>(popup).SetProperties(std::move(properties)); });
+        OpenPopup(typeid(T), parent,
+                  [&](IPopup& popup) { static_cast<T&>(popup).SetProperties(std::move(properties)); });
     }
 
     /// Throws when the class has not been opened in this scene; does not check that it is open now.
@@ -52,7 +53,8 @@ public:
     void ClearPopupList();
 
 private:
-    void OpenPopup(const std::type_info& type, const Ref<Node>& parent, const std::function<void(IPopup&)>& setProperties);
+    void OpenPopup(const std::type_info& type, const Ref<Node>& parent,
+                   const std::function<void(IPopup&)>& setProperties);
     void Close(std::string className);
     IPopup* Find(const std::type_info& type) const;
     const PopupScriptableObject& EntryOf(std::string_view className) const;
