@@ -1,6 +1,7 @@
 #include "bake/cats/cat_sheet.h"
 #include "bake/common/bakery.h"
 #include "bake/common/image_formats.h"
+#include "bake/sections/sections.h"
 #include "bake/sound/sounds.h"
 #include "bake/sprites/sprites.h"
 
@@ -16,7 +17,9 @@ using namespace bake;
 void AddSteps(CLI::App& app, const Bakery& bakery) {
     app.add_subcommand("sprites", "Pack the drawings of art/ into atlas pages")->callback([&] { BakeSprites(bakery); });
     app.add_subcommand("sounds", "Play the scores of sound/ into WAV files")->callback([&] { BakeSounds(bakery); });
-    app.add_subcommand("packages", "Draw the level pictures and the section cats");
+    app.add_subcommand("packages", "Draw the level pictures and the section cats")->callback([&] {
+        BakeSections(bakery);
+    });
 }
 
 void AddSpriteSheet(CLI::App& app, const Bakery& bakery) {
@@ -31,6 +34,16 @@ void AddSpriteSheet(CLI::App& app, const Bakery& bakery) {
     });
 }
 
+void AddSectionSheet(CLI::App& app, const Bakery& bakery) {
+    CLI::App* command = app.add_subcommand("section-sheet", "Write the section cats as a labelled PNG");
+    const auto* file = command->add_option("file", "The PNG to write")->required();
+    const auto* only = command->add_option("--only", "Leave out packages whose names lack this text");
+    const auto* cell = command->add_option("--cell", "The room for each, in pixels")->default_val(400);
+    command->callback([=, &bakery] {
+        WriteFile(file->as<std::string>(), EncodePng(SectionSheet(bakery, only->as<std::string>(), cell->as<int>())));
+    });
+}
+
 void AddCatSheet(CLI::App& app) {
     CLI::App* command = app.add_subcommand("cat-sheet", "Write the cats' poses, coats and faces as a PNG");
     const auto* file = command->add_option("file", "The PNG to write")->required();
@@ -40,6 +53,7 @@ void AddCatSheet(CLI::App& app) {
 /// The commands that write a PNG for a person to look at.
 void AddPreviews(CLI::App& app, const Bakery& bakery) {
     AddSpriteSheet(app, bakery);
+    AddSectionSheet(app, bakery);
     AddCatSheet(app);
 }
 
