@@ -200,7 +200,7 @@ Anatomy Standing() {
     body.freePaw = {-48, -48};
     body.underHead.insert(body.underHead.begin(),
                           {Kind::FreePaw, {Tube({{-20, -56}, {-36, -47}, {-48, -48}}, 9, 8.5)}});
-    body.underHead.push_back({Kind::OpenLimb, {"M29,-58C34,-44 24,-34 13,-35C4,-37 4,-48 13,-51"}});
+    body.underHead.push_back({Kind::OpenLimb, {"M26,-66C35,-46 24,-34 13,-35C4,-37 4,-48 11,-51Q16,-55 15,-63"}});
     body.socks.insert(body.socks.end(), {{-52, -48}, {8, -43}});
     return body;
 }
