@@ -48,7 +48,7 @@ void ClearTarget(Color color, const Letterbox& box) {
 
 } // namespace
 
-Renderer::Renderer() : _shaders{{{false, false}, {false, true}}, {{true, false}, {true, true}}} {
+Renderer::Renderer(SideContext sideContext) : _store(std::move(sideContext)), _shaders{{{false, false}, {false, true}}, {{true, false}, {true, true}}} {
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -108,7 +108,7 @@ void Renderer::DrawBatch(const Batches::Batch& batch, const DrawList& list, cons
     shader.Use(Screen::Size(), Screen::Width() / box.view.Width());
     if (isMasked) {
         const DrawList::Mask& mask = list.Masks()[batch.stencil.mask];
-        shader.SetMask(mask, *_store.Find(mask.sprite.texture.get()));
+        shader.SetMask(mask, *_store.Find(mask.sprite.texture));
     }
     batch.page->Bind(0);
     Switch(GL_BLEND, !batch.isOpaque);

@@ -9,7 +9,8 @@ namespace lanternook {
 /// Draws draw lists with OpenGL ES 3. The context it was made in must be current whenever it is used or destroyed.
 class Renderer {
 public:
-    Renderer();
+    /// The side context may be empty.
+    explicit Renderer(SideContext sideContext);
     ~Renderer();
 
     /// Spends a few milliseconds at most on the frame's pictures and on warmed ones. Returns whether the frame has all

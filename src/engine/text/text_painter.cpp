@@ -16,16 +16,16 @@ struct Coat {
 };
 
 constexpr Color Ink = Color::Hex(0x4b3236);
-constexpr float FaceGrowth = 0.014f;
+constexpr float FaceGrowth = 0.009f;
 constexpr Coat Face{FaceGrowth, 0, White, true};
 
 constexpr std::array<Coat, 4> Embossed(Color edge, Color shade) {
     // The light face is a little thinner and lower than the shaded one, which is left showing along the top.
-    constexpr float Shadow = 0.011f;
+    constexpr float Shadow = 0.01f;
     return {{{0.11f, 0.07f, edge},
              {0.11f, 0, edge},
-             {FaceGrowth + Shadow, 0, shade, true},
-             {FaceGrowth, Shadow, White, true}}};
+             {FaceGrowth + Shadow / 2, 0, shade, true},
+             {FaceGrowth - Shadow / 2, Shadow, White, true}}};
 }
 
 std::span<const Coat> CoatsOf(TextStyle style) {

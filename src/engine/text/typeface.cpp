@@ -16,9 +16,9 @@ namespace {
 enum Family { Comfortaa, Maruberi, MicroHei, FamilyCount };
 
 constexpr Typeface::Design Designs[FamilyCount] = {
-    {.file = "Comfortaa-Bold.ttf"},
-    {.file = "MTLmr3m.ttf", .weight = 0.011f, .tracking = 0.01f},
-    {.file = "wqy-microhei.ttc", .weight = 0.008f, .tracking = 0.03f},
+    {.file = "Comfortaa-Bold.ttf", .weight = 0.006f, .tracking = 0.005f},
+    {.file = "MTLmr3m.ttf", .weight = 0.003f, .tracking = 0.02f},
+    {.file = "wqy-microhei.ttc", .weight = 0.005f, .tracking = 0.03f},
 };
 
 constexpr int SheetSide = 1024;

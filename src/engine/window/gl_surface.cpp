@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace lanternook {
@@ -56,15 +57,34 @@ GlSurface::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlSurface::GlSurface(Kind kind)
-    : _video(kind), _window(CreateWindow(kind), SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
-    if (!_context)
+GlSurface::Canvas::Canvas(Kind kind, bool sharesTextures)
+    : window(CreateWindow(kind), SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, sharesTextures);
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context)
         Fail("OpenGL ES 3 is not available");
 }
 
+GlSurface::GlSurface(Kind kind) : _video(kind), _main(kind, false) {
+    if (Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
+        _side.emplace(Kind::Offscreen, true);
+    MakeCurrent();
+}
+
 void GlSurface::MakeCurrent() const {
-    SDL_GL_MakeCurrent(_window.get(), _context.get());
+    SDL_GL_MakeCurrent(_main.window.get(), _main.context.get());
+}
+
+SideContext GlSurface::Side() const {
+    if (!_side)
+        return {};
+    return [&side = *_side](const std::function<void()>& work) {
+        if (SDL_GL_MakeCurrent(side.window.get(), side.context.get()) != 0)
+            return;
+        work();
+        glFinish();
+        SDL_GL_MakeCurrent(side.window.get(), nullptr);
+    };
 }
 
 } // namespace lanternook

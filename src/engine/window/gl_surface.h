@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/gpu/gpu_texture.h"
+
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct SDL_Window;
@@ -21,7 +24,10 @@ public:
     explicit GlSurface(Kind kind);
 
     void MakeCurrent() const;
-    SDL_Window* Handle() const { return _window.get(); }
+    SDL_Window* Handle() const { return _main.window.get(); }
+    /// Only where drawing is done in software: that clears each new texture by hand, for longer than several frames
+    /// last. For one thread at a time.
+    SideContext Side() const;
 
 private:
     struct Video {
@@ -31,9 +37,16 @@ private:
         ~Video();
     };
 
+    struct Canvas {
+        Canvas(Kind kind, bool sharesTextures);
+
+        std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+        std::unique_ptr<void, void (*)(void*)> context;
+    };
+
     Video _video;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
-    std::unique_ptr<void, void (*)(void*)> _context;
+    Canvas _main;
+    std::optional<Canvas> _side;
 };
 
 } // namespace lanternook

@@ -22,7 +22,7 @@ struct Studio {
     ~Studio() { surface.MakeCurrent(); }
 
     GlSurface surface{GlSurface::Kind::Offscreen};
-    Renderer renderer;
+    Renderer renderer{surface.Side()};
     std::optional<GpuTexture> target;
 };
 

@@ -6,9 +6,9 @@ void Batches::Build(const DrawList& list, const TextureStore& store) {
     _batches.clear();
     _members.clear();
     for (const DrawList::Run& run : list.Runs()) {
-        const TextureStore::Placement* const placement = store.Find(run.texture.get());
+        const TextureStore::Placement* const placement = store.Find(run.texture);
         const int mask = run.stencil.mask;
-        if (!placement || (mask != DrawList::NoMask && !store.Find(list.Masks()[mask].sprite.texture.get())))
+        if (!placement || (mask != DrawList::NoMask && !store.Find(list.Masks()[mask].sprite.texture)))
             continue;
         const std::size_t batch = BatchFor(run, *placement->page);
         _members.push_back({&run, placement, batch, _batches[batch].count});

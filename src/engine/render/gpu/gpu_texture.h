@@ -3,7 +3,12 @@
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
+#include <functional>
+
 namespace lanternook {
+
+/// Runs a function on the calling thread, with a second context current that shares textures with the first.
+using SideContext = std::function<void(const std::function<void()>&)>;
 
 /// An OpenGL texture. Its context must be current whenever it is used or destroyed.
 class GpuTexture {

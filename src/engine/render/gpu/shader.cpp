@@ -66,7 +66,7 @@ void main() {
     vec2 beyond = vInMask - middle;
     vec2 at = maskUv.xy + maskUv.zw * (middle - maskMiddle.xy) + maskBorderSteps.xy * min(beyond, 0.0) +
               maskBorderSteps.zw * max(beyond, 0.0);
-    vec2 inside = step(vec2(0.0), vInMask) * step(vInMask, maskPlace.zw);
+    vec2 inside = clamp(min(vInMask, maskPlace.zw - vInMask) / fwidth(vInMask) + 0.5, 0.0, 1.0);
     result *= texture(mask, at).a * inside.x * inside.y;
 #endif
 })";

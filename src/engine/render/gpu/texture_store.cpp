@@ -2,6 +2,10 @@
 
 #include "engine/core/console.h"
 
+#include <bit>
+
+#include <malloc.h>
+
 namespace lanternook {
 namespace {
 
@@ -11,8 +15,8 @@ using SteadyClock = std::chrono::steady_clock;
 /// The smallest level is an eighth of the size, which is as far as eight pixels of padding keep neighbours apart.
 constexpr int MostLevels = 4;
 constexpr int Padding = 8;
-constexpr int SharedPageSide = 2048;
-constexpr int LargestSharer = 640;
+constexpr int SharedPageSide = 1024;
+constexpr int LargestSharer = 496;
 constexpr int SliceBytes = 1 << 20;
 /// Atlas pages are dropped only while they hold more pixels than this between them, and only after lying idle.
 constexpr float AtlasPixelBudget = 3 * 2048 * 2048;
@@ -26,44 +30,59 @@ int PaddedSide(int side) {
     return (side + 3 * Padding - 1) / Padding * Padding;
 }
 
-Levels DecodeLevels(const std::weak_ptr<Texture>& wanted) {
+int LevelCount(int width, int height) {
+    return std::min(MostLevels, int(std::bit_width(unsigned(std::max(width, height)))));
+}
+
+std::shared_ptr<GpuTexture> MakePage(int width, int height) {
+    return std::make_shared<GpuTexture>(width, height, 4, LevelCount(width, height));
+}
+
+bool IsReady(const auto& future) {
+    return future.valid() && future.wait_for(0s) == std::future_status::ready;
+}
+
+std::vector<Bitmap> DecodeLevels(const std::weak_ptr<Texture>& wanted) {
     const std::shared_ptr<Texture> texture = wanted.lock();
     if (!texture)
         return {};
-    Levels levels;
+    std::vector<Bitmap> levels;
     Bitmap& full = levels.emplace_back(texture->Decode());
     if (SharesPage(*texture))
         full = full.Extruded(Padding, PaddedSide(full.width), PaddedSide(full.height));
-    while (levels.size() < MostLevels && std::max(levels.back().width, levels.back().height) > 1)
+    for (int count = LevelCount(full.width, full.height); count > 1; --count)
         levels.push_back(levels.back().Halved());
     return levels;
 }
 
 } // namespace
 
-TextureStore::TextureStore() : _white{std::make_shared<GpuTexture>(1, 1, 4, 1)}, _sharedRoom(SharedPageSide) {
+TextureStore::TextureStore(SideContext sideContext) : _white{std::make_shared<GpuTexture>(1, 1, 4, 1)}, _sharedRoom(SharedPageSide), _sideContext(std::move(sideContext)) {
+    // Left to itself the allocator learns to keep blocks as large as pictures, and never gives their memory back.
+    mallopt(M_MMAP_THRESHOLD, SliceBytes);
+
     Bitmap white(1, 1);
     std::ranges::fill(white.bytes, 255);
     _white.page->Write(0, 0, 0, white, 0, 1);
 }
 
 void TextureStore::Sweep() {
-    std::erase_if(_entries, [](const auto& item) { return item.second.texture.expired(); });
+    // An allocation is seen through, because only this thread can free it.
+    std::erase_if(_entries, [](auto& item) { return item.first.expired() && !item.second.allocating.valid(); });
+    for (auto& [texture, entry] : _entries)
+        if (IsReady(entry.allocating))
+            entry.placement = {entry.allocating.get()};
     DropIdlePage();
     _now = SteadyClock::now();
 }
 
 void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
-    Entry& entry = _entries[texture.get()];
-    // An entry whose texture has gone was for another one at the same address.
-    if (entry.texture.expired()) {
-        entry = {.texture = texture};
-        if (texture->IsSheet())
-            entry.placement = {
-                std::make_shared<GpuTexture>(texture->Width(), texture->Height(), texture->Channels(), 1)};
-        else
-            entry.decoding = _decoders.Start([wanted = entry.texture] { return DecodeLevels(wanted); });
+    auto found = _entries.find(texture);
+    if (found == _entries.end()) {
+        found = _entries.try_emplace(texture).first;
+        Start(found->second, texture);
     }
+    Entry& entry = found->second;
     entry.lastWanted = _now;
     for (; entry.patchCount < texture->Patches().size(); ++entry.patchCount) {
         const auto& [x, y, bitmap] = texture->Patches()[entry.patchCount];
@@ -72,7 +91,9 @@ void TextureStore::Request(const std::shared_ptr<Texture>& texture) {
 }
 
 bool TextureStore::Advance(const std::shared_ptr<Texture>& texture, TimePoint deadline) {
-    Entry& entry = _entries.at(texture.get());
+    Entry& entry = _entries.find(texture)->second;
+    if (entry.allocating.valid() && entry.allocating.wait_until(deadline) == std::future_status::ready)
+        entry.placement = {entry.allocating.get()};
     if (entry.decoding.valid())
         entry.decoding.wait_until(deadline);
     Upload(entry, *texture, deadline);
@@ -80,12 +101,12 @@ bool TextureStore::Advance(const std::shared_ptr<Texture>& texture, TimePoint de
 }
 
 void TextureStore::AdvanceAll(TimePoint deadline) {
-    for (auto& [address, entry] : _entries)
-        if (const std::shared_ptr<Texture> texture = entry.IsSettled() ? nullptr : entry.texture.lock())
+    for (auto& [wanted, entry] : _entries)
+        if (const std::shared_ptr<Texture> texture = entry.IsSettled() ? nullptr : wanted.lock())
             Upload(entry, *texture, deadline);
 }
 
-const TextureStore::Placement* TextureStore::Find(const Texture* texture) const {
+const TextureStore::Placement* TextureStore::Find(const std::shared_ptr<Texture>& texture) const {
     if (!texture)
         return &_white;
     const auto found = _entries.find(texture);
@@ -93,10 +114,31 @@ const TextureStore::Placement* TextureStore::Find(const Texture* texture) const 
     return isThere ? &found->second.placement : nullptr;
 }
 
-void TextureStore::Upload(Entry& entry, const Texture& texture, TimePoint deadline) {
-    if (entry.decoding.valid() && entry.decoding.wait_for(0s) == std::future_status::ready)
-        Guard([&] { entry.levels = entry.decoding.get(); });
+void TextureStore::Start(Entry& entry, const std::shared_ptr<Texture>& texture) {
+    const int width = texture->Width();
+    const int height = texture->Height();
+    if (texture->IsSheet()) {
+        entry.placement = {std::make_shared<GpuTexture>(width, height, texture->Channels(), 1)};
+        return;
+    }
+    entry.decoding = _decoders.Start([wanted = std::weak_ptr(texture)] { return DecodeLevels(wanted); });
+    if (_sideContext && !SharesPage(*texture)) {
+        entry.allocating = _allocator.Start([this, width, height] {
+            std::shared_ptr<GpuTexture> page;
+            _sideContext([&] { page = MakePage(width, height); });
+            return page;
+        });
+    }
+}
 
+void TextureStore::Upload(Entry& entry, const Texture& texture, TimePoint deadline) {
+    if (entry.allocating.valid())
+        return;
+    if (IsReady(entry.decoding)) {
+        Guard([&] { entry.levels = entry.decoding.get(); });
+        if (entry.levels.empty())
+            entry.placement = {};
+    }
     while (!entry.levels.empty() && SteadyClock::now() < deadline) {
         if (!entry.placement.page) {
             Allocate(entry, texture);
@@ -118,13 +160,13 @@ void TextureStore::Upload(Entry& entry, const Texture& texture, TimePoint deadli
 void TextureStore::Allocate(Entry& entry, const Texture& texture) {
     const Bitmap& full = entry.levels.front();
     if (!SharesPage(texture)) {
-        entry.placement = {std::make_shared<GpuTexture>(full.width, full.height, 4, int(entry.levels.size()))};
+        entry.placement = {MakePage(full.width, full.height)};
         return;
     }
     std::shared_ptr<GpuTexture> page = _sharedPage.lock();
     auto corner = page ? _sharedRoom.Add(full.width, full.height) : std::nullopt;
     if (!corner) {
-        _sharedPage = page = std::make_shared<GpuTexture>(SharedPageSide, SharedPageSide, 4, MostLevels);
+        _sharedPage = page = MakePage(SharedPageSide, SharedPageSide);
         _sharedRoom = ShelfPacker(SharedPageSide);
         corner = _sharedRoom.Add(full.width, full.height);
     }
@@ -134,16 +176,16 @@ void TextureStore::Allocate(Entry& entry, const Texture& texture) {
 
 void TextureStore::DropIdlePage() {
     float pixels = 0;
-    const Texture* idlest = nullptr;
+    std::weak_ptr<Texture> idlest;
     TimePoint since = _now - IdleTime;
-    for (const auto& [address, entry] : _entries) {
-        const std::shared_ptr<Texture> texture = entry.texture.lock();
-        if (!texture || !texture->IsFile())
+    for (const auto& [wanted, entry] : _entries) {
+        const std::shared_ptr<Texture> texture = wanted.lock();
+        if (!texture || !texture->IsFile() || !entry.IsSettled())
             continue;
         pixels += texture->Size().x * texture->Size().y;
         if (entry.lastWanted < since) {
             since = entry.lastWanted;
-            idlest = address;
+            idlest = wanted;
         }
     }
     if (pixels > AtlasPixelBudget)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/gpu/decoders.h"
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/gpu/workers.h"
 #include "engine/render/shelf_packer.h"
 #include "engine/render/texture.h"
 
 #include <chrono>
-#include <unordered_map>
+#include <map>
 
 namespace lanternook {
 
@@ -24,7 +24,8 @@ public:
         Vec2 Uv(Vec2 texel) const { return (offset + texel) / page->Size(); }
     };
 
-    TextureStore();
+    /// With a side context, large textures are allocated on another thread.
+    explicit TextureStore(SideContext sideContext);
 
     /// Frees what is no longer wanted. Once a frame.
     void Sweep();
@@ -36,34 +37,38 @@ public:
     void AdvanceAll(TimePoint deadline);
 
     /// Null for a texture that is not there yet, or is damaged. No texture at all is plain white.
-    const Placement* Find(const Texture* texture) const;
+    const Placement* Find(const std::shared_ptr<Texture>& texture) const;
     std::size_t Count() const { return _entries.size(); }
 
 private:
     struct Entry {
-        std::weak_ptr<Texture> texture;
         TimePoint lastWanted;
-        std::future<Levels> decoding;
-        /// What is still to be uploaded, smallest level first, and how far into that level the upload is.
-        Levels levels;
+        std::future<std::vector<Bitmap>> decoding;
+        std::future<std::shared_ptr<GpuTexture>> allocating;
+        /// The levels still to be uploaded, which goes from the last, and how far into that one the upload is.
+        std::vector<Bitmap> levels;
         int nextRow = 0;
         ShelfPacker::Place corner;
         std::size_t patchCount = 0;
         Placement placement;
 
-        bool IsSettled() const { return !decoding.valid() && levels.empty(); }
+        bool IsSettled() const { return !decoding.valid() && !allocating.valid() && levels.empty(); }
     };
 
+    void Start(Entry& entry, const std::shared_ptr<Texture>& texture);
     void Upload(Entry& entry, const Texture& texture, TimePoint deadline);
     void Allocate(Entry& entry, const Texture& texture);
     void DropIdlePage();
 
-    std::unordered_map<const Texture*, Entry> _entries;
+    std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
     Placement _white;
     std::weak_ptr<GpuTexture> _sharedPage;
     ShelfPacker _sharedRoom;
     TimePoint _now;
-    Decoders _decoders;
+    SideContext _sideContext;
+    /// Several, so that the cats of a level do not queue behind its picture.
+    Workers _decoders{3};
+    Workers _allocator{1};
 };
 
 } // namespace lanternook

@@ -1,25 +1,22 @@
-#include "engine/render/gpu/decoders.h"
+#include "engine/render/gpu/workers.h"
 
 namespace lanternook {
-namespace {
-constexpr int ThreadCount = 3;
-}
 
-Decoders::Decoders() {
-    for (int i = 0; i < ThreadCount; ++i)
+Workers::Workers(int count) {
+    for (int i = 0; i < count; ++i)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::future<Levels> Decoders::Start(std::function<Levels()> job) {
+void Workers::Add(std::packaged_task<void()> job) {
     const std::lock_guard lock(_mutex);
+    _jobs.push_back(std::move(job));
     _hasJobs.notify_one();
-    return _jobs.emplace_back(std::move(job)).get_future();
 }
 
-void Decoders::Work(const std::stop_token& stop) {
+void Workers::Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_hasJobs.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-        std::packaged_task<Levels()> job = std::move(_jobs.front());
+        std::packaged_task<void()> job = std::move(_jobs.front());
         _jobs.pop_front();
         lock.unlock();
         job();
