@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace lanternook {
 namespace {
@@ -16,6 +18,19 @@ namespace {
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+/// Mesa keeps some memory for good, which is lost, and reported as a leak, if its libraries are ever unloaded.
+void KeepMesaLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& name : libraries)
+        if (name.ends_with("_dri.so") || Contains(name, "_mesa.so") || Contains(name, "libgallium"))
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 SDL_Window* CreateWindow(GlSurface::Kind kind) {
@@ -66,6 +81,7 @@ GlSurface::Canvas::Canvas(Kind kind, bool sharesTextures)
 }
 
 GlSurface::GlSurface(Kind kind) : _video(kind), _main(kind, false) {
+    KeepMesaLoaded();
     if (Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
         _side.emplace(Kind::Offscreen, true);
     MakeCurrent();

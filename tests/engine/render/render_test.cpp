@@ -92,7 +92,7 @@ TEST_F(Rendering, FineDetailIsAveragedWhenShrunk) {
 }
 
 TEST_F(Rendering, ClipsNestMasksSliceAndOneImageCanOptOut) {
-    Sprite frame = Painted(30, 30, [](int x, int) { return White.WithAlpha(x < 10 ? 0 : 1); });
+    Sprite frame = Painted(30, 30, [](int x, int) { return White.WithAlpha(x < 9 ? 0 : 1); });
     frame.slice = {10, 10, 10, 10};
     list.PushClip({{0, 0}, {150, 200}});
     list.PushMask(frame, {{0, 0}, {200, 100}}, {}, 1);
