@@ -48,7 +48,8 @@ void ClearTarget(Color color, const Letterbox& box) {
 
 } // namespace
 
-Renderer::Renderer(SideContext sideContext) : _store(std::move(sideContext)), _shaders{{{false, false}, {false, true}}, {{true, false}, {true, true}}} {
+Renderer::Renderer(SideContext sideContext)
+    : _store(std::move(sideContext)), _shaders{{{false, false}, {false, true}}, {{true, false}, {true, true}}} {
     glGenBuffers(1, &_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     Describe(0, 2, GL_FLOAT, offsetof(Vertex, position));

@@ -100,6 +100,8 @@ SideContext GlSurface::Side() const {
         work();
         glFinish();
         SDL_GL_MakeCurrent(side.window.get(), nullptr);
+        // SDL frees what it keeps for a thread only when the thread is one of its own.
+        SDL_TLSCleanup();
     };
 }
 

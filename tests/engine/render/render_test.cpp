@@ -26,7 +26,8 @@ std::string Webp(int width, int height, const std::function<Color(int x, int y)>
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Color color = paint(x, y) * 255;
-            rgba.insert(rgba.end(), {std::uint8_t(color.r), std::uint8_t(color.g), std::uint8_t(color.b), std::uint8_t(color.a)});
+            rgba.insert(rgba.end(),
+                        {std::uint8_t(color.r), std::uint8_t(color.g), std::uint8_t(color.b), std::uint8_t(color.a)});
         }
     }
     std::uint8_t* bytes = nullptr;

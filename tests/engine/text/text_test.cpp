@@ -68,7 +68,8 @@ TEST_F(Texts, EveryFontBorrowsWhatItLacks) {
 }
 
 TEST_F(Texts, TheGamesLineSpacingLeavesEveryScriptReadable) {
-    for (const auto& [words, font] : {std::pair{"кот\nкот", Font::Latin}, {"猫\n猫", Font::Japanese}, {"猫\n猫", Font::Chinese}}) {
+    for (const auto& [words, font] :
+         {std::pair{"кот\nкот", Font::Latin}, {"猫\n猫", Font::Japanese}, {"猫\n猫", Font::Chinese}}) {
         const ShapedText text(words, font);
         const TextLayout layout(text, {.size = 100, .lineSpacing = -40}, {});
         EXPECT_NEAR(layout.glyphs.front().pen.y - layout.glyphs.back().pen.y, 130, 6) << words;

@@ -57,7 +57,9 @@ std::vector<Bitmap> DecodeLevels(const std::weak_ptr<Texture>& wanted) {
 
 } // namespace
 
-TextureStore::TextureStore(SideContext sideContext) : _white{std::make_shared<GpuTexture>(1, 1, 4, 1)}, _sharedRoom(SharedPageSide), _sideContext(std::move(sideContext)) {
+TextureStore::TextureStore(SideContext sideContext)
+    : _white{std::make_shared<GpuTexture>(1, 1, 4, 1)}, _sharedRoom(SharedPageSide),
+      _sideContext(std::move(sideContext)) {
     // Left to itself the allocator learns to keep blocks as large as pictures, and never gives their memory back.
     mallopt(M_MMAP_THRESHOLD, SliceBytes);
 
