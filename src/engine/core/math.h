@@ -75,6 +75,8 @@ struct Rect {
     constexpr Vec2 Clamp(Vec2 point) const { return Min(Max(point, min), max); }
     constexpr bool Contains(Vec2 point) const { return Clamp(point) == point; }
     constexpr bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
+    /// Has a negative side when the two do not meet.
+    constexpr Rect Intersection(const Rect& other) const { return {Max(min, other.min), Min(max, other.max)}; }
     constexpr bool Overlaps(const Rect& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }

@@ -10,6 +10,8 @@ class PointerListener {
 public:
     virtual ~PointerListener() = default;
 
+    /// A finger has landed on its node or below, whoever it presses.
+    virtual void OnTouched() {}
     virtual void OnPointerDown() {}
     /// Follows every `OnPointerDown`, wherever the finger lifts, and also when a drag takes it.
     virtual void OnPointerUp() {}

@@ -1,57 +1,8 @@
 #pragma once
 
-#include "engine/render/sprite.h"
-#include "engine/scene/handler.h"
-#include "engine/scene/node.h"
+#include "engine/ui/clip.h"
 
 namespace lanternook {
-
-/// A value at moments of a clip, written "time:value time:value:Ease ...". An ease shapes the way to its key.
-template <class T>
-struct Keys {
-    struct Key {
-        float time = 0;
-        T value{};
-        std::optional<Easing> ease;
-    };
-
-    std::vector<Key> keys;
-};
-
-/// Inside a `Clip`: what one node does.
-class ClipTrack : public Component {
-public:
-    void Show(float time) const;
-    void Describe(Fields& fields) override;
-
-private:
-    Ref<Node> _node;
-    Easing _ease = Ease::InOutSine;
-    Keys<Vec2> _position, _scale;
-    Keys<float> _rotation, _alpha;
-    Keys<Sprite> _sprite;
-    Keys<bool> _active;
-};
-
-/// Inside a `Clip`: a handler to call when the clip reaches a moment.
-class ClipEvent : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    float time = 0;
-    Handler call;
-};
-
-/// A child of an `Animator`'s node, known by its own node's name.
-class Clip : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    float duration = 1;
-    bool loop = false;
-    /// The clip that follows it, if any.
-    std::string next;
-};
 
 /// Plays the clips that a template gives it, and keeps its own node in idle motion. Both run in game time and only
 /// while it does; idle motion rides on top of whatever else moves the node, and is taken off again when it stops.
@@ -82,7 +33,7 @@ public:
 private:
     /// A number that others may set at any time, with an offset on top.
     struct Rider {
-        float Ride(float current, float offset);
+        float Ride(float current, float offset, float factor = 1);
 
         float base = 0;
         std::optional<float> written;
@@ -95,7 +46,6 @@ private:
 
     Clip& FindClip(std::string_view name) const;
     void Advance(float seconds);
-    void ShowPose() const;
     void ShowIdle(float swing);
 
     Ref<Clip> _clip;

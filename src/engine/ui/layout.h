@@ -38,18 +38,22 @@ protected:
     struct Slot {
         Node* child = nullptr;
         Rect rect;
-
-        friend bool operator==(const Slot&, const Slot&) = default;
     };
 
     /// Moves slots, which arrive with their children's sizes, to their places; returns the size of the block.
     virtual Vec2 Arrange(std::vector<Slot>& slots) const = 0;
 
 private:
+    struct Placed {
+        Ref<Node> child;
+        Vec2 position;
+    };
+
+    void OnEnable() override;
     Vec2 Measure();
 
     std::vector<Slot> _slots;
-    std::vector<Slot> _placed;
+    std::vector<Placed> _placed;
 };
 
 /// From left to right.

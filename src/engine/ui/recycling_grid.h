@@ -30,14 +30,16 @@ public:
     Insets padding;
 
 private:
+    static constexpr int Unused = -1;
+
     struct Cell {
         Ref<Node> node;
-        int index = -1;
+        int index = Unused;
     };
 
     void OnLateUpdate() override;
     void ShowCellsInSight();
-    void Show(Cell& shown, int index);
+    void Show(int index);
 
     DataSource _source;
     int _count = 0;

@@ -41,7 +41,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    void OnPointerDown() override { StopMovement(); }
+    void OnTouched() override { StopMovement(); }
     bool OnDragBegin(Vec2 from, Vec2 to) override;
     void OnDrag(Vec2 position) override;
     void OnDragEnd() override;
@@ -53,6 +53,8 @@ private:
     Vec2 Freedom() const;
     Vec2 ToContentSpace(Vec2 screenPoint) const;
     void Coast(float seconds);
+    /// On the axes that scroll.
+    void Place(Vec2 position);
 
     bool _isDragging = false;
     /// From the finger to where the content would be if it had no ends.

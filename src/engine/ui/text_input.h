@@ -39,6 +39,7 @@ private:
 
     /// Puts `text` in place of the characters from `first` up to `last`, and the caret after it.
     void Replace(int first, int last, std::string_view text);
+    void MoveCaret(int place);
     void Show();
 
     Ref<Text> _label;

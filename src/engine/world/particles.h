@@ -25,6 +25,7 @@ public:
 
     void Draw(DrawList& list, const Affine& toScreen, float alpha) override;
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     /// Each particle takes one sprite and one colour. With no sprites it emits nothing, and may serve to hold others.
     std::vector<Sprite> sprites;
@@ -91,15 +92,15 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Start();
-    void Advance(float seconds);
+    void EmitDue();
     void Emit(double birth);
+    Vec2 Birthplace(const Particle& particle, Vec2 heading, Random& random) const;
     void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color tint) const;
 
     std::vector<Particle> _particles;
-    Random _random{0};
     double _time = 0;
     double _startTime = 0;
     std::int64_t _streamed = 0;
