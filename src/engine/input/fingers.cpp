@@ -7,7 +7,8 @@ namespace lanternook {
 
 void Fingers::BeginFrame() {
     pointerDown = pointerUp = false;
-    std::erase_if(_fingers, [](const Finger& finger) { return finger.hasLifted && finger.touch.phase != TouchPhase::Began; });
+    std::erase_if(_fingers,
+                  [](const Finger& finger) { return finger.hasLifted && finger.touch.phase != TouchPhase::Began; });
     for (Finger& finger : _fingers) {
         finger.touch.phase = finger.hasLifted ? TouchPhase::Ended : TouchPhase::Stationary;
         finger.touch.delta = {};
@@ -70,8 +71,8 @@ void Fingers::Cancel() {
 }
 
 Fingers::Finger* Fingers::Find(int id) {
-    const auto found =
-        std::ranges::find_if(_fingers, [id](const Finger& finger) { return finger.touch.id == id && !finger.hasLifted; });
+    const auto found = std::ranges::find_if(
+        _fingers, [id](const Finger& finger) { return finger.touch.id == id && !finger.hasLifted; });
     return found == _fingers.end() ? nullptr : &*found;
 }
 

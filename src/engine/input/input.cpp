@@ -70,9 +70,7 @@ void State::Apply(const Event& event) {
         if (!isModal)
             fingers.Down(event.finger, event.position);
         return router.Down(event.finger, event.position);
-    case Kind::Move:
-        fingers.Move(event.finger, event.position);
-        return router.Move(event.finger, event.position);
+    case Kind::Move: fingers.Move(event.finger, event.position); return router.Move(event.finger, event.position);
     case Kind::Up:
         hasEndedAFinger = true;
         fingers.Up(event.finger, event.position);

@@ -63,7 +63,8 @@ void PointerRouter::Move(int finger, Vec2 position) {
 }
 
 void PointerRouter::OfferDrag(Vec2 position) {
-    _dragged = FindListener(_hit.Get(), [&](PointerListener& listener) { return listener.OnDragBegin(_start, position); });
+    _dragged =
+        FindListener(_hit.Get(), [&](PointerListener& listener) { return listener.OnDragBegin(_start, position); });
     if (_dragged)
         Release();
 }

@@ -37,7 +37,8 @@ Tween CanvasGroup::FadeTo(float alpha, float duration) {
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
     for (const Node* holder = &node; holder; holder = holder->Parent())
-        if (const auto* group = holder->FindComponent<CanvasGroup>(); group && group->IsEnabled() && !group->interactable)
+        if (const auto* group = holder->FindComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->interactable)
             return false;
     return true;
 }

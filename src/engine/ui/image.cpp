@@ -10,14 +10,10 @@ const ComponentTypes<Image, ShineEffect> Types;
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-    case FillOrigin::Right:
-        return 0;
-    case FillOrigin::Left:
-        return 180;
-    case FillOrigin::Bottom:
-        return 270;
-    default:
-        return 90;
+    case FillOrigin::Right: return 0;
+    case FillOrigin::Left: return 180;
+    case FillOrigin::Bottom: return 270;
+    default: return 90;
     }
 }
 
@@ -149,7 +145,8 @@ void Image::OnLoaded() {
 
 void ShineEffect::Play(float seconds) {
     Stop();
-    _sweep = Tween::Value(0, 1, seconds, Bind([this](float value) { location = value; })).Ease(Ease::Linear).Target(this);
+    _sweep =
+        Tween::Value(0, 1, seconds, Bind([this](float value) { location = value; })).Ease(Ease::Linear).Target(this);
 }
 
 void ShineEffect::Stop() {

@@ -83,7 +83,8 @@ void ScrollView::OnLateUpdate() {
     if (!content || seconds <= 0)
         return;
     if (_isDragging)
-        _velocity = Lerp((content->AnchoredPosition() - _lastPosition) / seconds, _velocity, Remains(seconds, SpeedMemory));
+        _velocity =
+            Lerp((content->AnchoredPosition() - _lastPosition) / seconds, _velocity, Remains(seconds, SpeedMemory));
     else
         Coast(seconds);
     if (std::exchange(_lastPosition, content->AnchoredPosition()) != content->AnchoredPosition())
@@ -140,7 +141,8 @@ void ScrollView::OnDragEnd() {
 // Most mice have one wheel, so it also serves a list that runs sideways.
 bool ScrollView::OnWheel(Vec2 notches) {
     _velocity = {};
-    _wheelTravel += Vec2{axes == ScrollAxes::Horizontal ? notches.y - notches.x : -notches.x, -notches.y} * Freedom() * WheelStep;
+    _wheelTravel +=
+        Vec2{axes == ScrollAxes::Horizontal ? notches.y - notches.x : -notches.x, -notches.y} * Freedom() * WheelStep;
     return true;
 }
 

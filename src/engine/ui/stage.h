@@ -7,8 +7,8 @@
 
 namespace lanternook {
 
-/// Everything that is drawn or takes taps, back to front: the world, then the interface. Drawing and hit tests both read
-/// it, so they cannot disagree. It holds plain pointers, and is good only until the scene next changes.
+/// Everything that is drawn or takes taps, back to front: the world, then the interface. Drawing and hit tests both
+/// read it, so they cannot disagree. It holds plain pointers, and is good only until the scene next changes.
 class Stage {
 public:
     static constexpr int NoMask = -1;

@@ -58,23 +58,14 @@ void TextInput::Press(Key key) {
     const int before = std::max(_caret - 1, 0);
     const int after = std::min(_caret + 1, LengthOf(_text));
     switch (key) {
-    case Key::Backspace:
-        return Replace(before, _caret, "");
-    case Key::Delete:
-        return Replace(_caret, after, "");
-    case Key::Left:
-        return MoveCaret(before);
-    case Key::Right:
-        return MoveCaret(after);
-    case Key::Home:
-        return MoveCaret(0);
-    case Key::End:
-        return MoveCaret(LengthOf(_text));
-    case Key::Escape:
-        return Blur();
-    case Key::Enter:
-        Blur();
-        return submitted();
+    case Key::Backspace: return Replace(before, _caret, "");
+    case Key::Delete: return Replace(_caret, after, "");
+    case Key::Left: return MoveCaret(before);
+    case Key::Right: return MoveCaret(after);
+    case Key::Home: return MoveCaret(0);
+    case Key::End: return MoveCaret(LengthOf(_text));
+    case Key::Escape: return Blur();
+    case Key::Enter: Blur(); return submitted();
     }
 }
 
