@@ -5,10 +5,13 @@
 #include "engine/core/global.h"
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace lanternook {
 namespace {
+
+const std::thread::id MainThread = std::this_thread::get_id();
 
 /// Not a `Global`, because other threads reach it.
 class Mailbox {
@@ -46,6 +49,10 @@ void MainQueue::Post(const Action& action) {
 
 void MainQueue::PostFromAnyThread(std::function<void()> function) {
     Mailbox::Shared().Put(std::move(function));
+}
+
+bool MainQueue::IsMainThread() {
+    return std::this_thread::get_id() == MainThread;
 }
 
 void MainQueue::Drain() {

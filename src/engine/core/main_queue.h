@@ -14,6 +14,8 @@ public:
     /// The same for any thread. The function must own what it captures.
     static void PostFromAnyThread(std::function<void()> function);
 
+    static bool IsMainThread();
+
     /// The engine calls this once a frame, also while the game is frozen: it delivers the results of background work
     /// and requests, and then what has been posted. What is posted meanwhile waits for the next frame.
     static void Drain();

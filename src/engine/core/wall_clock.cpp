@@ -47,6 +47,10 @@ TimeSpan UtcOffsetAt(DateTime utc) {
 DateTime WallClock::UtcNow() {
     if (const auto& supplied = Global<SuppliedTime>(); supplied.utc)
         return supplied.utc->AddSeconds(Time::Elapsed(Clock::Real) - supplied.suppliedAt);
+    return MachineUtcNow();
+}
+
+DateTime WallClock::MachineUtcNow() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return DateTime::UnixEpoch() + TimeSpan{std::chrono::duration_cast<Ticks>(sinceEpoch).count()};

@@ -13,7 +13,10 @@ public:
     static DateTime Today() { return Now().Date(); }
     static DateTime UtcNow();
 
+    // Unlike the rest, these two are safe on any thread.
+    static DateTime MachineUtcNow();
     static DateTime ToLocal(DateTime utc);
+
     /// A local time that comes twice is taken for its first coming; one that the clocks skip, for an hour later.
     static DateTime ToUtc(DateTime local);
     /// How far local time is ahead of UTC when daylight saving is not in force.

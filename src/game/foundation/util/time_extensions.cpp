@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
+#include "engine/text/localization.h"
 
 #include <cmath>
 
@@ -13,29 +14,31 @@ std::string TwoDigits(double number) {
     return Format("{}{:02}", whole < 0 ? "-" : "", std::abs(whole));
 }
 
-struct Counter {
-    std::string large;
-    std::string small;
+struct Amount {
+    double count;
+    std::string_view unitKey;
 };
 
-Counter TwoLargestUnits(TimeSpan span, const TimeSpanExtensions::UnitTags& tags) {
+std::array<Amount, 2> TwoLargestUnits(TimeSpan span) {
     if (span.TotalDays() >= 1)
-        return {TwoDigits(span.TotalDays()) + tags.day, TwoDigits(span.Hours()) + tags.hour};
+        return {{{span.TotalDays(), "dayShortKey"}, {double(span.Hours()), "hourShortKey"}}};
     if (span.TotalHours() >= 1)
-        return {TwoDigits(span.TotalHours()) + tags.hour, TwoDigits(span.Minutes()) + tags.minute};
-    return {TwoDigits(span.TotalMinutes()) + tags.minute, TwoDigits(span.Seconds()) + tags.second};
+        return {{{span.TotalHours(), "hourShortKey"}, {double(span.Minutes()), "minuteShortKey"}}};
+    return {{{span.TotalMinutes(), "minuteShortKey"}, {double(span.Seconds()), "secondShortKey"}}};
 }
 
 } // namespace
 
 std::string TimeSpanExtensions::ToCounterFormat(TimeSpan span) {
-    const Counter counter = TwoLargestUnits(span, {});
-    return counter.large + ":" + counter.small;
+    const auto [large, small] = TwoLargestUnits(span);
+    return TwoDigits(large.count) + ":" + TwoDigits(small.count);
 }
 
-std::string TimeSpanExtensions::ToCounterFormatWithTag(TimeSpan span, const UnitTags& tags) {
-    const Counter counter = TwoLargestUnits(span, tags);
-    return counter.large + counter.small;
+std::string TimeSpanExtensions::ToCounterFormatWithTag(TimeSpan span) {
+    std::string text;
+    for (const Amount& amount : TwoLargestUnits(span))
+        text += TwoDigits(amount.count) + Localization::Get(amount.unitKey);
+    return text;
 }
 
 std::string TimeSpanExtensions::ToCounterHourMinuteSecondFormat(TimeSpan span) {

@@ -6,18 +6,10 @@ namespace lanternook {
 
 /// Countdown texts. Every number is cut off, not rounded, and has at least two digits.
 struct TimeSpanExtensions {
-    /// What follows each number, in the player's language.
-    struct UnitTags {
-        std::string day;
-        std::string hour;
-        std::string minute;
-        std::string second;
-    };
-
     /// The two largest units, such as "02:05": days and hours, hours and minutes, or minutes and seconds.
     static std::string ToCounterFormat(TimeSpan span);
-    /// The same two units, such as "02h05m".
-    static std::string ToCounterFormatWithTag(TimeSpan span, const UnitTags& tags);
+    /// The same two units, such as "02h05m" in English.
+    static std::string ToCounterFormatWithTag(TimeSpan span);
     /// Such as "02:03:04". Whole days are not shown.
     static std::string ToCounterHourMinuteSecondFormat(TimeSpan span);
 };

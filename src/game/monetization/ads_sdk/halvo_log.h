@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/core/routine.h"
-
+#include <atomic>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace lanternook {
@@ -15,8 +13,19 @@ enum class HalvoLogType : std::uint8_t { Undefined, InDevelopment, Database, Gam
 
 /// The game's log. Every entry goes to the console and to a daily file, which another thread writes so that no caller
 /// waits for the disk; the engine's own errors are copied into it. Entries may be made from any thread.
+///
+/// The first entry opens the file, under "Logs" in the player's folder; quitting writes what is left and closes it.
 class HalvoLog {
 public:
+    struct Switches {
+        /// No stack is captured, so all this adds to the file is an empty line after each entry.
+        std::atomic<bool> IncludeStackTrace = true;
+        std::atomic<bool> DisplayLoggingActive = true;
+        std::atomic<bool> FileLoggingActive = true;
+    };
+
+    static Switches& Settings();
+
     /// Writes nothing when the message or the tag is empty.
     static void Log(std::string_view message, std::string_view tag, HalvoLogType type = HalvoLogType::Undefined);
     static void WarningLog(std::string_view message, std::string_view tag);
