@@ -1,5 +1,6 @@
 #include "game/monetization/ads_sdk/halvo_analytics.h"
 
+#include "device/ads.h"
 #include "device/attribution.h"
 #include "device/backend.h"
 #include "engine/core/global.h"
@@ -101,7 +102,7 @@ void HalvoAnalytics::SendIAPEvent(const std::string& eventName, const std::strin
 
 void HalvoAnalytics::SendAdImpressionEvent(const AdImpressionEventData& impression) {
     Device::Attribution().TrackAdRevenue({
-        .source = AdRevenueSource,
+        .source = Device::Ads().RevenueSource(),
         .revenue = impression.Value,
         .currency = impression.Currency,
         .network = impression.NetworkName,
@@ -109,7 +110,7 @@ void HalvoAnalytics::SendAdImpressionEvent(const AdImpressionEventData& impressi
         .placement = impression.AdRevenuePlacement,
     });
     const AnalyticsParameters parameters{
-        {"ad_platform", AdPlatform},
+        {"ad_platform", Device::Ads().PlatformName()},
         {"ad_source", impression.NetworkName},
         {"ad_unit_name", impression.AdUnitId},
         {"value", impression.Value},

@@ -30,10 +30,6 @@ struct AdImpressionEventData {
 /// and also to the attribution service if its name has a token. Until analytics is ready, events are cached instead.
 class HalvoAnalytics {
 public:
-    /// The ad mediation's name, as analytics and as the attribution service know it.
-    static constexpr const char* AdPlatform = "LanternookMediation";
-    static constexpr const char* AdRevenueSource = "lanternook_mediation";
-
     /// What the SDK needs to ask the game.
     struct Sources {
         Delegate<int()> GetLevel;

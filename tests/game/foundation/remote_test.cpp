@@ -1,0 +1,170 @@
+#include "device/settings.h"
+#include "engine/data/json.h"
+#include "game/foundation/remote/json_object.h"
+#include "game/foundation/remote/level_parameters.h"
+#include "game/foundation/remote/remote_config_manager.h"
+#include "game/foundation/remote/remote_events.h"
+#include "game/foundation/remote/remote_table.h"
+#include "support/backend_test.h"
+
+namespace lanternook {
+namespace {
+
+using namespace testing;
+
+/// Every remote value by key.
+Json::Map Snapshot(RemoteValues values) {
+    Json::Map snapshot;
+    ForEachRemoteValue(values, [&](std::string_view key, const auto& field, const auto&) { snapshot[key] = ToJsonValue(field); });
+    return snapshot;
+}
+
+class RemoteConfigTest : public BackendTest {
+protected:
+    RemoteConfigTest() {
+        Tuning() = {};
+        Note<RemoteConfigInitializedEvent>("defaults");
+        Note<FirebaseInitializedEvent>("backend");
+        Note<RemoteConfigFetchCompleteEvent>("fetched");
+    }
+
+    /// Notes what a handler of the event finds.
+    template <class Event>
+    void Note(const char* name) {
+        GlobalBus().Subscribe<Event>(Unbound([&steps = steps, name] {
+            steps.push_back(std::string(name) + " " + std::to_string(Remote().MaxZoom) + (FirebaseManager::IsFirebaseInitialized() ? " ready" : ""));
+        }));
+    }
+
+    const Json::Map defaults = Snapshot(Remote());
+    std::vector<std::string> steps;
+};
+
+TEST_F(RemoteConfigTest, TheDefaultsComeFirstAndTheFetchedValuesLast) {
+    StartBackend(Json::Map{{"max_zoom_parameter", 250}});
+    EXPECT_THAT(steps, ElementsAre("defaults 180", "backend 180", "fetched 250 ready"));
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchLeavesTheDefaults) {
+    DeviceScript::Get().fetch = DeviceScript::Outcome::Fail;
+    StartBackend(Json::Map{{"max_zoom_parameter", 250}});
+
+    EXPECT_THAT(steps, ElementsAre("defaults 180", "backend 180"));
+    EXPECT_EQ(Snapshot(Remote()), defaults);
+    EXPECT_THAT(TakeConsole(), testing::Contains(HasSubstr("Remote data fetch failed: ")));
+}
+
+TEST_F(RemoteConfigTest, WithoutABackendTheGameStillGetsItsDefaults) {
+    DeviceScript::Get().backend = DeviceScript::Outcome::Fail;
+    StartBackend();
+
+    EXPECT_THAT(steps, ElementsAre("defaults 180", "backend 180"));
+    EXPECT_EQ(Snapshot(Remote()), defaults);
+    EXPECT_FALSE(FirebaseManager::IsFirebaseInitialized());
+}
+
+TEST_F(RemoteConfigTest, EveryMemberOfEveryDefaultReachesItsField) {
+    EXPECT_EQ(defaults.size(), 87u);
+    ForEachRemoteValue(Tuning(), [&]<class T>(std::string_view key, const T&, const auto& builtIn) {
+        if constexpr (std::is_class_v<T> && !std::same_as<T, std::string>) {
+            const Json expected = Json::Parse(builtIn);
+            const Json& actual = *defaults.Find(key);
+            if (expected.IsList()) {
+                EXPECT_EQ(actual, expected) << key;
+                return;
+            }
+            for (const auto& [name, member] : expected.Members())
+                EXPECT_EQ(actual[name], member) << key << "." << name;
+        }
+    });
+}
+
+TEST_F(RemoteConfigTest, EveryKeySurvivesJunk) {
+    const Json::Map zeros = Snapshot({});
+    for (const std::string junk : {"", "null", "{}", "[1]", R"({"is_active":tr)", "3.5", "purr"}) {
+        Json::Map fetched;
+        for (const auto& [key, value] : defaults)
+            fetched[key] = junk;
+        StartBackend(fetched);
+
+        for (const auto& [key, value] : Snapshot(Remote())) {
+            // Any text is a fine text, and an empty object a fine record or map.
+            Json expected = *defaults.Find(key);
+            if (expected.IsString() && !junk.empty())
+                expected = junk;
+            else if (expected.IsMap() && junk == "{}")
+                expected = *zeros.Find(key);
+            EXPECT_EQ(value, expected) << key << " fetched as " << junk;
+        }
+    }
+}
+
+TEST_F(RemoteConfigTest, AFetchedRecordReplacesItsDefaultWholeOrNotAtAll) {
+    StartBackend(Json::Parse(R"({"life_parameters": {"life_count": 7, "unknown": 1},
+                                 "rocket_parameters": {"is_active": true, "gift_amount": "many"},
+                                 "night_mode_default": 4294967297})"));
+
+    EXPECT_EQ(Remote().LifeConfig.LifeCount, 7);
+    EXPECT_FALSE(Remote().LifeConfig.IsActive);
+    EXPECT_EQ(ToJsonValue(Remote().RocketConfig), *defaults.Find("rocket_parameters"));
+    EXPECT_EQ(Remote().NightModeDefault, 1);
+}
+
+TEST_F(RemoteConfigTest, AdminDevicesStayOutOfTheLog) {
+    StartBackend(Json::Map{{"admin_idfa", "first-admin,second-admin"}});
+
+    EXPECT_EQ(Remote().AdminIdfa, "first-admin,second-admin");
+    EXPECT_THAT(TakeConsole(), Each(Not(AnyOf(HasSubstr("first-admin"), HasSubstr(Settings::Get().adminDeviceIds)))));
+}
+
+TEST_F(RemoteConfigTest, TheOtherGettersFallBackToo) {
+    StartBackend(Json::Map{{"numbers", "3,,x,7"}, {"ratio", 0.5}});
+    const auto config = New<RemoteConfigManager>();
+
+    EXPECT_THAT(config->GetIntArray("numbers", "1"), ElementsAre(3, 0, 0, 7));
+    EXPECT_EQ(config->GetDouble("ratio", 2), 0.5);
+    EXPECT_EQ(config->GetDouble("numbers", 2), 2);
+    EXPECT_EQ(config->GetData<LifeConfig>("numbers", "{").LifeCount, 0);
+    EXPECT_THAT(TakeConsole(), testing::Contains(StartsWith("[RemoteConfig] Default deserialization also failed for key 'numbers'")));
+}
+
+using RemoteModelsTest = GameTest;
+
+TEST_F(RemoteModelsTest, AnOfferWithoutAProperEndDateHasEnded) {
+    EXPECT_EQ(StarterPackConfig{.EndDate = "2030/1/2/9/59"}.EndDateTime(), DateTime(2030, 1, 2, 9));
+    for (const char* const date : {"", "2030/1/2", "2030/x/2/9", "2030/2/30/9", "2030/1/2/24"})
+        EXPECT_EQ(StarterPackConfig{.EndDate = date}.EndDateTime(), DateTime()) << date;
+}
+
+TEST_F(RemoteModelsTest, LevelsLeaveOutTheCatsListedForThem) {
+    Tuning().LevelInfoParameters = {{"2", "0,3,x,5"}};
+    Tuning().DailyLevelInfoParameters = {{"1", "4"}};
+
+    EXPECT_THAT(LevelInfoRemoteConfigParameter("2", false).discardedCatList, ElementsAre(0, 3, 5));
+    EXPECT_THAT(LevelInfoRemoteConfigParameter("2", true).discardedCatList, SizeIs(10));
+    EXPECT_THAT(LevelInfoRemoteConfigParameter("3", false).discardedCatList, IsEmpty());
+    EXPECT_THAT(DailyLevelInfoRemoteConfigParameter(0).discardedCatList, ElementsAre(4));
+}
+
+TEST_F(RemoteModelsTest, AnUnknownOfferVariantIsTheDefault) {
+    using enum InGameRewardedType;
+    for (const auto& [number, type] : {std::pair{6, STREAK_TIMER}, {7, DEFAULT}, {-1, DEFAULT}}) {
+        Tuning().InGameRewardedTypeConfig.InGameRewardedType = number;
+        EXPECT_EQ(InGameRewardedRemoteConfigParameter().inGameRewardedType, type);
+    }
+}
+
+TEST_F(RemoteModelsTest, AJsonObjectIsReadInTheFormAskedForOrReportsItself) {
+    const JsonObject sections("sections", R"({"1": {"levels": "4,5", "ratio": "1,5", "ids": [8, 9]}})");
+    const OrderedMap<JsonObject>& first = sections.DictValue().Find("1")->DictValue();
+    EXPECT_EQ(first.Find("levels")->StringValue(), "4,5");
+    EXPECT_EQ(first.Find("ratio")->FloatValue(), 1.5f);
+    EXPECT_EQ(first.Find("ids")->ArrayValue().at(1).IntValue(), 9);
+
+    EXPECT_THROW(first.Find("levels")->IntValue(), JsonError);
+    EXPECT_THROW(first.Find("ids")->DictValue(), JsonError);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[JsonObject] Failed to parse int. Key='levels', Value='4,5'", HasSubstr("parse dictionary")));
+}
+
+} // namespace
+} // namespace lanternook
