@@ -19,6 +19,10 @@ if(LANTERNOOK_SANITIZE)
   add_compile_options(-fsanitize=${LANTERNOOK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${LANTERNOOK_SANITIZE})
+  if(LANTERNOOK_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The log's queue uses fences, which the thread sanitizer does not model. That could only add reports, not hide any.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -12,7 +12,8 @@ class BackendTest : public GameTest {
 protected:
     BackendTest() {
         Console::SetPrintedSeverity(Console::Severity::Exception);
-        Console::Written().Add(Unbound([lines = _lines](Console::Severity, std::string_view text) { lines->emplace_back(text); }));
+        Console::Written().Add(
+            Unbound([lines = _lines](Console::Severity, std::string_view text) { lines->emplace_back(text); }));
     }
 
     /// Starts the backend and lets it fetch these values.

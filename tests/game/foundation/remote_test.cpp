@@ -15,7 +15,8 @@ using namespace testing;
 /// Every remote value by key.
 Json::Map Snapshot(RemoteValues values) {
     Json::Map snapshot;
-    ForEachRemoteValue(values, [&](std::string_view key, const auto& field, const auto&) { snapshot[key] = ToJsonValue(field); });
+    ForEachRemoteValue(
+        values, [&](std::string_view key, const auto& field, const auto&) { snapshot[key] = ToJsonValue(field); });
     return snapshot;
 }
 
@@ -32,7 +33,8 @@ protected:
     template <class Event>
     void Note(const char* name) {
         GlobalBus().Subscribe<Event>(Unbound([&steps = steps, name] {
-            steps.push_back(std::string(name) + " " + std::to_string(Remote().MaxZoom) + (FirebaseManager::IsFirebaseInitialized() ? " ready" : ""));
+            steps.push_back(std::string(name) + " " + std::to_string(Remote().MaxZoom) +
+                            (FirebaseManager::IsFirebaseInitialized() ? " ready" : ""));
         }));
     }
 
@@ -125,7 +127,8 @@ TEST_F(RemoteConfigTest, TheOtherGettersFallBackToo) {
     EXPECT_EQ(config->GetDouble("ratio", 2), 0.5);
     EXPECT_EQ(config->GetDouble("numbers", 2), 2);
     EXPECT_EQ(config->GetData<LifeConfig>("numbers", "{").LifeCount, 0);
-    EXPECT_THAT(TakeConsole(), testing::Contains(StartsWith("[RemoteConfig] Default deserialization also failed for key 'numbers'")));
+    EXPECT_THAT(TakeConsole(),
+                testing::Contains(StartsWith("[RemoteConfig] Default deserialization also failed for key 'numbers'")));
 }
 
 using RemoteModelsTest = GameTest;
@@ -163,7 +166,8 @@ TEST_F(RemoteModelsTest, AJsonObjectIsReadInTheFormAskedForOrReportsItself) {
 
     EXPECT_THROW(first.Find("levels")->IntValue(), JsonError);
     EXPECT_THROW(first.Find("ids")->DictValue(), JsonError);
-    EXPECT_THAT(TakeErrors(), ElementsAre("[JsonObject] Failed to parse int. Key='levels', Value='4,5'", HasSubstr("parse dictionary")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[JsonObject] Failed to parse int. Key='levels', Value='4,5'",
+                                          HasSubstr("parse dictionary")));
 }
 
 } // namespace

@@ -22,7 +22,8 @@ protected:
     LogTest() {
         WallClock::Set(today.AddHours(14).AddMinutes(3).AddSeconds(7));
         Console::SetPrintedSeverity(Console::Severity::Uncaught);
-        Console::Written().Add(Unbound([&console = console](Console::Severity, std::string_view text) { console.emplace_back(text); }));
+        Console::Written().Add(
+            Unbound([&console = console](Console::Severity, std::string_view text) { console.emplace_back(text); }));
         fs::create_directories(folder);
     }
 
@@ -36,7 +37,8 @@ protected:
     void Put(const char* name, const std::string& text = "") const { std::ofstream(folder / name) << text; }
 
     LogFile OpenFile() {
-        return {folder, today, [&reports = reports](Console::Severity, const std::string& text) { reports.push_back(text); }};
+        return {folder, today,
+                [&reports = reports](Console::Severity, const std::string& text) { reports.push_back(text); }};
     }
     void Write(LogFile& file, std::string line) {
         lines.Push(std::move(line));
@@ -64,7 +66,8 @@ TEST_F(LogTest, EntriesAndTheEnginesErrorsReachTheFileByTheTimeOfQuitting) {
                                                    "[09-12-2025 14:03:07:000] [Warning][]: careful\n\n"
                                                    "[09-12-2025 14:03:07:000] [Test]: x\n\n"
                                                    "[09-12-2025 14:03:07:000] [Error][Engine]: copied\n\n\n");
-    EXPECT_THAT(console, IsSupersetOf({"[Info][Ads]: ready", "<color=#64DBE7>[Test]: x</color>", "<color=#DB161B>[Error][Ads]: too late</color>"}));
+    EXPECT_THAT(console, IsSupersetOf({"[Info][Ads]: ready", "<color=#64DBE7>[Test]: x</color>",
+                                       "<color=#DB161B>[Error][Ads]: too late</color>"}));
 }
 
 TEST_F(LogTest, ManyThreadsLoseNothingAndKeepTheirOrder) {
@@ -101,7 +104,8 @@ TEST_F(LogTest, FilesOlderThanAWeekGoAtTheStart) {
     std::vector<std::string> names;
     for (const auto& file : fs::directory_iterator(folder))
         names.push_back(file.path().filename());
-    EXPECT_THAT(names, UnorderedElementsAre("Log_2025-12-02_1.log", "Log_2025-13-01_1.log", "notes.txt", "Log_2025-12-09_1.log"));
+    EXPECT_THAT(names, UnorderedElementsAre("Log_2025-12-02_1.log", "Log_2025-13-01_1.log", "notes.txt",
+                                            "Log_2025-12-09_1.log"));
     EXPECT_THAT(console, testing::Contains("Deleted 1 old log file(s)."));
 }
 
@@ -142,7 +146,8 @@ TEST_F(LogTest, TheWriterRollsOnItsOwnThread) {
     };
     lines.Push("evening");
     {
-        const LogWriter writer(lines, OpenFile(), tomorrow, {.pause = std::chrono::milliseconds(1), .cyclesPerRollCheck = 3});
+        const LogWriter writer(lines, OpenFile(), tomorrow,
+                               {.pause = std::chrono::milliseconds(1), .cyclesPerRollCheck = 3});
         secondCheck.get_future().wait();
         lines.Push("morning");
     }

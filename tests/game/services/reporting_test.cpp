@@ -1,4 +1,5 @@
 #include "device/attribution.h"
+#include "engine/scene/node.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/monetization/ads_sdk/halvo_analytics.h"
 #include "game/monetization/ads_sdk/halvo_crashlytic.h"
@@ -26,10 +27,13 @@ protected:
 
 TEST_F(ReportingTest, AnEventCarriesTheLevelAndOnlyTheKindsThatAnalyticsTakes) {
     StartBackend();
-    HalvoAnalytics::SendEvent("ad", {{"network", "Moon"}, {"count", 3}, {"value", 0.5f}, {"shown", true}, {"big", std::int64_t{7}}, {"none", {}}});
+    HalvoAnalytics::SendEvent(
+        "ad",
+        {{"network", "Moon"}, {"count", 3}, {"value", 0.5f}, {"shown", true}, {"big", std::int64_t{7}}, {"none", {}}});
 
     EXPECT_THAT(TakeCalls("analytics"), ElementsAre(R"(ad {"level":"1","network":"moon","count":3,"value":0.5})"));
-    EXPECT_EQ(TakeConsole().back(), "[Info][Analytics]: ad - network : Moon count : 3 value : 0.5 shown : True big : 7 none :  ");
+    EXPECT_EQ(TakeConsole().back(),
+              "[Info][Analytics]: ad - network : Moon count : 3 value : 0.5 shown : True big : 7 none :  ");
 }
 
 TEST_F(ReportingTest, EarlyEventsAreCachedAndNotSentUnlessAskedFor) {
@@ -64,7 +68,8 @@ TEST_F(ReportingTest, TheSinkDropsEarlyEventsAndWhatTheFilterNamesExactly) {
     for (const char* const name : {"completed", "failed"})
         logger.LogEvent(name, {{"zoom_1", "A"}, {"level", "4"}});
 
-    EXPECT_THAT(TakeCalls("analytics"), ElementsAre("spaced {}", "start {}", R"(completed {"level":"4"})", R"(failed {"zoom_1":"A","level":"4"})"));
+    EXPECT_THAT(TakeCalls("analytics"), ElementsAre("spaced {}", "start {}", R"(completed {"level":"4"})",
+                                                    R"(failed {"zoom_1":"A","level":"4"})"));
     EXPECT_EQ(TakeConsole().back(), "Event Logged. Name: failed  Parameters: [*]zoom_1:A\n[*]level:4\n");
 }
 
@@ -109,7 +114,7 @@ TEST_F(ReportingTest, OnlyANewCampaignIsAnnounced) {
 }
 
 TEST_F(ReportingTest, TheSmallServicesHearFromTheGame) {
-    const auto messaging = New<FirebaseCloudMessagingManager>();
+    Node::Create("Messaging").AddComponent<FirebaseCloudMessagingManager>();
     StartBackend();
     EXPECT_THAT(TakeCalls("attribution"), ElementsAre(StartsWith("push_token")));
 

@@ -7,31 +7,31 @@
 namespace lanternook {
 
 void RemoteValues::Initialize(const RemoteConfigManager& config) {
-    ForEachRemoteValue(Global<RemoteValues>(),
-                       [&]<class T, class Default>(std::string_view key, T& field, const Default& builtIn) {
-                           if constexpr (std::same_as<Default, SecretText>)
-                               field = config.GetSecretString(key, builtIn.text);
-                           else if constexpr (std::same_as<T, std::string>)
-                               field = config.GetString(key, builtIn);
-                           else if constexpr (std::same_as<T, bool>)
-                               field = config.GetBool(key, builtIn);
-                           else if constexpr (std::same_as<T, int>)
-                               field = config.GetInt(key, builtIn);
-                           else
-                               field = config.GetData<T>(key, builtIn);
-                       });
+    const auto read = [&]<class T, class Default>(std::string_view key, T& field, const Default& builtIn) {
+        if constexpr (std::same_as<Default, SecretText>)
+            field = config.GetSecretString(key, builtIn.text);
+        else if constexpr (std::same_as<T, std::string>)
+            field = config.GetString(key, builtIn);
+        else if constexpr (std::same_as<T, bool>)
+            field = config.GetBool(key, builtIn);
+        else if constexpr (std::same_as<T, int>)
+            field = config.GetInt(key, builtIn);
+        else
+            field = config.GetData<T>(key, builtIn);
+    };
+    ForEachRemoteValue(Global<RemoteValues>(), read);
 }
 
 void RemoteValues::InitializeDefaults() {
-    ForEachRemoteValue(Global<RemoteValues>(),
-                       []<class T, class Default>(std::string_view, T& field, const Default& builtIn) {
-                           if constexpr (std::same_as<Default, SecretText>)
-                               field = builtIn.text;
-                           else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
-                               field = builtIn;
-                           else
-                               field = FromJson<T>(builtIn);
-                       });
+    const auto reset = []<class T, class Default>(std::string_view, T& field, const Default& builtIn) {
+        if constexpr (std::same_as<Default, SecretText>)
+            field = builtIn.text;
+        else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
+            field = builtIn;
+        else
+            field = FromJson<T>(builtIn);
+    };
+    ForEachRemoteValue(Global<RemoteValues>(), reset);
 }
 
 const RemoteValues& Remote() {

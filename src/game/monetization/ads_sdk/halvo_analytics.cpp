@@ -65,7 +65,8 @@ void HalvoAnalytics::SendEvent(const std::string& eventName, const AnalyticsPara
         Global<AnalyticsState>().cachedEvents.emplace_back(eventName, parameters);
         return;
     }
-    if (DefineSymbolUtility::IsEditorBuild() || DefineSymbolUtility::IsLevelEditor() || DefineSymbolUtility::IsDevelopmentMode())
+    if (DefineSymbolUtility::IsEditorBuild() || DefineSymbolUtility::IsLevelEditor() ||
+        DefineSymbolUtility::IsDevelopmentMode())
         WriteDebugLine(eventName, parameters);
     Device::Analytics().LogEvent(eventName, GetParameters(parameters));
     if (const std::string token = Game().GetAdjustEventToken(eventName); !token.empty())
@@ -95,7 +96,8 @@ void HalvoAnalytics::SendButtonClicked(const std::string& buttonName, const Anal
     SendEvent(buttonName + "_button_clicked", parameters);
 }
 
-void HalvoAnalytics::SendIAPEvent(const std::string& eventName, const std::string& productId, const std::string& defaultPrice) {
+void HalvoAnalytics::SendIAPEvent(const std::string& eventName, const std::string& productId,
+                                  const std::string& defaultPrice) {
     SendEvent(eventName, {{"product_id", productId}, {"price", defaultPrice}});
     SendEvent(productId + "_purchased");
 }
@@ -124,7 +126,9 @@ void HalvoAnalytics::SendAdImpressionEvent(const AdImpressionEventData& impressi
 
 void HalvoAnalytics::SendSdkInitialized(const std::string& eventName, float startTime, float endTime) {
     const auto seconds = [](float time) { return Format("{:.2f}", time); };
-    SendEvent(eventName, {{"start_time", seconds(startTime)}, {"end_time", seconds(endTime)}, {"execution_time", seconds(endTime - startTime)}});
+    SendEvent(eventName, {{"start_time", seconds(startTime)},
+                          {"end_time", seconds(endTime)},
+                          {"execution_time", seconds(endTime - startTime)}});
 }
 
 } // namespace lanternook

@@ -26,8 +26,9 @@ struct AdImpressionEventData {
     std::string CumulativeRevenue;
 };
 
-/// The SDK's door to analytics. An event goes to the backend, with the player's level first and its texts in lower case,
-/// and also to the attribution service if its name has a token. Until analytics is ready, events are cached instead.
+/// The SDK's door to analytics. An event goes to the backend, with the player's level first and its texts in lower
+/// case, and also to the attribution service if its name has a token. Until analytics is ready, events are cached
+/// instead.
 class HalvoAnalytics {
 public:
     /// What the SDK needs to ask the game.
@@ -50,7 +51,8 @@ public:
     /// At a milestone level, also sends that it was reached.
     static void SendLevelCompleted(const AnalyticsParameters& parameters);
     static void SendButtonClicked(const std::string& buttonName, const AnalyticsParameters& parameters = {});
-    static void SendIAPEvent(const std::string& eventName, const std::string& productId, const std::string& defaultPrice);
+    static void SendIAPEvent(const std::string& eventName, const std::string& productId,
+                             const std::string& defaultPrice);
     static void SendAdImpressionEvent(const AdImpressionEventData& impression);
     /// The times are in seconds.
     static void SendSdkInitialized(const std::string& eventName, float startTime, float endTime);

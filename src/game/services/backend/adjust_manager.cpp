@@ -28,8 +28,12 @@ void OnAttribution(const std::optional<AttributionInfo>& attribution) {
         return;
     }
     const auto& [network, campaign, adGroup, creative] = *attribution;
-    HalvoLog::Log(Format("Adjust Attribution Info: Network: {} Campaign: {} Ad Group: {} Creative: {}", network, campaign, adGroup, creative), Tag);
-    HalvoAnalytics::SendEvent("adjust_campaign_response", {{"network", network}, {"campaign", campaign}, {"ad_group", adGroup}, {"creative", creative}});
+    HalvoLog::Log(Format("Adjust Attribution Info: Network: {} Campaign: {} Ad Group: {} Creative: {}", network,
+                         campaign, adGroup, creative),
+                  Tag);
+    HalvoAnalytics::SendEvent(
+        "adjust_campaign_response",
+        {{"network", network}, {"campaign", campaign}, {"ad_group", adGroup}, {"creative", creative}});
 }
 
 } // namespace

@@ -9,8 +9,8 @@ struct AttributionInfo;
 /// The player is now credited to another campaign.
 struct AdjustAttributionChangedEvent : EventKey<> {};
 
-/// Starts the attribution service, which holds its first session back until the player's consent is known, and keeps the
-/// name of the campaign that brought the player.
+/// Starts the attribution service, which holds its first session back until the player's consent is known, and keeps
+/// the name of the campaign that brought the player.
 class AdjustManager {
 public:
     AdjustManager();

@@ -2,10 +2,13 @@
 
 #include "device/attribution.h"
 #include "device/backend.h"
+#include "engine/scene/fields.h"
 
 namespace lanternook {
 
-FirebaseCloudMessagingManager::FirebaseCloudMessagingManager() {
+const ComponentTypes<FirebaseCloudMessagingManager> Types;
+
+void FirebaseCloudMessagingManager::OnStart() {
     _subscriptions.Add(Device::Push().tokenReceived, Bind(&FirebaseCloudMessagingManager::OnTokenReceived));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/scene/component.h"
 #include "game/foundation/events/subscriptions.h"
 
 #include <string>
@@ -8,12 +8,10 @@
 namespace lanternook {
 
 /// Passes the token for push messages on to the attribution service. The messages themselves are of no use to the game.
-class FirebaseCloudMessagingManager : public Object {
-public:
-    FirebaseCloudMessagingManager();
-    void Destruct() { _subscriptions.Clear(); }
-
+class FirebaseCloudMessagingManager : public Component {
 private:
+    void OnStart() override;
+    void OnDestroy() override { _subscriptions.Clear(); }
     void OnTokenReceived(const std::string& token);
 
     Subscriptions _subscriptions;

@@ -139,7 +139,8 @@ void LogFile::Open() {
     _stream.open(Path(), std::ios::binary | std::ios::app);
     if (!_stream.is_open()) {
         const std::string reason = LastError();
-        _report(Console::Severity::Error, Format("HalvoLog: Failed to open log file at {}: {}", Path().string(), reason));
+        _report(Console::Severity::Error,
+                Format("HalvoLog: Failed to open log file at {}: {}", Path().string(), reason));
     } else if (Size() == 0) {
         _stream << ByteOrderMark;
     }

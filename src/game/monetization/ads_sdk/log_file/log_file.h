@@ -16,8 +16,8 @@ using LogFileReporter = std::function<void(Console::Severity, const std::string&
 /// Deletes the files whose name has a date more than a week before `today`, and no others. Never throws.
 void DeleteOldLogFiles(const std::filesystem::path& folder, DateTime today, const LogFileReporter& report);
 
-/// The file that the log is being written to: "Log_2025-12-18_1.log", then "_2" once that is full, and "_1" again on the
-/// next day. Trouble is reported once and costs lines, never more. For one thread at a time.
+/// The file that the log is being written to: "Log_2025-12-18_1.log", then "_2" once that is full, and "_1" again on
+/// the next day. Trouble is reported once and costs lines, never more. For one thread at a time.
 class LogFile {
 public:
     static constexpr std::uintmax_t MaxFileSize = 1 << 20;
