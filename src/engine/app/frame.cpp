@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/main_queue.h"
+#include "engine/debug/debug_layer.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@ void StepFrame(float seconds) {
     Routine::ResumeAll();
     StepTweens();
     Scene::LateUpdate();
+    DebugLayer::Get().Step(Time::Delta(Clock::Real));
     Scene::FinishFrame();
     RebuildLayouts();
     Guard(Preferences::Commit);
@@ -30,6 +32,7 @@ void StepFrame(float seconds) {
 void RecordFrame(DrawList& list) {
     list.Clear();
     Stage::Survey().Draw(list);
+    DebugLayer::Get().Record(list);
 }
 
 } // namespace lanternook

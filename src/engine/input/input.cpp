@@ -2,6 +2,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/global.h"
+#include "engine/debug/debug_layer.h"
 #include "engine/input/fingers.h"
 #include "engine/input/pointer_router.h"
 #include "engine/input/wheel_pinch.h"
@@ -149,36 +150,43 @@ void Input::SetModal(bool modal) {
 
 void InputFeed::FingerDown(int id, Vec2 position, bool isMouse) {
     Global<State>().isMouseInUse = isMouse;
-    Report({Kind::Down, id, position});
+    if (!DebugLayer::Get().FingerDown(id, position))
+        Report({Kind::Down, id, position});
 }
 
 void InputFeed::FingerMove(int id, Vec2 position) {
-    Report({Kind::Move, id, position});
+    if (!DebugLayer::Get().FingerMove(id, position))
+        Report({Kind::Move, id, position});
 }
 
 void InputFeed::FingerUp(int id, Vec2 position) {
-    Report({Kind::Up, id, position});
+    if (!DebugLayer::Get().FingerUp(id, position))
+        Report({Kind::Up, id, position});
 }
 
 void InputFeed::CancelFingers() {
+    DebugLayer::Get().CancelFinger();
     Report({Kind::Cancel});
 }
 
 void InputFeed::Wheel(Vec2 pointer, Vec2 notches) {
     Global<State>().isMouseInUse = true;
-    Report({.kind = Kind::Wheel, .position = pointer, .notches = notches});
+    if (!DebugLayer::Get().Wheel(pointer, notches))
+        Report({.kind = Kind::Wheel, .position = pointer, .notches = notches});
 }
 
 void InputFeed::Type(std::string_view text) {
-    Report({.kind = Kind::Type, .text = std::string(text)});
+    if (!DebugLayer::Get().Type(text))
+        Report({.kind = Kind::Type, .text = std::string(text)});
 }
 
 void InputFeed::Press(Key key) {
-    Report({.kind = Kind::Press, .key = key});
+    if (!DebugLayer::Get().Press(key))
+        Report({.kind = Kind::Press, .key = key});
 }
 
 bool InputFeed::WantsText() {
-    return TextInput::Focused() != nullptr;
+    return TextInput::Focused() != nullptr || DebugLayer::Get().WantsText();
 }
 
 void InputFeed::BeginFrame() {
