@@ -7,6 +7,8 @@
 #include "engine/app/application.h"
 #include "engine/core/enums.h"
 #include "engine/core/screen.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/image.h"
 
 namespace lanternook {
 namespace {
@@ -53,6 +55,15 @@ AdInfo HouseAd(AdFormat format, const std::string& adUnitId) {
             .networkPlacement = "house_" + NameOf(format),
             .creativeId = "house_card",
             .waterfall = AdInfo::Waterfall{"Default", "Control"}};
+}
+
+Node& CreateBannerView(const Rect& layout) {
+    Node& view = Prefab::Named("device/Banner").Instantiate(nullptr);
+    view.KeepAcrossScenes();
+    Node& background = *view.Find("background");
+    background.SetScale(layout.Width() / background.Size().x);
+    background.SetPosition(layout.Center());
+    return view;
 }
 
 void CoverGame(bool isCovered) {
@@ -179,8 +190,10 @@ void LocalAds::DestroyBanner(const std::string& adUnitId) {
 }
 
 void LocalAds::SetBannerBackground(const std::string& adUnitId, Color color) {
-    if (const auto found = _banners.find(adUnitId); found != _banners.end())
+    if (const auto found = _banners.find(adUnitId); found != _banners.end()) {
         found->second.background = color;
+        AnswerLater(Bind(&LocalAds::UpdateBanner, adUnitId));
+    }
 }
 
 Rect LocalAds::BannerLayout(const std::string& adUnitId) const {
@@ -195,8 +208,16 @@ void LocalAds::UpdateBanner(const std::string& adUnitId) {
     if (found == _banners.end())
         return;
     Banner& banner = found->second;
-    const bool isOnScreen = banner.isWanted && IsReady(AdFormat::Banner, adUnitId);
-    if (std::exchange(banner.isOnScreen, isOnScreen) != isOnScreen && isOnScreen)
+    if (!banner.isWanted || !IsReady(AdFormat::Banner, adUnitId)) {
+        if (const Ref<Node> view = std::exchange(banner.view, nullptr))
+            view->Destroy();
+        return;
+    }
+    const bool isNew = !banner.view;
+    if (isNew)
+        banner.view = CreateBannerView(BannerLayout(adUnitId));
+    banner.view->Find("background")->GetComponent<Image>().SetColor(banner.background);
+    if (isNew)
         CountImpression(AdFormat::Banner, HouseAd(AdFormat::Banner, adUnitId));
 }
 

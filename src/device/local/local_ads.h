@@ -9,6 +9,8 @@
 
 namespace lanternook {
 
+class Node;
+
 /// Fills every ad unit with the game's own house cards. The player's consent is kept in consent.json.
 class LocalAds final : public AdMediation, public Object {
 public:
@@ -41,7 +43,8 @@ private:
 
     struct Banner {
         bool isWanted = false;
-        bool isOnScreen = false;
+        /// Empty while it is not on screen.
+        Ref<Node> view;
         Color background = White.WithAlpha(0);
     };
 
