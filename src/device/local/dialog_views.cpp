@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-
 namespace lanternook {
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 
-
 namespace lanternook {
 namespace {
 
