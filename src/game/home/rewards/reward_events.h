@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/foundation/events/event_key.h"
+#include "game/home/rewards/reward_info.h"
+#include "game/levels/modules/game_state.h"
+
+namespace lanternook {
+
+struct CurrencyEarnedEventParameters {
+    RewardResource source = RewardResource::LEVELEND;
+    RewardType rewardType = RewardType::HINT;
+    int amount = 0;
+};
+/// Fired after the stock has grown, so a handler sees the new balance.
+struct CurrencyEarnedEvent : EventKey<CurrencyEarnedEventParameters> {};
+
+struct CurrencyUsedEventParameters {
+    GameType gameType = GameType::NORMAL;
+    RewardType rewardType = RewardType::HINT;
+    /// Negative.
+    int amount = 0;
+};
+struct CurrencyUsedEvent : EventKey<CurrencyUsedEventParameters> {};
+
+/// A flying reward has landed.
+struct ItemCollectedEvent : EventKey<> {};
+
+} // namespace lanternook
