@@ -1,0 +1,69 @@
+#include "engine/packages/package_cache.h"
+
+#include "engine/core/console.h"
+#include "engine/packages/package_archive.h"
+#include "engine/storage/player_folder.h"
+
+#include <fstream>
+
+namespace lanternook {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Root() {
+    return PlayerFolder::CachePath() / "packages";
+}
+
+bool Write(const fs::path& file, std::string_view bytes) {
+    std::ofstream stream(file, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    return !stream.fail();
+}
+
+} // namespace
+
+std::optional<std::string> PackageCache::Find(const std::string& name, unsigned version) {
+    if (!IsPlainName(name))
+        return std::nullopt;
+    const fs::path file = Root() / name / std::to_string(version);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || size > MostPackageBytes)
+        return std::nullopt;
+
+    std::string zip(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(zip.data(), std::ssize(zip)))
+        return std::nullopt;
+    return zip;
+}
+
+void PackageCache::Store(const std::string& name, unsigned version, std::string_view zip) {
+    if (!IsPlainName(name))
+        return;
+    Remove(name);
+    const fs::path folder = Root() / name;
+    std::error_code error;
+    fs::create_directories(folder, error);
+
+    const bool isWhole = Write(folder / "partial", zip);
+    if (isWhole)
+        fs::rename(folder / "partial", folder / std::to_string(version), error);
+    if (!isWhole || error) {
+        Console::Warning("Cannot keep the package " + name + " in " + folder.string());
+        Remove(name);
+    }
+}
+
+bool PackageCache::Remove(const std::string& name) {
+    std::error_code error;
+    return IsPlainName(name) && fs::remove_all(Root() / name, error) > 0 && !error;
+}
+
+void PackageCache::Clear() {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+}
+
+} // namespace lanternook

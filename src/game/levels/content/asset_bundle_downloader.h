@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/levels/content/content_template.h"
+
+namespace lanternook {
+
+/// The game's only client of the content server. It takes a package from the cache or downloads it, tries the other
+/// server once, merges requests for the same package, and holds each template until it is released.
+class AssetBundleDownloader {
+public:
+    /// `onComplete` runs at once for a held package; `onFailed` only after both servers have failed. `source` says in
+    /// the log what the package is for.
+    static void DownloadAssetBundle(const std::string& bundleName, const TemplateCallback& onComplete,
+                                    const Action& onFailed, const std::string& source);
+    /// Forgets the package everywhere, the cache included.
+    static void ReleaseAssetBundle(const std::string& key);
+
+    /// Takes the two base addresses from remote configuration again, as every fetch does by itself.
+    static void SetServerURL();
+    /// 0 for a package that remote configuration does not list.
+    static unsigned GetBundleVersion(const std::string& bundleName);
+};
+
+} // namespace lanternook

@@ -1,0 +1,49 @@
+#include "server/server.h"
+
+#include <csignal>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int DefaultPort = 8470;
+
+std::filesystem::path PackagesBesideProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe") / "../../../content/served").lexically_normal();
+}
+
+void ServeUntilStopped(const lanternook::Server::Options& options) {
+    // Blocked before the server's threads exist, so that they inherit it and only this one hears the signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const lanternook::Server server(options);
+    std::cout << "Listening on " << server.Address() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    lanternook::Server::Options options{.packages = PackagesBesideProgram(), .port = DefaultPort};
+
+    CLI::App app("Serves Lanternook's level and section packages.");
+    app.add_option("--packages", options.packages, "The baked \"served\" folder")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        ServeUntilStopped(options);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#include "server/server.h"
+
+#include "server/package_routes.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace lanternook {
+namespace {
+
+constexpr std::size_t MostRequestBytes = 64 << 10;
+
+void SetLimits(httplib::Server& http) {
+    http.set_payload_max_length(MostRequestBytes);
+    // An idle connection would tie up a thread, and would make the game wait when it quits.
+    http.set_keep_alive_max_count(1);
+    // The default lets a second server share the port without a word.
+    http.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
+
+int Bind(httplib::Server& http, const Server::Options& options) {
+    const int port = options.port == 0 ? http.bind_to_any_port(options.host) : options.port;
+    if (port < 0 || (options.port != 0 && !http.bind_to_port(options.host, port)))
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", options.host, options.port));
+    return port;
+}
+
+} // namespace
+
+Server::Server(const Options& options) : _http(std::make_unique<httplib::Server>()) {
+    SetLimits(*_http);
+    AddPackageRoutes(*_http, options.packages);
+
+    _address = fmt::format("http://{}:{}/", options.host, Bind(*_http, options));
+    _listener = std::thread([http = _http.get()] { http->listen_after_bind(); });
+    // Until it runs it would not hear a request to stop.
+    while (!_http->is_running())
+        std::this_thread::yield();
+}
+
+Server::~Server() {
+    _http->stop();
+    _listener.join();
+}
+
+} // namespace lanternook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace lanternook {
+
+/// The game's own web server. It answers on its own threads from its construction to its destruction, and shares
+/// nothing with the game, which can therefore run one inside its own process.
+class Server {
+public:
+    struct Options {
+        /// The baked "served" folder.
+        std::filesystem::path packages;
+        std::string host = "127.0.0.1";
+        /// 0 takes any free one.
+        int port = 0;
+    };
+
+    /// Throws `std::runtime_error` when it cannot listen there.
+    explicit Server(const Options& options);
+    ~Server();
+
+    /// The base address, ending in "/".
+    const std::string& Address() const { return _address; }
+
+private:
+    std::unique_ptr<httplib::Server> _http;
+    std::string _address;
+    std::thread _listener;
+};
+
+} // namespace lanternook
