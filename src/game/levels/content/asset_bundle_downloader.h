@@ -15,8 +15,9 @@ public:
     /// Forgets the package everywhere, the cache included.
     static void ReleaseAssetBundle(const std::string& key);
 
-    /// Takes the two base addresses from remote configuration again, as every fetch does by itself.
-    static void SetServerURL();
+    // Both follow remote configuration. A package's address is one of them and its name.
+    static std::string ServerURL();
+    static std::string ServerFallbackURL();
     /// 0 for a package that remote configuration does not list.
     static unsigned GetBundleVersion(const std::string& bundleName);
 };

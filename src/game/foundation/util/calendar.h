@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+
+namespace lanternook {
+
+/// The local days and weeks that the timed features turn over on. Players' stores hold both forms of stamp, so each
+/// feature keeps the one it has.
+class Calendar {
+public:
+    /// "25-03-07".
+    static std::string TodayStamp();
+    /// "07032025".
+    static std::string DayMonthYear(DateTime date);
+    /// What remote configuration calls today: "0" on Sunday to "6" on Saturday.
+    static std::string WeekdayKey();
+
+    static TimeSpan TimeUntilMidnight();
+    /// The midnight at which this week's Monday began.
+    static DateTime StartOfWeek();
+};
+
+} // namespace lanternook

@@ -1,0 +1,232 @@
+#include "game/levels/content/addressable_level_manager.h"
+
+#include "engine/core/global.h"
+#include "engine/core/routine.h"
+#include "engine/core/strings.h"
+#include "engine/packages/package_cache.h"
+#include "game/daily/daily_game/daily_game_events.h"
+#include "game/daily/daily_game/daily_game_manager.h"
+#include "game/foundation/events/event_bus.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_values.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/content/asset_bundle_downloader.h"
+#include "game/levels/events/level_events.h"
+#include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
+
+#include <set>
+
+namespace lanternook {
+namespace {
+
+using Prefs = PlayerPrefsManager;
+using Keys = std::vector<std::string>;
+
+constexpr std::string_view Tag = "Addressable";
+constexpr int HardLevelBuffer = 5;
+constexpr IntPref CacheCleared{"zorla_clear_cache"};
+
+struct Callbacks {
+    Action onLoading;
+    Action onLoaded;
+    Action onNotLoaded;
+};
+
+bool IsLocal(const std::string& key) {
+    return AddressableManager::IsInCatalogue(key);
+}
+
+bool IsDailyLocal(int slot) {
+    return slot <= AddressableLevelManager::LastDailyLevelIDOnDevice;
+}
+
+void LoadLevelFromAddressable(const std::string& key, const Callbacks& callbacks = {}) {
+    if (AddressableManager::IsAddressableObjectLoaded(key)) {
+        HalvoLog::Log("AddressableObject is already loaded.", Tag);
+        callbacks.onLoaded();
+        return;
+    }
+    HalvoLog::Log("AddressableObject is not loaded.", Tag);
+    callbacks.onLoading();
+    AddressableManager::LoadAddressable(key, callbacks.onLoaded, callbacks.onNotLoaded);
+}
+
+void LoadLevelFromAssetBundle(const std::string& key, const Callbacks& callbacks) {
+    callbacks.onLoading();
+    const auto hold = [key, onLoaded = callbacks.onLoaded.Pinned()](const ContentTemplate& content) {
+        AddressableManager::AddToLoadedAddressableDictionary(key, content);
+        onLoaded();
+    };
+    AssetBundleDownloader::DownloadAssetBundle(key, Unbound(hold), callbacks.onNotLoaded, "Level");
+}
+
+void LoadLevel(const std::string& key, bool isLocal, const Callbacks& callbacks) {
+    if (isLocal)
+        LoadLevelFromAddressable(key, callbacks);
+    else
+        LoadLevelFromAssetBundle(key, callbacks);
+}
+
+void LoadDailyLevelByIndex(int slot, const Callbacks& callbacks = {}) {
+    LoadLevel(DailyGameManager::GetDailyLevelName(slot), IsDailyLocal(slot), callbacks);
+}
+
+/// One at a time, so that the level needed first arrives first. A failure does not hold up the rest.
+Routine DownloadInTurn(Keys keys, std::string category) {
+    for (const std::string& key : keys) {
+        if (IsLocal(key))
+            continue;
+        const auto isOver = std::make_shared<bool>(false);
+        const Action finish = Unbound([isOver] { *isOver = true; });
+        AssetBundleDownloader::DownloadAssetBundle(key, finish, finish, category);
+        co_await Until([&isOver] { return *isOver; });
+    }
+}
+
+/// The first key is the level to be played next.
+void Prefetch(const Keys& keys, const std::string& category) {
+    if (!keys.empty() && IsLocal(keys.front()))
+        LoadLevelFromAddressable(keys.front());
+    DownloadInTurn(keys, category).Start();
+}
+
+void PrefetchNormalLevels() {
+    Keys keys;
+    for (int ahead = 0; ahead < Remote().AssetBundleConfig.NormalLevelBuffer; ++ahead)
+        keys.push_back(SectionManager::GetLevelIdString(Prefs::GetLevel() + ahead));
+    Prefetch(keys, "NormalLevel");
+}
+
+void PrefetchHardLevels() {
+    Keys keys;
+    for (int ahead = 0; ahead < HardLevelBuffer; ++ahead)
+        if (const auto key = SectionManager::GetHardLevelForEvent(Prefs::GetHardLevelEventCurrentProgress() + ahead))
+            keys.push_back(*key);
+    Prefetch(keys, "HardLevelEvent");
+}
+
+int DailySlotAhead(int days) {
+    return DailyGameManager::GetDailyLevelIndex(DailyGameManager::GetCurrentSlot() + days);
+}
+
+void PreloadNext2DailyLevels() {
+    LoadDailyLevelByIndex(DailySlotAhead(0));
+    LoadDailyLevelByIndex(DailySlotAhead(1));
+}
+
+void OnDailyLevelComplete() {
+    PreloadNext2DailyLevels();
+    for (int days = 1; days <= Remote().AssetBundleConfig.DailyLevelBuffer; ++days)
+        if (const int slot = DailySlotAhead(days); !IsDailyLocal(slot))
+            AssetBundleDownloader::DownloadAssetBundle(DailyGameManager::GetDailyLevelName(slot), {}, {}, "DailyLevel");
+}
+
+void OnLevelComplete(const LevelCompleteEventParameters& level) {
+    if (level.gameType == GameType::HARD_LEVEL_EVENT)
+        PrefetchHardLevels();
+    else
+        PrefetchNormalLevels();
+}
+
+/// A replay can deal the same picture twice in a row, and then it stays.
+void ReleaseUnlessSame(const std::optional<std::string>& previous, const std::optional<std::string>& current) {
+    if (!previous || previous == current)
+        return;
+    if (IsLocal(*previous))
+        AddressableManager::ReleaseAsset(*previous);
+    else
+        AssetBundleDownloader::ReleaseAssetBundle(*previous);
+}
+
+void OnLevelCreated(const LevelCreatedEventParameters& level) {
+    if (level.gameType == GameType::HARD_LEVEL_EVENT) {
+        const int progress = Prefs::GetHardLevelEventCurrentProgress();
+        ReleaseUnlessSame(SectionManager::GetHardLevelForEvent(progress - 1), SectionManager::GetHardLevelForEvent(progress));
+    } else if (const int order = Prefs::GetLevel(); order != 1) {
+        ReleaseUnlessSame(SectionManager::GetLevelIdString(order - 1), SectionManager::GetLevelIdString(order));
+    }
+}
+
+struct Listener {
+    Listener() {
+        GlobalBus().Subscribe<LevelCreatedEvent>(OnLevelCreated);
+        GlobalBus().Subscribe<LevelCompleteEvent>(OnLevelComplete);
+        GlobalBus().Subscribe<DailyLevelCompleteEvent>(OnDailyLevelComplete);
+    }
+};
+
+void StartListening() {
+    Global<Listener>();
+}
+
+} // namespace
+
+void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+    StartListening();
+    const std::string key = SectionManager::GetLevelIdString(Prefs::GetLevel());
+    LoadLevel(key, IsLocal(key), {onLoading, onLoaded, onNotLoaded});
+}
+
+void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+    StartListening();
+    LoadDailyLevelByIndex(DailyGameManager::GetCurrentSlot(), {onLoading, onLoaded, onNotLoaded});
+}
+
+void AddressableLevelManager::LevelLoadOperationForHardLevelEvent(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+    StartListening();
+    if (const auto key = SectionManager::GetHardLevelForEvent(Prefs::GetHardLevelEventCurrentProgress())) {
+        LoadLevel(*key, IsLocal(*key), {onLoading, onLoaded, onNotLoaded});
+    } else {
+        onLoading();
+        RunNextFrame(onNotLoaded);
+    }
+}
+
+void AddressableLevelManager::PreloadLevelDataAtLoader(const Action& onLoaded, const Action& onNotLoaded) {
+    if (IsLocal(SectionManager::GetLevelIdString(Prefs::GetLevel()))) {
+        LoadCurrentLevel({}, onLoaded, onNotLoaded);
+    } else {
+        LoadCurrentLevel();
+        onNotLoaded();
+    }
+    if (const int slot = DailyGameManager::GetCurrentSlot(); IsDailyLocal(slot))
+        LoadDailyLevelByIndex(slot);
+}
+
+void AddressableLevelManager::PreloadHardLevelEventLevelData() {
+    PrefetchHardLevels();
+}
+
+void AddressableLevelManager::PreloadDailyLevelForCheat() {
+    PreloadNext2DailyLevels();
+}
+
+bool AddressableLevelManager::CheckLevelIsLocal(const std::string& levelId) {
+    return IsLocal(levelId);
+}
+
+void AddressableLevelManager::ClearDownloadedLevelsCache() {
+    if (CacheCleared.Get() != 0)
+        return;
+    const int lastPlayed = std::min(Prefs::GetNormalLevel() - 1, SectionManager::TotalLevel());
+    for (int order = 1; order <= lastPlayed; ++order)
+        PackageCache::Remove(SectionManager::GetLevelIdString(order));
+    CacheCleared.Set(1);
+}
+
+// Orders past the normal range only replay it, so they have no keys of their own.
+void AddressableLevelManager::ClearDownloadedLevels() {
+    std::set<std::string> keys;
+    for (int order = 1; order <= SectionManager::TotalLevel(); ++order)
+        keys.insert(SectionManager::GetLevelIdString(order));
+    for (int slot = 0; slot < DailyGameManager::GetTotalDailyLevel(); ++slot)
+        keys.insert(DailyGameManager::GetDailyLevelName(slot));
+    std::erase_if(keys, IsLocal);
+
+    for (const std::string& key : keys)
+        AssetBundleDownloader::ReleaseAssetBundle(key);
+    HalvoLog::Log(Format("Cleared downloaded levels cache. Count: {}", keys.size()), Tag);
+}
+
+} // namespace lanternook

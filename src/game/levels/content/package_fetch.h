@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/net/http.h"
+#include "game/levels/content/content_template.h"
+
+namespace lanternook {
+
+/// How one try for a package went. A successful response without content brought bytes that are no such package.
+struct PackageFetch {
+    /// Takes the package from the cache if it is there at that version, and otherwise from `url`. Only a package that
+    /// has proved sound enters the cache. `done` runs in a later frame.
+    static void Start(const std::string& name, unsigned version, const std::string& url,
+                      const Delegate<void(const PackageFetch&)>& done);
+
+    std::optional<ContentTemplate> content;
+    HttpResult result = HttpResult::Success;
+    int status = 0;
+    std::string error;
+};
+
+} // namespace lanternook

@@ -1,0 +1,195 @@
+// How `SectionManager` makes its lists from remote configuration.
+
+#include "engine/core/global.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/data/json.h"
+#include "game/foundation/events/event_bus.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_events.h"
+#include "game/foundation/remote/remote_values.h"
+#include "game/levels/events/level_events.h"
+#include "game/levels/sections/level_entry.h"
+#include "game/levels/sections/section_assets.h"
+#include "game/levels/sections/section_lists.h"
+#include "game/services/analytics/log_manager.h"
+
+#include <limits>
+
+namespace lanternook {
+namespace {
+
+using Prefs = PlayerPrefsManager;
+
+constexpr int FirstEpicSectionId = 100000;
+/// A legendary section of this many levels is the endless loop.
+constexpr int OpenEndedLevelCount = 1000;
+
+/// What the lists were last built from after a fetch. The first fetch always differs.
+struct Fetched {
+    std::string sections;
+    std::optional<int> epicCount;
+};
+
+const SectionEntryConfig& SectionConfig(std::size_t order) {
+    const SectionEntryConfig* const config = Remote().SectionParameters.Find(std::to_string(order));
+    if (!config)
+        throw std::out_of_range(Format("[SectionManager] section_parameters has no member \"{}\"", order));
+    return *config;
+}
+
+void AddNormalSection(const SectionEntryConfig& config) {
+    SectionLists& lists = Global<SectionLists>();
+    const std::vector<LevelEntry> entries = ParseLevelEntries(config.Levels);
+    Section section{.sectionOrder = SectionManager::GetTotalSectionCount() + 1,
+                    .sectionId = config.SectionId,
+                    .sectionStartLevel = lists.totalLevel + 1,
+                    .totalLevelCount = static_cast<int>(entries.size()),
+                    .hardLevelIdList = HardLevelIds(entries)};
+
+    for (const LevelEntry& entry : entries) {
+        section.levelIds[++lists.totalLevel] = entry.id.value_or(0);
+        if (entry.id)
+            section.levelVariantIds.emplace(*entry.id, entry.variant);
+        else
+            LogManager::LogException(std::runtime_error("[SectionManager] Failed to parse level variant id: " + entry.text));
+    }
+    section.sectionFinishLevel = lists.totalLevel + 1;
+    lists.normal.push_back(std::make_shared<Section>(std::move(section)));
+}
+
+void BuildLegendarySections() {
+    SectionLists& lists = Global<SectionLists>();
+    lists.totalLegendaryLevel = 0;
+    int start = lists.totalLevel + 1;
+    for (const auto& [name, config] : Remote().LegendarySectionParameter) {
+        const int count = std::clamp(config.Progress, 0, std::numeric_limits<int>::max() - start);
+        lists.legendary.push_back(std::make_shared<Section>(Section{
+            .sectionOrder = SectionManager::GetTotalLegendarySectionCount() + 1,
+            .sectionId = config.SectionId,
+            .sectionStartLevel = start,
+            .sectionFinishLevel = start + count,
+            .totalLevelCount = count,
+            .isLegendary = true,
+            .legendaryStartLevel = start - lists.totalLevel,
+        }));
+        start += count;
+        if (count < OpenEndedLevelCount)
+            lists.totalLegendaryLevel += count;
+    }
+}
+
+void BuildEpicSections() {
+    std::vector<SectionPtr>& epic = Global<SectionLists>().epic;
+    epic.clear();
+    for (int order = 0; order < Remote().TotalEpicCatCount; ++order)
+        epic.push_back(std::make_shared<Section>(Section{.sectionOrder = order, .sectionId = FirstEpicSectionId + order}));
+    SectionAssets::SetInitialEpicSectionInfo();
+}
+
+void ClearSections() {
+    SectionLists& lists = Global<SectionLists>();
+    lists.normal.clear();
+    lists.legendary.clear();
+    lists.totalLevel = 0;
+}
+
+void BuildNewLevelSystem() {
+    ClearSections();
+    AddNormalSection(Remote().NewLevelSystemConfig.Section);
+    SectionAssets::SetInitialNewLevelSystemSectionInfo();
+    Prefs::SetNewLevelSystemPlayedStatus(1);
+}
+
+void BuildSections() {
+    ClearSections();
+    for (std::size_t order = 1; order <= Remote().SectionParameters.size(); ++order)
+        AddNormalSection(SectionConfig(order));
+    BuildLegendarySections();
+}
+
+/// The new level system counts on for ever, so a player who comes back from it may stand past the last normal level.
+void LeaveNewLevelSystem() {
+    if (!Prefs::IsNewLevelSystemPlayed())
+        return;
+    const int furthest = std::max(SectionManager::TotalLevel() - 1, 1);
+    if (Prefs::GetLevel() >= furthest)
+        Prefs::SetLevel(furthest);
+    Prefs::SetNewLevelSystemPlayedStatus(0);
+}
+
+void PlacePlayerAndLoadAssets() {
+    const int totalLevel = SectionManager::TotalLevel();
+    if (Prefs::IsTotalLevelUpdate(totalLevel))
+        Prefs::SetTotalLevelUpdatePrefs(totalLevel);
+    Prefs::SetLevelCountUpdate(totalLevel);
+    SectionAssets::SetInitialSectionInfo();
+    SectionAssets::SetInitialLegendarySectionInfo();
+}
+
+void RepointPreviousSection() {
+    SectionLists& lists = Global<SectionLists>();
+    if (!lists.previousSection)
+        return;
+    const int id = lists.previousSection->sectionId;
+    if (const auto normal = std::ranges::find(lists.normal, id, &Section::sectionId); normal != lists.normal.end())
+        lists.previousSection = *normal;
+    else if (const SectionPtr legendary = SectionManager::GetLegendarySectionWithSectionId(id))
+        lists.previousSection = legendary;
+}
+
+void DownloadNewLevelsSections() {
+    if (SectionManager::HasNewNormalGames())
+        SectionManager::LoadSectionInfo(SectionManager::FindSectionByLevel(Prefs::GetNormalLevel())->sectionOrder + 1);
+}
+
+// The built-in values cannot tell whether this player is on the new level system, so nobody leaves it here.
+void OnRemoteConfigInitialized() {
+    Global<SectionLists>().isNewLevelLogicEnable = Remote().NewLevelSystemConfig.IsActive;
+    if (SectionManager::IsNewLevelLogicEnable()) {
+        BuildNewLevelSystem();
+    } else {
+        BuildSections();
+        PlacePlayerAndLoadAssets();
+    }
+    BuildEpicSections();
+}
+
+void OnRemoteConfigFetchCompleted() {
+    Global<SectionLists>().isNewLevelLogicEnable = Remote().NewLevelSystemConfig.IsActive;
+    Fetched& fetched = Global<Fetched>();
+    if (std::exchange(fetched.epicCount, Remote().TotalEpicCatCount) != Remote().TotalEpicCatCount)
+        BuildEpicSections();
+
+    const std::string sections = ToJson(Remote().SectionParameters);
+    if (std::exchange(fetched.sections, sections) == sections)
+        return;
+    if (SectionManager::IsNewLevelLogicEnable()) {
+        BuildNewLevelSystem();
+        return;
+    }
+    BuildSections();
+    LeaveNewLevelSystem();
+    PlacePlayerAndLoadAssets();
+    RepointPreviousSection();
+    DownloadNewLevelsSections();
+}
+
+} // namespace
+
+void SectionManager::Initialize() {
+    GlobalBus().Subscribe<LevelCreatedEvent>([] { DownloadNextSections(*GetCurrentSection()); });
+    GlobalBus().Subscribe<RemoteConfigInitializedEvent>(OnRemoteConfigInitialized);
+    GlobalBus().Subscribe<RemoteConfigFetchCompleteEvent>(OnRemoteConfigFetchCompleted);
+    SectionAssets::SetUnknownCatSprite();
+}
+
+void SectionManager::SetHardLevelList(int seed) {
+    std::vector<int>& levels = Global<SectionLists>().hardLevels;
+    levels.clear();
+    for (std::size_t order = 1; order <= Remote().SectionParameters.size(); ++order)
+        std::ranges::copy(HardLevelIds(ParseLevelEntries(SectionConfig(order).Levels)), std::back_inserter(levels));
+    Random(seed).Shuffle(levels);
+}
+
+} // namespace lanternook
