@@ -107,7 +107,8 @@ bool DailyGameManager::IsRewardClaimAvailable() {
 }
 
 bool DailyGameManager::IsRewardClaimAvailable(int currentProgress) {
-    return IsDailyGameProgressActive() && GetRewardTrack().HasClaim(currentProgress, Prefs::IsUserClaimedDailyGameReward);
+    return IsDailyGameProgressActive() &&
+           GetRewardTrack().HasClaim(currentProgress, Prefs::IsUserClaimedDailyGameReward);
 }
 
 int DailyGameManager::GetCurrentRewardProgress() {

@@ -7,8 +7,8 @@
 
 namespace lanternook {
 
-/// Codes laid on the positions 1, 2, 3, ... by a text such as "2-e,e,h:3|e,t": groups joined by "|", each a list that is
-/// repeated as often as its count says, or once if it has none. The code "e" leaves its position empty.
+/// Codes laid on the positions 1, 2, 3, ... by a text such as "2-e,e,h:3|e,t": groups joined by "|", each a list that
+/// is repeated as often as its count says, or once if it has none. The code "e" leaves its position empty.
 struct LevelSchedule {
     LevelSchedule() = default;
     /// Stops at a group whose count is no number, or is absurdly large.

@@ -5,6 +5,24 @@
 #include "game/foundation/remote/remote_table.h"
 
 namespace lanternook {
+namespace {
+
+void FillWithDefaults(RemoteValues& values) {
+    ForEachRemoteValue(values, []<class T, class Default>(std::string_view, T& field, const Default& builtIn) {
+        if constexpr (std::same_as<Default, SecretText>)
+            field = builtIn.text;
+        else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
+            field = builtIn;
+        else
+            field = FromJson<T>(builtIn);
+    });
+}
+
+struct BuiltInValues : RemoteValues {
+    BuiltInValues() { FillWithDefaults(*this); }
+};
+
+} // namespace
 
 void RemoteValues::Initialize(const RemoteConfigManager& config) {
     const auto read = [&]<class T, class Default>(std::string_view key, T& field, const Default& builtIn) {
@@ -23,15 +41,11 @@ void RemoteValues::Initialize(const RemoteConfigManager& config) {
 }
 
 void RemoteValues::InitializeDefaults() {
-    const auto reset = []<class T, class Default>(std::string_view, T& field, const Default& builtIn) {
-        if constexpr (std::same_as<Default, SecretText>)
-            field = builtIn.text;
-        else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
-            field = builtIn;
-        else
-            field = FromJson<T>(builtIn);
-    };
-    ForEachRemoteValue(Global<RemoteValues>(), reset);
+    FillWithDefaults(Global<RemoteValues>());
+}
+
+const RemoteValues& RemoteValues::BuiltIn() {
+    return Global<BuiltInValues>();
 }
 
 const RemoteValues& Remote() {

@@ -18,6 +18,8 @@ struct RemoteValues {
     static void Initialize(const RemoteConfigManager& config);
     /// Fills every field with its default, without asking the backend.
     static void InitializeDefaults();
+    /// The defaults, whatever has been fetched since.
+    static const RemoteValues& BuiltIn();
 
     lanternook::AdRemoteConfig AdRemoteConfig;
     bool AdSoundActive = false;

@@ -142,7 +142,8 @@ void ReleaseUnlessSame(const std::optional<std::string>& previous, const std::op
 void OnLevelCreated(const LevelCreatedEventParameters& level) {
     if (level.gameType == GameType::HARD_LEVEL_EVENT) {
         const int progress = Prefs::GetHardLevelEventCurrentProgress();
-        ReleaseUnlessSame(SectionManager::GetHardLevelForEvent(progress - 1), SectionManager::GetHardLevelForEvent(progress));
+        ReleaseUnlessSame(SectionManager::GetHardLevelForEvent(progress - 1),
+                          SectionManager::GetHardLevelForEvent(progress));
     } else if (const int order = Prefs::GetLevel(); order != 1) {
         ReleaseUnlessSame(SectionManager::GetLevelIdString(order - 1), SectionManager::GetLevelIdString(order));
     }
@@ -162,18 +163,21 @@ void StartListening() {
 
 } // namespace
 
-void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded,
+                                               const Action& onNotLoaded) {
     StartListening();
     const std::string key = SectionManager::GetLevelIdString(Prefs::GetLevel());
     LoadLevel(key, IsLocal(key), {onLoading, onLoaded, onNotLoaded});
 }
 
-void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded,
+                                                         const Action& onNotLoaded) {
     StartListening();
     LoadDailyLevelByIndex(DailyGameManager::GetCurrentSlot(), {onLoading, onLoaded, onNotLoaded});
 }
 
-void AddressableLevelManager::LevelLoadOperationForHardLevelEvent(const Action& onLoading, const Action& onLoaded, const Action& onNotLoaded) {
+void AddressableLevelManager::LevelLoadOperationForHardLevelEvent(const Action& onLoading, const Action& onLoaded,
+                                                                  const Action& onNotLoaded) {
     StartListening();
     if (const auto key = SectionManager::GetHardLevelForEvent(Prefs::GetHardLevelEventCurrentProgress())) {
         LoadLevel(*key, IsLocal(*key), {onLoading, onLoaded, onNotLoaded});

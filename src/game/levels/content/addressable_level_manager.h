@@ -7,7 +7,8 @@
 namespace lanternook {
 
 /// Gets the level that is about to be played into `AddressableManager`, from the game's own files or from the content
-/// server. From its first use it also fetches ahead after each win, and lets the previous level go when the next is made.
+/// server. From its first use it also fetches ahead after each win, and lets the previous level go when the next is
+/// made.
 class AddressableLevelManager {
 public:
     /// Daily slots up to this one come with the game.

@@ -68,12 +68,14 @@ bool AddressableManager::IsInCatalogue(const std::string& key) {
     return IsPlainName(key) && std::filesystem::is_regular_file(Content::Path(ShippedFile(key)), meansNo);
 }
 
-void AddressableManager::LoadAddressable(const std::string& key, const TemplateCallback& onLoaded, const Action& onFailed) {
+void AddressableManager::LoadAddressable(const std::string& key, const TemplateCallback& onLoaded,
+                                         const Action& onFailed) {
     HalvoLog::Log("Start loading addressable " + key, Tag);
     LoadAssetGameObject(key, onLoaded, onFailed);
 }
 
-void AddressableManager::LoadAssetGameObject(const std::string& key, const TemplateCallback& onLoaded, const Action& onFailed) {
+void AddressableManager::LoadAssetGameObject(const std::string& key, const TemplateCallback& onLoaded,
+                                             const Action& onFailed) {
     if (FindHeld(key))
         return;
     const auto hold = [key, onLoaded = onLoaded.Pinned()](const ContentTemplate& content) {
@@ -83,7 +85,8 @@ void AddressableManager::LoadAssetGameObject(const std::string& key, const Templ
     LoadShipped(key, Unbound(hold), onFailed);
 }
 
-void AddressableManager::LoadAssetGameObjectAgain(const std::string& key, const TemplateCallback& onLoaded, const Action& onFailed) {
+void AddressableManager::LoadAssetGameObjectAgain(const std::string& key, const TemplateCallback& onLoaded,
+                                                  const Action& onFailed) {
     if (const ContentTemplate* const held = FindHeld(key))
         onLoaded(ContentTemplate(*held));
     else
@@ -98,7 +101,8 @@ void AddressableManager::ReleaseAsset(const std::string& key) {
     Global<Loaded>().templates.erase(key);
 }
 
-void AddressableManager::LoadAddressable(const AssetReference& reference, const TemplateCallback& onLoaded, const Action& onFailed) {
+void AddressableManager::LoadAddressable(const AssetReference& reference, const TemplateCallback& onLoaded,
+                                         const Action& onFailed) {
     if (IsAddressableLoaded(reference))
         return;
     const auto mark = [key = reference.key, onLoaded = onLoaded.Pinned()](const ContentTemplate& content) {

@@ -31,7 +31,8 @@ struct Downloads {
 class Download : public Object {
 public:
     Download(std::string name, std::string source, const TemplateCallback& onComplete, const Action& onFailed)
-        : _name(std::move(name)), _source(std::move(source)), _onComplete(onComplete.Pinned()), _onFailed(onFailed.Pinned()) {}
+        : _name(std::move(name)), _source(std::move(source)), _onComplete(onComplete.Pinned()),
+          _onFailed(onFailed.Pinned()) {}
 
     void Start() {
         if (CompleteIfHeld())
@@ -103,9 +104,11 @@ private:
         if (fetch.result == HttpResult::Success) {
             if (PackageCache::Remove(_name))
                 crashes.ReportNonFatal("AssetBundleDownloader: Cleared the cache of: " + _url);
-            crashes.ReportNonFatal(Format("AssetBundleDownloader: Cannot read the content of: {}\nError: {}", _url, fetch.error));
+            crashes.ReportNonFatal(
+                Format("AssetBundleDownloader: Cannot read the content of: {}\nError: {}", _url, fetch.error));
         } else if (Device::Info().IsNetworkReachable()) {
-            crashes.ReportNonFatal(Format("AssetBundleDownloader: Failed to download: {}\nError: {}", _url, fetch.error));
+            crashes.ReportNonFatal(
+                Format("AssetBundleDownloader: Failed to download: {}\nError: {}", _url, fetch.error));
         }
     }
 

@@ -77,8 +77,8 @@ SectionInfo ReadSection(const Package& package) {
 
     for (const PackageElement& texts : root.children) {
         ExpectTag(texts, "Localization");
-        info.SectionLocalizations.push_back(
-            {texts.Text("language"), texts.Text("header", ""), texts.Text("info", ""), texts.Text("objectiveName", "")});
+        info.SectionLocalizations.push_back({texts.Text("language"), texts.Text("header", ""), texts.Text("info", ""),
+                                             texts.Text("objectiveName", "")});
     }
     return info;
 }

@@ -12,8 +12,8 @@ enum class LevelCatType {
     DISAPPEARED, ///< A found cat fades away.
 };
 
-/// What a level's scene objects are built from, already checked: it has a picture and at least one cat, and no sprite is
-/// empty. Positions are world units from the centre of the picture, and give the centre of the thing they place.
+/// What a level's scene objects are built from, already checked: it has a picture and at least one cat, and no sprite
+/// is empty. Positions are world units from the centre of the picture, and give the centre of the thing they place.
 struct LevelTemplate {
     struct HiddenCat {
         /// The cat as it is seen, with whatever stands in front of it cut away.

@@ -34,7 +34,8 @@ std::vector<int> HardLevelIds(const std::vector<LevelEntry>& entries) {
         if (entry.isHard && entry.id)
             ids.push_back(*entry.id);
         else if (entry.isHard)
-            LogManager::LogException(std::runtime_error("[SectionManager] Failed to parse hard level id: " + entry.text));
+            LogManager::LogException(
+                std::runtime_error("[SectionManager] Failed to parse hard level id: " + entry.text));
     }
     return ids;
 }

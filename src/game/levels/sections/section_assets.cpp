@@ -16,7 +16,8 @@ namespace {
 using Kind = SectionLoad::Kind;
 
 std::string DescribeLocality(const Section& section) {
-    return Format("IsLocal: {} (sectionId {} <= {})", SectionLoad::IsLocal(section) ? "True" : "False", section.sectionId, SectionManager::LocalSectionCount);
+    return Format("IsLocal: {} (sectionId {} <= {})", SectionLoad::IsLocal(section) ? "True" : "False",
+                  section.sectionId, SectionManager::LocalSectionCount);
 }
 
 } // namespace
@@ -30,13 +31,16 @@ void SectionAssets::SetUnknownCatSprite() {
 void SectionAssets::SetInitialSectionInfo() {
     const int level = PlayerPrefsManager::GetLevel();
     Console::Log(Format("[SectionManager] SetInitialSectionInfo started. Total sections: {}, LocalSectionCount: {}, "
-                        "PlayerLevel: {}", SectionManager::GetTotalSectionCount(), SectionManager::LocalSectionCount, level));
+                        "PlayerLevel: {}",
+                        SectionManager::GetTotalSectionCount(), SectionManager::LocalSectionCount, level));
     for (int index = 0; const SectionPtr section = SectionManager::GetSectionWithSectionId(index); ++index) {
         if (section->sectionStartLevel > level) {
-            Console::Log(Format("[SectionManager] Stopping at index {} - sectionStartLevel ({}) > PlayerLevel ({})", index, section->sectionStartLevel, level));
+            Console::Log(Format("[SectionManager] Stopping at index {} - sectionStartLevel ({}) > PlayerLevel ({})",
+                                index, section->sectionStartLevel, level));
             return;
         }
-        Console::Log(Format("[SectionManager] Loading section - Index: {}, SectionId: {}, SectionOrder: {}, {}", index, section->sectionId, section->sectionOrder, DescribeLocality(*section)));
+        Console::Log(Format("[SectionManager] Loading section - Index: {}, SectionId: {}, SectionOrder: {}, {}", index,
+                            section->sectionId, section->sectionOrder, DescribeLocality(*section)));
         New<SectionLoad>(Kind::NormalSection, section)->Start();
     }
 }
@@ -63,11 +67,14 @@ void SectionAssets::SetInitialNewLevelSystemSectionInfo() {
 void SectionManager::LoadSectionInfo(int sectionOrder, const Action& onLoaded, const Action& onFailed) {
     const SectionPtr section = GetSectionWithSectionId(sectionOrder - 1);
     if (!section) {
-        Console::Warning(Format("[SectionManager] LoadSectionInfo - Invalid sectionOrder: {}, exceeds list count: {}", sectionOrder, GetTotalSectionCount()));
+        Console::Warning(Format("[SectionManager] LoadSectionInfo - Invalid sectionOrder: {}, exceeds list count: {}",
+                                sectionOrder, GetTotalSectionCount()));
         onFailed();
         return;
     }
-    HalvoLog::Log(Format("[SectionManager] LoadSectionInfo - SectionOrder: {}, Index: {}, SectionId: {}, {}", sectionOrder, sectionOrder - 1, section->sectionId, DescribeLocality(*section)), "Section Info");
+    HalvoLog::Log(Format("[SectionManager] LoadSectionInfo - SectionOrder: {}, Index: {}, SectionId: {}, {}",
+                         sectionOrder, sectionOrder - 1, section->sectionId, DescribeLocality(*section)),
+                  "Section Info");
     New<SectionLoad>(Kind::NormalSection, section, onLoaded, onFailed)->Start();
 }
 

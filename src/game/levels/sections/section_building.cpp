@@ -52,7 +52,8 @@ void AddNormalSection(const SectionEntryConfig& config) {
         if (entry.id)
             section.levelVariantIds.emplace(*entry.id, entry.variant);
         else
-            LogManager::LogException(std::runtime_error("[SectionManager] Failed to parse level variant id: " + entry.text));
+            LogManager::LogException(
+                std::runtime_error("[SectionManager] Failed to parse level variant id: " + entry.text));
     }
     section.sectionFinishLevel = lists.totalLevel + 1;
     lists.normal.push_back(std::make_shared<Section>(std::move(section)));
@@ -83,7 +84,8 @@ void BuildEpicSections() {
     std::vector<SectionPtr>& epic = Global<SectionLists>().epic;
     epic.clear();
     for (int order = 0; order < Remote().TotalEpicCatCount; ++order)
-        epic.push_back(std::make_shared<Section>(Section{.sectionOrder = order, .sectionId = FirstEpicSectionId + order}));
+        epic.push_back(
+            std::make_shared<Section>(Section{.sectionOrder = order, .sectionId = FirstEpicSectionId + order}));
     SectionAssets::SetInitialEpicSectionInfo();
 }
 

@@ -20,7 +20,9 @@ std::string SectionInfo::GetLocalizedValue(std::string SectionLocalization::*fie
             return texts.*field;
 
     const SectionLocalization& first = SectionLocalizations.front();
-    HalvoLog::WarningLog(Format("[SectionInfo] SectionId: {} missing language: {}. Falling back to: {}", sectionId, language, first.Language), Tag);
+    HalvoLog::WarningLog(Format("[SectionInfo] SectionId: {} missing language: {}. Falling back to: {}", sectionId,
+                                language, first.Language),
+                         Tag);
     return first.*field;
 }
 

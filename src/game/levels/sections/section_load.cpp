@@ -29,7 +29,8 @@ void Copy(const SectionInfo& info, Section& section) {
 SectionPtr Listed(SectionLoad::Kind kind, int sectionOrder) {
     switch (kind) {
     case SectionLoad::Kind::NormalSection: return SectionManager::GetSectionWithSectionId(sectionOrder - 1);
-    case SectionLoad::Kind::LegendarySection: return SectionManager::GetLegendarySectionWithSectionOrder(sectionOrder - 1);
+    case SectionLoad::Kind::LegendarySection:
+        return SectionManager::GetLegendarySectionWithSectionOrder(sectionOrder - 1);
     default: return SectionManager::GetEpicSectionWithSectionOrder(sectionOrder);
     }
 }
@@ -48,20 +49,23 @@ void SectionLoad::Start() {
         AddressableManager::LoadAssetGameObjectAgain(AssetName(), Bind(&SectionLoad::Fill), Bind(&SectionLoad::Fail));
     } else if (_kind == Kind::NormalSection && IsLocal(*_section)) {
         Console::Log("[SectionManager] -> Loading local " + AssetName());
-        AddressableManager::LoadAssetGameObjectAgain(AssetName(), Bind(&SectionLoad::OnLocalLoaded), Bind(&SectionLoad::OnLocalFailed));
+        AddressableManager::LoadAssetGameObjectAgain(AssetName(), Bind(&SectionLoad::OnLocalLoaded),
+                                                     Bind(&SectionLoad::OnLocalFailed));
     } else {
         Download();
     }
 }
 
 std::string SectionLoad::AssetName() const {
-    return _kind == Kind::EpicSection ? Format("sectionepic_{}", _section->sectionOrder) : Format("section_{}", _section->sectionId);
+    return _kind == Kind::EpicSection ? Format("sectionepic_{}", _section->sectionOrder)
+                                      : Format("section_{}", _section->sectionId);
 }
 
 void SectionLoad::Download() {
     if (_kind == Kind::NormalSection)
         HalvoLog::Log("[SectionManager] -> Downloading from AssetBundle: " + AssetName(), Tag);
-    AssetBundleDownloader::DownloadAssetBundle(AssetName(), Bind(&SectionLoad::OnDownloaded), Bind(&SectionLoad::OnDownloadFailed), std::string(EnumName(_kind)));
+    AssetBundleDownloader::DownloadAssetBundle(AssetName(), Bind(&SectionLoad::OnDownloaded),
+                                               Bind(&SectionLoad::OnDownloadFailed), std::string(EnumName(_kind)));
 }
 
 void SectionLoad::OnLocalLoaded(const ContentTemplate& content) {

@@ -11,7 +11,8 @@ namespace {
 struct SpecialGameSchedule : RemoteSchedule {};
 
 const LevelSchedule& Schedule() {
-    return Global<SpecialGameSchedule>().Read("special_normal_game_progress_parameter", Remote().SpecialNormalGameProgressParameter);
+    return Global<SpecialGameSchedule>().Read("special_normal_game_progress_parameter",
+                                              Remote().SpecialNormalGameProgressParameter);
 }
 
 } // namespace
@@ -24,7 +25,8 @@ SpecialNormalGameInfo SpecialNormalGameCalculator::GetCurrentSpecialGameInfo(int
     return {ZorlaUtils::GetSpecialNormalGameType(Schedule().codes.at(level)), level};
 }
 
-std::optional<SpecialNormalGameInfo> SpecialNormalGameCalculator::GetSpecialGameInfo(int progressStartingLevel, int progressFinishingLevel) {
+std::optional<SpecialNormalGameInfo> SpecialNormalGameCalculator::GetSpecialGameInfo(int progressStartingLevel,
+                                                                                     int progressFinishingLevel) {
     const std::optional<int> level = Schedule().FirstBetween(progressStartingLevel, progressFinishingLevel);
     return level ? std::optional(GetCurrentSpecialGameInfo(*level)) : std::nullopt;
 }

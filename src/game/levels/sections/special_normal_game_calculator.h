@@ -13,7 +13,8 @@ public:
     /// Throws `std::out_of_range` for an ordinary level.
     static SpecialNormalGameInfo GetCurrentSpecialGameInfo(int level);
     /// The first one strictly between the two levels.
-    static std::optional<SpecialNormalGameInfo> GetSpecialGameInfo(int progressStartingLevel, int progressFinishingLevel);
+    static std::optional<SpecialNormalGameInfo> GetSpecialGameInfo(int progressStartingLevel,
+                                                                   int progressFinishingLevel);
 };
 
 } // namespace lanternook
