@@ -57,6 +57,9 @@ GlSurface::Video::Video(Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A program that only takes pictures reads no events, so it would never hear of an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);

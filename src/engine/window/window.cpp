@@ -22,7 +22,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr float FirstHeight = 0.92f;
 constexpr float SmallestHeight = 400;
 constexpr auto LongestHold = 750ms;
-constexpr auto MinimisedNap = 100ms;
+constexpr auto MinimisedNap = 200ms;
 
 void FitDisplay(SDL_Window* window) {
     SDL_Rect free{0, 0, 1920, 1080};
