@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 namespace lanternook {
 
 /// What the level is doing now.
@@ -33,9 +35,14 @@ enum class FailType {
     TIMER,
 };
 
-/// The state that the modules of one game run share, through a `std::shared_ptr`. Whoever assigns `currentGameState`
-/// fires `GameStateChangedEvent`.
+/// The state that the modules of one game run share, through a `std::shared_ptr`.
 struct GameState {
+    /// Assigns `currentGameState` and fires `GameStateChangedEvent`, even when nothing changes.
+    void ChangeTo(GameStateType state);
+    bool Is(std::same_as<GameStateType> auto... states) const { return ((currentGameState == states) || ...); }
+    /// The level is opening or an onboarding step has the stage, so none of its clocks runs.
+    bool IsOpeningOrOnboarding() const;
+
     GameStateType currentGameState = GameStateType::IDLE;
     bool isTutorialCameraPanning = false;
     bool suppressCatCollectUntilSwipeTutorialResolved = false;

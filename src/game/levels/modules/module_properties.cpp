@@ -1,0 +1,23 @@
+#include "game/levels/modules/module_properties.h"
+
+#include "engine/scene/fields.h"
+
+namespace lanternook {
+
+void GameLogicMonoProperties::Describe(Fields& fields) {
+    fields("wrongItemPrefab", wrongItemPrefab);
+    fields("wrongItemParent", wrongItemParent);
+    fields("findCatParticlePrefab", findCatParticlePrefab);
+    fields("findCatParticleParent", findCatParticleParent);
+    fields("coloredHintItemPrefab", coloredHintItemPrefab);
+    fields("rocketPrefab", rocketPrefab);
+    fields.Optional("rocketParent", rocketParent);
+    fields.Optional("rocketAnimationHolderTransform", rocketAnimationHolderTransform);
+    fields("snowParticleObject", snowParticleObject);
+    fields("rainParticleObject", rainParticleObject);
+    fields("leavesParticleObject", leavesParticleObject);
+}
+
+const ComponentTypes<GameLogicMonoProperties> Types;
+
+} // namespace lanternook
