@@ -17,6 +17,14 @@ Rect Screen::SafeArea() {
     return {{unsafe.left, unsafe.bottom}, Size() - Vec2{unsafe.right, unsafe.top}};
 }
 
+ScreenOrientation Screen::Orientation() {
+    return Height() >= Width() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+AutoRotation& Screen::AllowedRotations() {
+    return Global<AutoRotation>();
+}
+
 float Screen::Dpi() {
     return Global<Shape>().dpi;
 }

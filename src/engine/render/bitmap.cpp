@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fstream>
 #include <png.h>
 
 namespace lanternook {
@@ -50,14 +51,28 @@ Bitmap Bitmap::Extruded(int margin, int newWidth, int newHeight) const {
     return larger;
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
+std::string Bitmap::ToPng() const {
+    std::vector<std::uint8_t> straight = bytes;
+    for (std::size_t alpha = 3; channels == 4 && alpha < bytes.size(); alpha += 4)
+        for (std::size_t color = alpha - 3; bytes[alpha] % 255 != 0 && color < alpha; ++color)
+            straight[color] = std::uint8_t(std::min(bytes[color] * 255 / bytes[alpha], 255));
+
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = png_uint_32(width),
                     .height = png_uint_32(height),
                     .format = channels == 1 ? PNG_FORMAT_GRAY : PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, file.c_str(), false, bytes.data(), 0, nullptr))
-        throw std::runtime_error(Format("Cannot write {}: {}", file.string(), image.message));
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, false, straight.data(), 0, nullptr))
+        throw std::runtime_error(Format("Cannot encode a picture: {}", image.message));
+    png.resize(size);
+    return png;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    if (!(std::ofstream(file, std::ios::binary) << ToPng() << std::flush))
+        throw std::runtime_error(Format("Cannot write {}", file.string()));
 }
 
 } // namespace lanternook

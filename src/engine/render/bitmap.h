@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace lanternook {
@@ -21,6 +22,8 @@ struct Bitmap {
     /// A larger picture with this one `margin` from its top left corner, and the edge pixels drawn out to fill the
     /// rest.
     Bitmap Extruded(int margin, int newWidth, int newHeight) const;
+    /// The bytes of a PNG file.
+    std::string ToPng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

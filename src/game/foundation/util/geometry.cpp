@@ -1,6 +1,7 @@
 #include "game/foundation/util/geometry.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/node.h"
 
 namespace lanternook {
 
@@ -16,6 +17,12 @@ bool BoundExtensions::IsBoundsFullyInsidePlaneXY(const Rect& bounds, const Plane
     return std::ranges::all_of(GetBoundsCornersXY(bounds), [&](Vec2 corner) {
         return plane.normal.x * corner.x + plane.normal.y * corner.y + plane.distance >= 0;
     });
+}
+
+void RectTransformExtensions::SetPivot(Node& rect, Vec2 pivot) {
+    const Vec2 position = rect.LocalPosition() + rect.Size() * (pivot - rect.Pivot());
+    rect.SetPivot(pivot);
+    rect.SetLocalPosition(position);
 }
 
 std::vector<Vec2> AnimationCurvePointGenerator::GetQuadraticBezierPoints(Vec2 start, Vec2 middle, Vec2 end) {

@@ -7,6 +7,8 @@
 
 namespace lanternook {
 
+class Node;
+
 struct NumberExtensions {
     static bool Equals(float a, float b) { return a == b; }
 };
@@ -32,6 +34,11 @@ struct BoundExtensions {
     static bool IsBoundsFullyInsidePlaneXY(const Rect& bounds, const Plane& plane);
     /// Whether the plane stands upright on the picture.
     static bool IsPlaneRelevantForXY(const Plane& plane) { return std::abs(plane.normalZ) < 1e-5f; }
+};
+
+struct RectTransformExtensions {
+    /// Moves the pivot and leaves the rectangle where it is.
+    static void SetPivot(Node& rect, Vec2 pivot);
 };
 
 struct AnimationCurvePointGenerator {

@@ -1,6 +1,7 @@
 #include "game/foundation/util/screen_utils.h"
 
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "game/foundation/remote/remote_values.h"
 
 namespace lanternook {
@@ -14,6 +15,14 @@ float TouchUtils::GetDragSlopPixels() {
 bool TouchUtils::IsDragRelease(Vec2 pressScreenPos, Vec2 releaseScreenPos) {
     const float slop = GetDragSlopPixels();
     return (releaseScreenPos - pressScreenPos).LengthSquared() > slop * slop;
+}
+
+bool TouchUtils::IsTouchOverUIElement() {
+    return Input::IsOverInterface(0);
+}
+
+bool TouchUtils::IsTouchOverUIElementForPinchZoom() {
+    return Input::IsOverInterface(0) || Input::IsOverInterface(1);
 }
 
 bool NotchUtils::IsNotchAvailable() {

@@ -8,6 +8,9 @@ struct TouchUtils {
     /// How far a finger may stray and still have tapped.
     static float GetDragSlopPixels();
     static bool IsDragRelease(Vec2 pressScreenPos, Vec2 releaseScreenPos);
+    static bool IsTouchOverUIElement();
+    /// Either of the first two fingers.
+    static bool IsTouchOverUIElementForPinchZoom();
 };
 
 struct NotchUtils {

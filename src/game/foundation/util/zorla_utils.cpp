@@ -2,7 +2,10 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/ui/graphic.h"
+#include "engine/world/camera.h"
 #include "game/foundation/remote/remote_values.h"
 
 #include <cmath>
@@ -51,6 +54,19 @@ bool ZorlaUtils::IsThisInteger(float value) {
 
 float ZorlaUtils::Hypotenus(float a, float b) {
     return std::hypot(a, b);
+}
+
+float ZorlaUtils::GetLandscapeRatio(float baseFactor) {
+    const Rect view = Camera::Main().PixelRect();
+    return Screen::Width() * baseFactor / (view.Height() - view.min.y - 10);
+}
+
+float ZorlaUtils::ForOrientation(float baseFactor) {
+    return Screen::IsPortrait() ? baseFactor : GetLandscapeRatio(baseFactor);
+}
+
+void ZorlaUtils::SetImageHexToColor(Graphic& image, std::string_view hexCode) {
+    image.SetColor(Color::Parse(hexCode).value_or(image.GetColor()));
 }
 
 std::string ZorlaUtils::LoadTextFileFromResources(std::string_view name) {

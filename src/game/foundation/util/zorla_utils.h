@@ -9,6 +9,8 @@
 
 namespace lanternook {
 
+class Graphic;
+
 /// The codes of the remote configuration's small texts, and other odds and ends.
 struct ZorlaUtils {
     /// "h", "l", "r", "s" or "ec", in either case. Anything else is a hint.
@@ -23,6 +25,13 @@ struct ZorlaUtils {
     /// Whether it is whole but for rounding error.
     static bool IsThisInteger(float value);
     static float Hypotenus(float a, float b);
+
+    /// `baseFactor` in proportion to the screen's width over the height that the camera shows.
+    static float GetLandscapeRatio(float baseFactor);
+    /// `baseFactor` itself in portrait, and its landscape ratio otherwise.
+    static float ForOrientation(float baseFactor);
+    /// A text that is no colour changes nothing.
+    static void SetImageHexToColor(Graphic& image, std::string_view hexCode);
 
     /// A file of content/data. Throws `ContentError` when there is none.
     static std::string LoadTextFileFromResources(std::string_view name);
