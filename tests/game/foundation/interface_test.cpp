@@ -1,0 +1,171 @@
+#include "support/interface_test.h"
+
+#include "game/foundation/popups/fade_panel_controller.h"
+#include "game/foundation/popups/popup_events.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/widgets/toast_message.h"
+#include "game/home/level_flow/no_connection_popup.h"
+
+namespace lanternook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class APopup : public InterfaceTest {
+protected:
+    APopup() {
+        dim->SetAnchors({0, 0}, {1, 1});
+        dim->Hide();
+    }
+
+    void Open() { Popups().OpenPopup<NoConnectionPopup>({}, canvas); }
+    static bool IsShown() { return Popups().GetPopup<NoConnectionPopup>()->GetNode().IsActive(); }
+
+    const Ref<Node> dim = Node::Create("dim", canvas);
+    const std::shared_ptr<FadePanelController> fade = New<FadePanelController>(dim, dim->AddComponent<Button>());
+};
+
+TEST_F(APopup, TakesTapsOnlyOnceOpenAndNeverClosesByTheDimPanel) {
+    const auto opened = Record<PopupOpenedEvent>();
+    const auto closed = Record<PopupClosedEvent>();
+    Open();
+    Tap("confirmButton");
+    Wait(0.3f);
+    Tap({10, 10});
+    EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup"));
+    EXPECT_EQ(opened->at(0).popupType, PopupType::NoConnectionPopup);
+    EXPECT_TRUE(dim->IsActive());
+
+    Tap("confirmButton");
+    Wait(0.1f);
+    EXPECT_THAT(Popups().OpenedPopups(), IsEmpty());
+    EXPECT_EQ(closed->size(), 1u);
+    EXPECT_FALSE(IsShown() || dim->IsActive());
+}
+
+TEST_F(APopup, IsUsedAgainAndSurvivesBeingReopenedWhileItCloses) {
+    EXPECT_THROW(Popups().ClosePopup<NoConnectionPopup>(), std::logic_error);
+    Open();
+    const auto* const first = Popups().GetPopup<NoConnectionPopup>();
+    Popups().ClosePopup<NoConnectionPopup>();
+    Open();
+    Wait(0.5f);
+    EXPECT_EQ(Popups().GetPopup<NoConnectionPopup>(), first);
+    EXPECT_TRUE(IsShown());
+    EXPECT_EQ(first->GetNode().Scale(), (Vec2{1, 1}));
+
+    Popups().ClearPopupList();
+    Open();
+    EXPECT_NE(Popups().GetPopup<NoConnectionPopup>(), first);
+}
+
+class Widgets : public InterfaceTest {
+protected:
+    Widgets() {
+        Audio::Played().Add(Unbound([&played = played](const AudioClip& clip) { played.push_back(clip.name); }));
+    }
+
+    std::vector<std::string> played;
+};
+
+TEST_F(Widgets, AButtonHearsAListenerOnceAndKeepsItsClickSound) {
+    Node& node = Node::Create("button", canvas);
+    node.SetSizeDelta({200, 200});
+    auto& button = node.AddComponent<ZorlaButton>();
+    button.bgRectTransform = node;
+    int clicks = 0;
+    const Action count = Unbound([&] { ++clicks; });
+    button.AddListener(count);
+    button.AddListener(count);
+    Frame();
+    Tap("button");
+    button.RemoveAllListeners();
+    Tap("button");
+    Wait(0.3f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(played, ElementsAre("click", "click"));
+    EXPECT_EQ(node.Scale(), (Vec2{1, 1}));
+}
+
+TEST_F(Widgets, CountersShowTheirLargestUnits) {
+    const std::tuple<int, const char*, const char*, const char*, const char*> cases[] = {
+        {45, "00:45", "00:45", "45s", "00m 45s"},
+        {2 * 3600 + 3 * 60 + 4, "02:03", "02:03:04", "2h 3m", "02h 03m"},
+        {2 * 86400 + 60, "02:00", "02:00:01", "2d", "02d 00h"},
+        {120 * 86400 + 5 * 3600, "120:05", "120:05:00", "120d 5h", "120d 05h"},
+    };
+    auto& text = Node::Create("text", canvas).AddComponent<ZorlaTMPText>();
+    for (const auto& [seconds, two, three, tagged, padded] : cases) {
+        const TimeSpan span = TimeSpan::FromSeconds(seconds);
+        text.ToDoubleCounterFormat(span);
+        EXPECT_EQ(text.GetText(), two);
+        text.ToTripleCounterFormat(span, 30);
+        EXPECT_EQ(text.VisibleText(), three);
+        text.ToCounterFormatWithTag(span);
+        EXPECT_EQ(text.GetText(), tagged);
+        text.ToCounterFormatWithTagForStarterPack(span);
+        EXPECT_EQ(text.GetText(), padded);
+    }
+    text.TimeFormatForSeconds(90);
+    EXPECT_EQ(text.GetText(), "1h 30m");
+}
+
+TEST_F(Widgets, TheTypewriterCountsCharactersInThePlayersFont) {
+    PlayerPrefsManager::SetSelectedLanguage("Japanese");
+    Service<FontManager>().EditCurrentLanguage();
+    auto& text = Node::Create("text", canvas).AddComponent<ZorlaTMPText>();
+    text.SetText("ねこです");
+    const RoutineHandle typing = TextAnimator::TypeWriterAnimationWithTime(text, 1, 0.5f).Start();
+    Wait(0.9f);
+    EXPECT_EQ(text.VisibleText(), "ねこ");
+    Wait(0.7f);
+    EXPECT_FALSE(typing.IsRunning());
+    EXPECT_EQ(text.font, Font::Japanese);
+}
+
+TEST_F(Widgets, AToastShowsEvenWhenThePooledOnesWentWithTheirScene) {
+    const auto toasts = New<ToastMessageController>();
+    Node& old = Node::Create("old", canvas);
+    for (int i = 0; i < 3; ++i)
+        toasts->ShowToastMessage(old, "old", nullptr, ToastMessageTargetDirection::UP);
+    Wait(1.3f);
+    old.Destroy();
+    Frame();
+
+    toasts->ShowToastMessage(canvas, "new", nullptr, ToastMessageTargetDirection::DOWN);
+    const Ref<Node> text = canvas->Find("toastMessageTMPText");
+    EXPECT_TRUE(text->IsActiveInHierarchy());
+    Wait(1.3f);
+    EXPECT_FALSE(text->IsActive());
+    EXPECT_EQ(text->LocalPosition().y, 2796 / 2 - 600 - 250 - 350);
+}
+
+TEST_F(Widgets, EffectsTakeTurnsAndAreDroppedWhenEveryPlayerIsBusy) {
+    bool isAllowed = false;
+    AudioManager audio({
+        .getSFX = Unbound([&] { return isAllowed; }),
+        .sounds = {.groups = {{.sounds = {{.clip = {"tada"}}, {.clip = {"click"}}}}}},
+        .playerCount = 4,
+    });
+    audio.PlaySound(SoundType::CLICK);
+    isAllowed = true;
+    for (int i = 0; i < 4; ++i)
+        audio.PlaySound(SoundType::CLICK);
+    EXPECT_THAT(played, ElementsAre("tada", "click", "tada"));
+    audio.StopAllSFX();
+    audio.PlaySound(SoundType::CLICK);
+    EXPECT_EQ(played.size(), 4u);
+    EXPECT_THROW(AudioManager({.sounds = {.sounds = {{}, {}}}}), std::logic_error);
+}
+
+TEST_F(Widgets, EveryKindOfSoundHasAClip) {
+    for (int kind = 0; kind <= static_cast<int>(SoundType::MINIGAME_CAT); ++kind) {
+        Service<AudioManager>().StopAllSFX();
+        PlaySound(static_cast<SoundType>(kind));
+        EXPECT_GT(AudioClip{played.at(kind)}.Length(), 0) << played.back();
+    }
+}
+
+} // namespace
+} // namespace lanternook
