@@ -11,6 +11,7 @@
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/util/to_text.h"
 #include "game/foundation/widgets/zorla_text.h"
+#include "game/levels/content/addressable_level_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/services/backend/facebook_manager.h"
 #include "game/services/backend/firebase_manager.h"
@@ -74,8 +75,16 @@ class LoaderScript final : public Component {
         Log("Loader initialization started");
         StartProgressBar();
         FacebookManager::Initialize();
-        _levelsPreloaded = true;
+        AddressableLevelManager::ClearDownloadedLevelsCache();
+        // The game's scene knows what to do about a level that could not be loaded.
+        AddressableLevelManager::PreloadLevelDataAtLoader(Bind(&LoaderScript::OnLevelsPreloaded),
+                                                          Bind([this] { _levelsPreloaded = true; }));
         StartTimedFeatures();
+    }
+
+    void OnLevelsPreloaded() {
+        _levelsPreloaded = true;
+        Log("Loader levels preloaded");
     }
 
     void StartProgressBar() {
