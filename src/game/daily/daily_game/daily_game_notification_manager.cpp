@@ -17,7 +17,8 @@ DateTime ReminderTime(int daysFromToday) {
 }
 
 void CancelReminder(DateTime time) {
-    Service<GameNotificationsManager>().CancelNotification(DailyGameNotificationManager::GetDailyGameNotification(time));
+    Service<GameNotificationsManager>().CancelNotification(
+        DailyGameNotificationManager::GetDailyGameNotification(time));
 }
 
 void RemindTomorrow() {

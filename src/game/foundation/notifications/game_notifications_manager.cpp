@@ -34,10 +34,12 @@ void GameNotificationsManager::SetReminderNotifications() {
 }
 
 int GameNotificationsManager::SendNotification(std::string title, std::string body, DateTime deliveryTime) {
-    return _platform->ScheduleNotification(_platform->CreateNotification(std::move(title), std::move(body), deliveryTime));
+    return _platform->ScheduleNotification(
+        _platform->CreateNotification(std::move(title), std::move(body), deliveryTime));
 }
 
-int GameNotificationsManager::SendNotificationWithId(std::string title, std::string body, DateTime deliveryTime, int id) {
+int GameNotificationsManager::SendNotificationWithId(std::string title, std::string body, DateTime deliveryTime,
+                                                     int id) {
     const INotification notification = _platform->CreateNotification(std::move(title), std::move(body), deliveryTime);
     return _platform->ScheduleNotificationWithId(notification, id);
 }

@@ -36,7 +36,8 @@ LODManager::LODManager() {
 
     HalvoLog::Log(Format("LOD Calculated Value: {}", score), "LOD");
     if (megahertz != 0 && megabytes != 0)
-        HalvoAnalytics::SendEvent("lod_score", {{"calculated_value", score}, {"cpu_mhz", megahertz}, {"ram_mb", megabytes}});
+        HalvoAnalytics::SendEvent("lod_score",
+                                  {{"calculated_value", score}, {"cpu_mhz", megahertz}, {"ram_mb", megabytes}});
 }
 
 int LODManager::LodScore() {

@@ -4,8 +4,6 @@
 
 namespace lanternook {
 
-/// The reward bar of the level-end panel begins to fill.
-struct ProgressBarFillAnimationStarted : EventKey<> {};
 /// A won cat has landed in the collection button.
 struct CatCollectionMovementAnimationCompletedEvent : EventKey<> {};
 
