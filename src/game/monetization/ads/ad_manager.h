@@ -34,10 +34,11 @@ public:
     void SetLastRewardedVideoSourceType(RewardVideoSourceType source) { _lastRewardedVideoSource = source; }
     void ResetLastRewardedVideoSourceType() { _lastRewardedVideoSource = RewardVideoSourceType::NONE; }
 
-    /// Only above the first interstitial level, and not within ten seconds of another.
+    /// Whether the player gets interstitials, is above their first level, and has seen none for ten seconds.
+    bool IsInterstitialAllowed() const;
     void ShowInterstitial(const Action& onClose = {});
     /// Paced like the end of a level.
-    void GameFailInterstitial();
+    void GameFailInterstitial() { ShowPacedInterstitial(); }
     void ShowNormalLevelStartInterstitial(const Action& onClose = {}) { ShowInterstitial(onClose); }
     // These three do not ask for a level.
     void ShowDailyLevelStartInterstitial(const Action& onClose = {}) { ShowInterstitialAtAnyLevel(onClose); }
@@ -56,9 +57,11 @@ private:
     void OnSdkInitialized(const AdStartInfo& start);
     void OnAdRevenuePaid(const std::string& adUnitId, const AdInfo& ad);
     void OnLevelCreate(const LevelCreatedEventParameters& level);
+    void ShowPacedInterstitial();
     void OnLevelEnd(const OnLevelEndInterstitialCheckParameters& level);
     void OnScreenOrientationChanged();
     void ShowInterstitialAtAnyLevel(const Action& onClose);
+    bool IsInterstitialAllowedAtAnyLevel() const;
     bool DoesInterstitialPayMore() const;
 
     Ref<BannerAreaObject> _bannerAreaObject;

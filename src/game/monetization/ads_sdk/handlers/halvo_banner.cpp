@@ -1,0 +1,39 @@
+#include "game/monetization/ads_sdk/handlers/halvo_banner.h"
+
+#include "engine/core/strings.h"
+#include "game/monetization/ads_sdk/halvo_coroutine_helper.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/monetization/ads_sdk/handlers/ad_reports.h"
+
+namespace lanternook {
+
+HalvoBanner::HalvoBanner() {
+    AdEvents& events = Device::Ads().Events(AdFormat::Banner);
+    Relay(events.loaded, "banner_loaded", &AdsCallbacks::OnAdLoadedEvent);
+    Relay(events.clicked, "banner_clicked", &AdsCallbacks::OnAdClickedEvent);
+    Relay(events.revenuePaid, "banner_ad_revenue_paid", &AdsCallbacks::OnAdRevenuePaidEvent);
+    Relay(events.expanded, "banner_expanded", &AdsCallbacks::OnAdExpandedEvent);
+    Relay(events.collapsed, "banner_collapsed", &AdsCallbacks::OnAdCollapsedEvent);
+    _subscriptions.Add(events.loadFailed, Bind(&HalvoBanner::OnBannerLoadFailedEvent));
+}
+
+void HalvoBanner::Relay(AdEvents::AdSignal& from, const std::string& eventName, AdEvents::AdSignal AdsCallbacks::*to) {
+    _subscriptions.Add(from, Bind([this, eventName, to](const std::string& adUnitId, const AdInfo& ad) {
+        HalvoAnalytics::SendEvent(eventName, AdParameters(adUnitId, ad));
+        (callbacks.*to)(adUnitId, ad);
+    }));
+}
+
+void HalvoBanner::OnBannerLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
+    constexpr int MostDoublings = 6;
+    HalvoCoroutineHelper::StartCoroutine(RetryLoadAfterDelay(adUnitId, BackOffSeconds(++_retryAttempt, MostDoublings)));
+    callbacks.OnAdLoadFailedEvent(adUnitId, error);
+}
+
+Routine HalvoBanner::RetryLoadAfterDelay(std::string adUnitId, float delay) {
+    co_await Seconds{delay};
+    HalvoLog::Log(Format("Loading banner ad unit: {} Retry Attempt: {}", adUnitId, _retryAttempt), "Ads");
+    Device::Ads().Load(AdFormat::Banner, adUnitId);
+}
+
+} // namespace lanternook
