@@ -12,7 +12,9 @@
 #include "game/foundation/util/to_text.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/levels/content/addressable_level_manager.h"
+#include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/monetization/offers/starter_pack_logic_manager.h"
 #include "game/services/backend/facebook_manager.h"
 #include "game/services/backend/firebase_manager.h"
 
@@ -28,6 +30,7 @@ void Log(std::string_view message) {
 }
 
 void StartTimedFeatures() {
+    StarterPackLogicManager::Initialize();
     DailyGameNotificationManager::Initialize();
 }
 
@@ -100,7 +103,7 @@ class LoaderScript final : public Component {
         do {
             co_await NextFrame{};
             LogWaiting();
-        } while (!_levelsPreloaded);
+        } while (!_levelsPreloaded || !AdManager::IsInitialized());
         FillBar(BarFullWidth, 0.15f).OnComplete([] { Scene::Load("Game"); });
     }
 
@@ -108,7 +111,8 @@ class LoaderScript final : public Component {
         if (Time::Elapsed(Clock::Unscaled) < _loaderWaitLogTime)
             return;
         _loaderWaitLogTime = Time::Elapsed(Clock::Unscaled) + 1;
-        Log(Format("Loader waiting. levelsPreloaded: {}", ToText(_levelsPreloaded)));
+        Log(Format("Loader waiting. levelsPreloaded: {}, AdManager.isInitialized: {}", ToText(_levelsPreloaded),
+                   ToText(AdManager::IsInitialized())));
     }
 
     // Unscaled, because the consent form stops game time.

@@ -1,5 +1,6 @@
 #include "app/service_locator_initializer.h"
 
+#include "engine/core/console.h"
 #include "engine/scene/fields.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/audio/feedback_listeners.h"
@@ -17,6 +18,11 @@
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/rewards/reward_controller.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads/ad_manager.h"
+#include "game/monetization/ads/interstitial_interval_manager.h"
+#include "game/monetization/banner/banner_area_object.h"
+#include "game/monetization/purchases/iap_event_listener.h"
+#include "game/monetization/purchases/iap_manager.h"
 #include "game/services/analytics/logger.h"
 #include "game/services/backend/adjust_manager.h"
 #include "game/services/backend/firebase_manager.h"
@@ -32,6 +38,18 @@ void RegisterNew() {
         ServiceLocator::Register<Type>(New<Implementation>());
     else
         ServiceLocator::Register<Type>(std::make_shared<Implementation>());
+}
+
+void StartStore(const ServiceResult& online) {
+    std::string error = online.error;
+    try {
+        if (online.Succeeded())
+            IAPManager::Initialize();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (!error.empty())
+        Console::Error("The online services failed to initialise: " + error);
 }
 
 } // namespace
@@ -53,18 +71,23 @@ void ServiceLocatorInitializer::Initialize() {
     RegisterNew<FontManager>();
     RegisterNew<IHapticManager, AndroidHapticManager>();
     RegisterNew<ILogger, FirebaseLogger>();
+    ServiceLocator::Register<AdManager>(New<AdManager>(_bannerAreaObject));
     RegisterNew<GameNotificationsManager>();
+    Device::Online().Start(&StartStore);
     RegisterNew<ToastMessageController>();
 
     RewardController::Initialize();
     AudioManagerEventListener::Initialize();
     HapticManagerEventListener::Initialize();
+    InterstitialIntervalManager::Initialize();
+    IAPEventListener::Initialize();
 }
 
 void ServiceLocatorInitializer::Describe(Fields& fields) {
     fields("gameObjectCreator", _gameObjectCreator);
     fields("gameLoop", _gameLoop);
     fields("coroutineManager", _coroutineManager);
+    fields("bannerAreaObject", _bannerAreaObject);
 }
 
 } // namespace lanternook

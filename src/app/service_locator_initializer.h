@@ -4,6 +4,7 @@
 
 namespace lanternook {
 
+class BannerAreaObject;
 class CoroutineManager;
 class GameLoop;
 class MonoObjectCreator;
@@ -19,6 +20,7 @@ private:
     Ref<MonoObjectCreator> _gameObjectCreator;
     Ref<GameLoop> _gameLoop;
     Ref<CoroutineManager> _coroutineManager;
+    Ref<BannerAreaObject> _bannerAreaObject;
 };
 
 } // namespace lanternook

@@ -8,6 +8,7 @@
 #include "game/foundation/screen/screen_rotation_manager.h"
 #include "game/foundation/startup/lod_manager.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/model/level_info.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/minigame/mini_game_events.h"
 #include "game/monetization/ads/ad_consent.h"
@@ -47,7 +48,8 @@ void SetFloorLogic(AdType type, const AdFloorLogicData& data) {
     if (LODManager::LodScore() <= data.LodLimit && DefineSymbolUtility::IsAndroid())
         HalvoAds::SetRemoteValues(type, AdFloorLogicType::Single, data.IncrementalStartFloor, WeakDeviceRetryCount);
     else
-        HalvoAds::SetRemoteValues(type, static_cast<AdFloorLogicType>(data.AdFloorLogicType), data.IncrementalStartFloor, data.RetryCount);
+        HalvoAds::SetRemoteValues(type, static_cast<AdFloorLogicType>(data.AdFloorLogicType),
+                                  data.IncrementalStartFloor, data.RetryCount);
 }
 
 void OnRemoteConfigFetchCompleted() {
@@ -56,7 +58,8 @@ void OnRemoteConfigFetchCompleted() {
     SetFloorLogic(AdType::Interstitial, remote.InterstitialAdFloorLogicData);
     SetFloorLogic(AdType::Rewarded, remote.RewardedAdFloorLogicData);
     HalvoAds::SetRemoteAdUnits(remote.InterstitialIncrementalAdUnitData, remote.RewardedIncrementalAdUnitData);
-    HalvoAds::SetRemoteHighFloorAdUnit(remote.HighFloorInterAdUnitId, AdType::Interstitial, Level() >= InterstitialFirstLevel());
+    HalvoAds::SetRemoteHighFloorAdUnit(remote.HighFloorInterAdUnitId, AdType::Interstitial,
+                                       Level() >= InterstitialFirstLevel());
 }
 
 } // namespace
@@ -116,11 +119,12 @@ void AdManager::OnAdRevenuePaid(const std::string&, const AdInfo& ad) {
         return;
     const float total = PlayerPrefsManager::GetAdTotalRevenue() + static_cast<float>(ad.revenue) * 100;
     PlayerPrefsManager::SetAdTotalRevenue(total);
-    GlobalBus().Fire<OnAdRevenueEvent>({.levelOrder = Level(),
-                                        .levelId = SectionManager::GetLevelId(Level()),
-                                        .adInfo = ad,
-                                        .totalRevenue = total,
-                                        .rewardVideoSourceType = _lastRewardedVideoSource});
+    GlobalBus().Fire<OnAdRevenueEvent>(
+        {.levelOrder = _levelInfo ? _levelInfo->levelOrder : Level(),
+         .levelId = _levelInfo ? _levelInfo->levelId : SectionManager::GetLevelId(Level()),
+         .adInfo = ad,
+         .totalRevenue = total,
+         .rewardVideoSourceType = _lastRewardedVideoSource});
 }
 
 void AdManager::OnLevelCreate(const LevelCreatedEventParameters& level) {

@@ -13,7 +13,8 @@
 namespace lanternook {
 namespace {
 
-constexpr std::array PraiseColors{Color::Hex(0xc1f0fa), Color::Hex(0xbef5c7), Color::Hex(0xffae9b), Color::Hex(0xcbc5f5)};
+constexpr std::array PraiseColors{Color::Hex(0xc1f0fa), Color::Hex(0xbef5c7), Color::Hex(0xffae9b),
+                                  Color::Hex(0xcbc5f5)};
 
 void Praise(const Ref<Cat>& cat) {
     Random& random = Random::Shared();

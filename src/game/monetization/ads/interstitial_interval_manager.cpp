@@ -47,7 +47,8 @@ float InterstitialIntervalManager::InterstitialTimerThreshold(int interstitialFi
     const InterstitialIntervalConfig& config = Remote().InterstitialIntervalConfig;
     const double levelsPlayed = static_cast<double>(PlayerPrefsManager::GetLevel()) - interstitialFirstLevel;
     const double threshold = config.MaxThreshold - config.LevelInterval * levelsPlayed;
-    return static_cast<float>(threshold < config.MinThreshold ? config.MinThreshold : std::min<double>(threshold, config.MaxThreshold));
+    return static_cast<float>(threshold < config.MinThreshold ? config.MinThreshold
+                                                              : std::min<double>(threshold, config.MaxThreshold));
 }
 
 void InterstitialIntervalManager::ResetLevelEndInterstitialTimer() {

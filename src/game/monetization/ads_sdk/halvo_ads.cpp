@@ -72,9 +72,7 @@ const AdUnit* UnitToShow(AdType type) {
             Log(Format("Rewarded floor logic type is {}. Showing {}no floor ad unit.", logic, choice));
     };
     switch (Units().Floors(type).logicType) {
-    case AdFloorLogicType::Single:
-        explain("single", "");
-        return NoFloorUnit(type);
+    case AdFloorLogicType::Single: explain("single", ""); return NoFloorUnit(type);
     case AdFloorLogicType::Multiple:
         explain("multiple", "high floor");
         return Handler(type)->GetHighValueAdRevenueAdUnit(FlooredUnit(type));

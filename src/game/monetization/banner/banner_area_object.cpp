@@ -17,7 +17,8 @@ float BannerAreaObject::GetBottomSafeAreaHeight() {
 }
 
 void BannerAreaObject::InitBannerArea(EventBus& bus) {
-    bus.Subscribe<LevelCreatedEvent>(Bind([this](const LevelCreatedEventParameters& level) { _gameState = level.gameState; }));
+    bus.Subscribe<LevelCreatedEvent>(
+        Bind([this](const LevelCreatedEventParameters& level) { _gameState = level.gameState; }));
 }
 
 Node& BannerAreaObject::SetBannerAreaRectTransform(const BannerManager* manager) {

@@ -22,7 +22,8 @@ constexpr float TopButtonRoom = 20;
 } // namespace
 
 BannerManager::BannerManager()
-    : _bannerAdUnitId((DefineSymbolUtility::IsIOS() ? Settings::Get().iosAdUnits : Settings::Get().androidAdUnits).banner) {
+    : _bannerAdUnitId(
+          (DefineSymbolUtility::IsIOS() ? Settings::Get().iosAdUnits : Settings::Get().androidAdUnits).banner) {
     Device::Ads().CreateBanner(_bannerAdUnitId);
 }
 
@@ -51,7 +52,8 @@ float BannerManager::GetStaticBannerAreaHeight() {
 
 bool BannerAreaManager::IsBannerTopUIAvailable() {
     const NoAdConfig& noAds = Remote().NoAdConfig;
-    const bool hasOffer = SubscriptionLogicManager::IsSubscriptionAvailable() || noAds.MenuButtonActive || noAds.EndgameButtonActive;
+    const bool hasOffer =
+        SubscriptionLogicManager::IsSubscriptionAvailable() || noAds.MenuButtonActive || noAds.EndgameButtonActive;
     return hasOffer && Remote().BannerCloseButton && !PlayerPrefsManager::IsUserNoAd();
 }
 

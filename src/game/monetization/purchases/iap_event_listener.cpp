@@ -18,12 +18,11 @@ void Deliver(const IAPCompletedEventParameters& purchase) {
         Service<AdManager>().DestroyBanner();
         break;
     case IAPProduct::SUBS:
-    case IAPProduct::SUBS_TRIAL:
-        Service<AdManager>().HideBanner();
-        break;
+    case IAPProduct::SUBS_TRIAL: Service<AdManager>().HideBanner(); break;
     case IAPProduct::STARTER_PACK:
         PlayerPrefsManager::SetStarterPackStatus(1);
-        RewardController::RewardIncreaseSystem(StarterPackLogicManager::GetStarterPackRewards(), RewardResource::STARTER_PACK);
+        RewardController::RewardIncreaseSystem(StarterPackLogicManager::GetStarterPackRewards(),
+                                               RewardResource::STARTER_PACK);
         break;
     case IAPProduct::HINT_POPUP_PRODUCT_1:
     case IAPProduct::HINT_POPUP_PRODUCT_2:
@@ -40,7 +39,8 @@ void IAPEventListener::Initialize() {
 
 RewardInfo HintPackReward(IAPProduct pack) {
     const HintPopupInGameRewardedConfig& config = Remote().HintPopupInGameRewardedConfig;
-    return {RewardType::HINT, pack == IAPProduct::HINT_POPUP_PRODUCT_1 ? config.HintPopupProduct1Amount : config.HintPopupProduct2Amount};
+    return {RewardType::HINT,
+            pack == IAPProduct::HINT_POPUP_PRODUCT_1 ? config.HintPopupProduct1Amount : config.HintPopupProduct2Amount};
 }
 
 } // namespace lanternook

@@ -81,7 +81,8 @@ void IAPProductScriptableObject::Describe(JsonFields& fields) {
 
 void IAPManager::Initialize() {
     Shop& shop = Global<Shop>();
-    shop.products = ResourcesManager::GetScriptableObject<IAPProductHolderScriptableObject>("IAPProductHolder").value().products;
+    shop.products =
+        ResourcesManager::GetScriptableObject<IAPProductHolderScriptableObject>("IAPProductHolder").value().products;
     shop.isStarted = true;
 
     std::vector<StoreProduct> catalogue;

@@ -20,7 +20,8 @@ AnalyticsParameters AdParameters(const std::string& adUnitId, const AdInfo& ad, 
     return parameters;
 }
 
-AnalyticsParameters LoadFailureParameters(const std::string& adUnitId, const AdError& error, int attempt, double delay) {
+AnalyticsParameters LoadFailureParameters(const std::string& adUnitId, const AdError& error, int attempt,
+                                          double delay) {
     return {{"ad_unit_id", adUnitId},
             {"error_code", ToText(error.code)},
             {"error_message", error.message},

@@ -23,7 +23,8 @@ double Now() {
 
 } // namespace
 
-FullScreenHandler::FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUnitStateDebugger> monitor, Action loadAll)
+FullScreenHandler::FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUnitStateDebugger> monitor,
+                                     Action loadAll)
     : _type(type), _units(units), _monitor(std::move(monitor)), _loadAll(std::move(loadAll)) {
     AdEvents& events = Device::Ads().Events(type);
     _subscriptions.Add(events.loaded, Bind(&FullScreenHandler::OnLoaded));
@@ -93,7 +94,8 @@ const AdUnit* FullScreenHandler::GetHighValueAdUnitOnIncrementalLogic(const AdUn
     const bool isRungLoaded = currentRung && _adRevenueCache.Find(currentRung->AdUnitId);
     if (_type == AdType::Interstitial)
         HalvoLog::Log(Format("Incremental ad loaded: {} Last seen ad unit is no floor: {}", ToText(isRungLoaded),
-                             ToText(wasLastNoFloor)), Tag);
+                             ToText(wasLastNoFloor)),
+                      Tag);
     if (wasLastNoFloor)
         if (const AdUnit* const rung = isRungLoaded ? currentRung : _units.GetAdUnitData(FirstRungIn(_adRevenueCache)))
             return rung;
@@ -125,7 +127,8 @@ void FullScreenHandler::OnLoadFailed(const std::string& id, const AdError& error
 void FullScreenHandler::OnDisplayed(const std::string& id, const AdInfo& ad) {
     _adRevenueCache.Remove(id);
     Mark({.state = State::Showing, .reason = "displayed_callback", .adUnitId = id});
-    HalvoAnalytics::SendEvent(_type == AdType::Interstitial ? "inter_impression" : "rewarded_impression", AdParameters(id, ad));
+    HalvoAnalytics::SendEvent(_type == AdType::Interstitial ? "inter_impression" : "rewarded_impression",
+                              AdParameters(id, ad));
     callbacks.OnAdDisplayedEvent(id, ad);
 }
 
@@ -169,8 +172,8 @@ void FullScreenHandler::RetryOrDrop(const AdUnit& unit, int attempt, float delay
     const AdFloorSettings& floors = _units.Floors(_type);
     const bool isExhausted = attempt > floors.retryCount && !unit.HasNoFloor();
     if (unit.IsOnLadder() && !_loadStartTimes.Find(id))
-        HalvoCrashlytic::SendNonFatalLog(Format("Load start time not found for ad unit: {} during {} load failure handling.",
-                                                id, LowerCaseName(_type)));
+        HalvoCrashlytic::SendNonFatalLog(Format(
+            "Load start time not found for ad unit: {} during {} load failure handling.", id, LowerCaseName(_type)));
     if (!isExhausted && !(unit.IsOnLadder() && IsSuperseded(id))) {
         HalvoCoroutineHelper::StartCoroutine(RetryLoadAfterDelay(id, attempt, delay));
         return;
@@ -225,14 +228,17 @@ bool FullScreenHandler::IsAnotherRungBusy() const {
     const std::string loading = FirstRungIn(_loadStartTimes);
     const std::string busy = loading.empty() ? FirstRungIn(_adRevenueCache) : loading;
     if (!busy.empty())
-        HalvoLog::Log(Format("An incremental floor ad unit is already {}: {}", loading.empty() ? "loaded" : "loading", busy), Tag);
+        HalvoLog::Log(
+            Format("An incremental floor ad unit is already {}: {}", loading.empty() ? "loaded" : "loading", busy),
+            Tag);
     return !busy.empty();
 }
 
 bool FullScreenHandler::IsSuperseded(const std::string& id) const {
     const std::optional<double> start = _loadStartTimes.Find(id);
-    return start && std::ranges::any_of(_loadStartTimes.Entries(),
-                                        [&](const auto& other) { return other.second > *start && IsRung(other.first); });
+    return start && std::ranges::any_of(_loadStartTimes.Entries(), [&](const auto& other) {
+               return other.second > *start && IsRung(other.first);
+           });
 }
 
 FullScreenHandler::Price FullScreenHandler::BestPrice(Price toBeat) const {

@@ -19,9 +19,9 @@ HalvoBanner::HalvoBanner() {
 
 void HalvoBanner::Relay(AdEvents::AdSignal& from, const std::string& eventName, AdEvents::AdSignal AdsCallbacks::*to) {
     _subscriptions.Add(from, Bind([this, eventName, to](const std::string& adUnitId, const AdInfo& ad) {
-        HalvoAnalytics::SendEvent(eventName, AdParameters(adUnitId, ad));
-        (callbacks.*to)(adUnitId, ad);
-    }));
+                           HalvoAnalytics::SendEvent(eventName, AdParameters(adUnitId, ad));
+                           (callbacks.*to)(adUnitId, ad);
+                       }));
 }
 
 void HalvoBanner::OnBannerLoadFailedEvent(const std::string& adUnitId, const AdError& error) {

@@ -63,7 +63,9 @@ void AdUnitStateDebugger::RegisterAdUnit(const AdUnit& adUnit) {
 }
 
 void AdUnitStateDebugger::UpsertRemoteIncrementalAdUnit(AdType type, const std::string& adUnitId, double cpmThreshold) {
-    RegisterAdUnit({.AdUnitId = adUnitId, .CpmThreshold = cpmThreshold, .AdType = type,
+    RegisterAdUnit({.AdUnitId = adUnitId,
+                    .CpmThreshold = cpmThreshold,
+                    .AdType = type,
                     .AdUnitFloorType = AdUnitFloorType::IncrementalFloor});
 }
 
@@ -79,12 +81,8 @@ void AdUnitStateDebugger::MarkState(const AdUnitMark& mark) {
         return;
     AdUnitRuntimeInfo& info = Resolve(mark);
     switch (mark.state) {
-    case State::Unknown:
-        info.LastRevenue = mark.revenue;
-        return;
-    case State::Searching:
-        info.CurrentSearchStartTime = Now();
-        break;
+    case State::Unknown: info.LastRevenue = mark.revenue; return;
+    case State::Searching: info.CurrentSearchStartTime = Now(); break;
     case State::Loaded:
         if (NoteLoaded(info, mark))
             return;
@@ -171,17 +169,17 @@ bool AdUnitStateDebugger::NoteLoaded(AdUnitRuntimeInfo& info, const AdUnitMark& 
     const std::optional<double> searchStart = std::exchange(info.CurrentSearchStartTime, std::nullopt);
     if (!searchStart || mark.reason != "loaded_callback")
         return false;
-    PushEvent(info.unit.AdType, Format("Found | Id {} | FloorValue {} | CPM {:.2f} | Search {:.2f}s", info.unit.AdUnitId,
-                                       MonitorText::FormatFloorValue(info.unit.CpmThreshold),
+    PushEvent(info.unit.AdType, Format("Found | Id {} | FloorValue {} | CPM {:.2f} | Search {:.2f}s",
+                                       info.unit.AdUnitId, MonitorText::FormatFloorValue(info.unit.CpmThreshold),
                                        info.LastRevenue * CPM_IMPRESSION_MULTIPLIER, Now() - *searchStart));
     return true;
 }
 
 void AdUnitStateDebugger::NoteShown(AdUnitRuntimeInfo& info) {
     ++info.ShowCount;
-    const std::string text = Format("{} | Id {} | FloorCPM {} | FoundCPM {:.2f}", MonitorText::Tag(info.unit.AdType),
-                                    info.unit.AdUnitId, MonitorText::FormatFloorValue(info.unit.CpmThreshold),
-                                    info.LastRevenue * CPM_IMPRESSION_MULTIPLIER);
+    const std::string text =
+        Format("{} | Id {} | FloorCPM {} | FoundCPM {:.2f}", MonitorText::Tag(info.unit.AdType), info.unit.AdUnitId,
+               MonitorText::FormatFloorValue(info.unit.CpmThreshold), info.LastRevenue * CPM_IMPRESSION_MULTIPLIER);
     Push(_lastShownAdEvents, Stamped(text), MAX_SHOWN_AD_HISTORY_COUNT);
 }
 

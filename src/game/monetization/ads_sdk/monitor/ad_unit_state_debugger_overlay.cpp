@@ -61,7 +61,8 @@ void AdUnitStateDebuggerOverlay::Draw() {
 
 void AdUnitStateDebuggerOverlay::DrawDebugWindow() const {
     for (const AdType type : FullScreenTypes) {
-        DebugUi::Label(Format("Current {} Incremental: {}", EnumName(type), HalvoAds::GetCurrentIncrementalAdUnitDebug(type)));
+        DebugUi::Label(
+            Format("Current {} Incremental: {}", EnumName(type), HalvoAds::GetCurrentIncrementalAdUnitDebug(type)));
         DebugUi::Label(Format("{} Searching: {}", EnumName(type), _debugger->GetSearchingAdUnits(type)));
     }
     DebugUi::Space(SectionGap);
@@ -69,9 +70,9 @@ void AdUnitStateDebuggerOverlay::DrawDebugWindow() const {
     for (const AdType type : FullScreenTypes)
         DrawAdTypeTable(type);
     DrawEventList("Last Shown Ads (latest first)", std::max(0.24f * _window.size.y, 180.0f),
-             _debugger->GetLastShownAdsLatestFirst(ShownAdsListed));
+                  _debugger->GetLastShownAdsLatestFirst(ShownAdsListed));
     DrawEventList("Recent Events (latest first)", std::max(0.5f * _window.size.y, 360.0f),
-             _debugger->GetRecentEventsLatestFirst(EventsListed));
+                  _debugger->GetRecentEventsLatestFirst(EventsListed));
 }
 
 void AdUnitStateDebuggerOverlay::DrawAdTypeTable(AdFormat type) const {

@@ -129,8 +129,10 @@ int AdUnitService::ApplyRemoteLadder(AdType type, RemoteLadder rungs) {
             _monitor->UpsertRemoteIncrementalAdUnit(type, id, threshold);
         AdUnit* const unit = FindLadderUnit(id);
         if (!unit) {
-            HalvoLog::Log(Format("Remote config provided {} incremental ad unit that was not found in the ad units list: {}",
-                                 type == AdType::Interstitial ? "an interstitial" : "a rewarded", id), Tag);
+            HalvoLog::Log(
+                Format("Remote config provided {} incremental ad unit that was not found in the ad units list: {}",
+                       type == AdType::Interstitial ? "an interstitial" : "a rewarded", id),
+                Tag);
             continue;
         }
         ++foundCount;
