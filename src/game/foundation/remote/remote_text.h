@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enums.h"
 #include "game/foundation/remote/remote_values.h"
 
 namespace lanternook {
@@ -16,6 +17,13 @@ auto ReadRemoteText(std::string_view member, Pick pick, Parse parse) {
         return *std::move(parsed);
     ReportMalformedRemoteText(member, text);
     return parse(pick(RemoteValues::BuiltIn())).value();
+}
+
+/// Remote configuration has to spell a name exactly, capitals included.
+template <class Enum>
+std::optional<Enum> ParseExactEnum(std::string_view name) {
+    const std::optional<Enum> value = ParseEnum<Enum>(name);
+    return value && EnumName(*value) == name ? value : std::nullopt;
 }
 
 } // namespace lanternook

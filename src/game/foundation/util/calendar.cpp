@@ -3,6 +3,14 @@
 #include "engine/core/wall_clock.h"
 
 namespace lanternook {
+namespace {
+
+int DaysAfterMonday(DayOfWeek day) {
+    constexpr int DaysInWeek = 7;
+    return (static_cast<int>(day) + DaysInWeek - 1) % DaysInWeek;
+}
+
+} // namespace
 
 std::string Calendar::TodayStamp() {
     return WallClock::Now().ToString("yy-MM-dd");
@@ -20,11 +28,9 @@ TimeSpan Calendar::TimeUntilMidnight() {
     return TimeSpan::FromDays(1) - WallClock::Now().TimeOfDay();
 }
 
-DateTime Calendar::StartOfWeek() {
-    constexpr int DaysInWeek = 7;
+DateTime Calendar::ThisWeeks(DayOfWeek day) {
     const DateTime today = WallClock::Today();
-    const int daysSinceMonday = (static_cast<int>(today.GetDayOfWeek()) + DaysInWeek - 1) % DaysInWeek;
-    return today.AddDays(-daysSinceMonday);
+    return today.AddDays(DaysAfterMonday(day) - DaysAfterMonday(today.GetDayOfWeek()));
 }
 
 } // namespace lanternook

@@ -16,8 +16,8 @@ public:
     static std::string WeekdayKey();
 
     static TimeSpan TimeUntilMidnight();
-    /// The midnight at which this week's Monday began.
-    static DateTime StartOfWeek();
+    /// The midnight at which that day begins, in the week that runs from the last Monday to the next Sunday.
+    static DateTime ThisWeeks(DayOfWeek day);
 };
 
 } // namespace lanternook
