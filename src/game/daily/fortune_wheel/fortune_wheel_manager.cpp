@@ -6,7 +6,6 @@
 #include "game/foundation/notifications/game_notifications_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_text.h"
-#include "game/foundation/service_locator.h"
 #include "game/foundation/util/calendar.h"
 #include "game/levels/events/level_events.h"
 
@@ -91,7 +90,7 @@ bool FortuneWheelManager::CheckFortuneWheelAppearForMenu() {
 }
 
 bool FortuneWheelManager::IsNotificationPermissionEnable() {
-    return ServiceLocator::GetService<GameNotificationsManager>().IsNotificationPermissionEnable();
+    return Service<GameNotificationsManager>().IsNotificationPermissionEnable();
 }
 
 void FortuneWheelManager::SetFortuneWheelNotification() {

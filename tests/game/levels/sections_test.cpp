@@ -1,0 +1,192 @@
+#include "engine/core/random.h"
+#include "game/levels/sections/special_normal_game_calculator.h"
+#include "game/minigame/mini_game_calculator.h"
+#include "support/rules_test.h"
+
+namespace lanternook {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+using Sections = SectionManager;
+
+class SectionsTest : public RulesTest {
+protected:
+    static std::vector<std::string> HardLevels() {
+        std::vector<std::string> keys;
+        while (const auto key = Sections::GetHardLevelForEvent(static_cast<int>(keys.size())))
+            keys.push_back(*key);
+        return keys;
+    }
+};
+
+TEST_F(SectionsTest, APlayerWalksFromTheFirstLevelThroughTheLegendaryRangeIntoTheLoop) {
+    ASSERT_EQ(Sections::TotalLevel(), 55);
+    ASSERT_EQ(Sections::TotalLegendaryLevel(), 500);
+    std::map<int, int> sectionStarts;
+    std::map<int, int> ids;
+    for (int order = 1; order <= 600; ++order) {
+        ASSERT_EQ(Prefs::GetLevel(), order);
+        ASSERT_EQ(Prefs::GetRewardProgress(), order + (order > 55) + (order > 555));
+        ASSERT_EQ(Sections::IsInLegendarySection(), order > 55);
+        ASSERT_EQ(Sections::IsInLastSection(), order > 555);
+        sectionStarts.emplace(Sections::GetCurrentSection()->sectionId, order);
+        ids[order] = Sections::GetLevelId(order);
+        Prefs::IncreaseLevel();
+    }
+
+    EXPECT_EQ(sectionStarts.size(), 23);
+    for (const auto& [id, start] : {std::pair{1, 1}, {2, 4}, {10, 41}, {12, 51}, {10001, 56}, {10010, 506}, {10000, 556}})
+        EXPECT_EQ(sectionStarts[id], start) << id;
+    for (const auto& [order, id] : {std::pair{1, 81}, {3, 83}, {4, 10}, {55, 77}})
+        EXPECT_EQ(ids[order], id);
+    EXPECT_EQ(Sections::GetLevelOrderFromLevelId(10), 4);
+    EXPECT_EQ(Sections::GetLevelOrderFromLevelId(999), 55);
+}
+
+TEST_F(SectionsTest, ReplaysAreFixedSpreadWidelyAndLeaveOtherDrawsAlone) {
+    Random untouched = Random::Shared();
+    std::set<int> replayed;
+    int repeats = 0;
+    for (int order = 56; order < 2056; ++order) {
+        const int normalOrder = Sections::ResolveUnifiedLevel(order);
+        ASSERT_EQ(Sections::GetLevelId(order), Sections::GetLevelId(normalOrder));
+        replayed.insert(normalOrder);
+        repeats += normalOrder == Sections::ResolveUnifiedLevel(order + 1);
+    }
+    EXPECT_EQ(replayed.size(), 51);
+    EXPECT_EQ(*replayed.begin(), 4);
+    EXPECT_EQ(*replayed.rbegin(), 54);
+    // Plain chance would deal the same picture twice running about forty times.
+    EXPECT_LT(repeats, 10);
+    EXPECT_EQ(Random::Shared().Bits(), untouched.Bits());
+}
+
+TEST_F(SectionsTest, NormalSectionsGoByNameAndLegendaryOnesByTextOrder) {
+    Tuning().SectionParameters = {{"2", {7, "H-9,5_b"}}, {"1", {3, "81,82,h-6"}}};
+    Tuning().LegendarySectionParameter = {{"b", {20, 999}}, {"a", {21, 2}}, {"c", {22, 1000}}};
+    CompleteFetch();
+
+    for (const auto& [order, id, isHard] : {std::tuple{2, 82, false}, {3, 6, true}, {4, 9, true}, {5, 5, false}}) {
+        EXPECT_EQ(Sections::GetLevelId(order), id);
+        EXPECT_EQ(Sections::IsHardLevel(order), isHard) << order;
+    }
+    EXPECT_EQ(Sections::FindSectionByLevel(5)->levelVariantIds.at(5), "_b");
+    EXPECT_EQ(Sections::TotalLegendaryLevel(), 1001);
+    EXPECT_EQ(Sections::FindSectionByLevel(1004)->sectionId, 20);
+    EXPECT_EQ(Sections::FindSectionByLevel(1005)->sectionId, 21);
+    EXPECT_EQ(Sections::FindSectionByLevel(2007)->sectionId, 0);
+    EXPECT_EQ(Sections::GetLegendaryBaseLevel(1001), 1000);
+    EXPECT_TRUE(Sections::IsLegendaryProgressContinue(1001));
+    EXPECT_FALSE(Sections::IsLegendaryProgressContinue(1000));
+}
+
+TEST_F(SectionsTest, BrokenListsAreReportedAndStillAnswer) {
+    Tuning().SectionParameters = {{"1", {1, "81,h-x"}}, {"3", {3, "83"}}};
+    CompleteFetch();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("hard level id: h-x"), HasSubstr("variant id: h-x"), HasSubstr("\"2\"")));
+    EXPECT_EQ(Sections::TotalLevel(), 2);
+    EXPECT_FALSE(Sections::IsInLastSection());
+
+    Tuning().SectionParameters = {};
+    Tuning().LegendarySectionParameter = {};
+    Tuning().TotalEpicCatCount = 0;
+    CompleteFetch();
+    EXPECT_EQ(Sections::GetLevelId(7), 1);
+    EXPECT_EQ(Sections::GetCurrentSection()->sectionStartLevel, 1);
+    EXPECT_EQ(Sections::GetCurrentSection()->sectionFinishLevel, 1);
+}
+
+TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff) {
+    Prefs::SetNormalLevel(80);
+    Prefs::SetNewLevelSystemPlayedStatus(1);
+    GlobalBus().Fire<RemoteConfigInitializedEvent>();
+    Tuning().NewLevelSystemConfig.IsActive = true;
+    CompleteFetch();
+    EXPECT_EQ(Prefs::GetLevel(), 80);
+    EXPECT_EQ(Sections::TotalLevel(), 100);
+    EXPECT_EQ(Sections::GetLevelId(2), 266);
+    Prefs::SetLevel(130);
+    EXPECT_EQ(Sections::GetCurrentSection()->sectionId, 10000);
+
+    Tuning().NewLevelSystemConfig.IsActive = false;
+    Tuning().SectionParameters["1"].SectionId = 2;
+    CompleteFetch();
+    EXPECT_EQ(Prefs::GetLevel(), 54);
+    EXPECT_FALSE(Prefs::IsNewLevelSystemPlayed());
+}
+
+TEST_F(SectionsTest, AddedLevelsAreOfferedToALegendaryPlayerAfterAWin) {
+    Prefs::SetLevel(60);
+    const SectionPtr before = Sections::GetCurrentSection();
+    Sections::SetPreviousSection(before);
+    Tuning().SectionParameters["13"] = {13, "1,2,3"};
+    CompleteFetch();
+
+    EXPECT_TRUE(Sections::News().isLevelCountUpdated);
+    EXPECT_NE(Sections::PreviousSection(), before);
+    EXPECT_EQ(Sections::PreviousSection(), Sections::GetCurrentSection());
+    EXPECT_FALSE(Sections::ShouldShowNewLevelsButton());
+    Sections::RegisterMainGameWinThisSession();
+    EXPECT_TRUE(Sections::ShouldShowNewLevelsButton());
+
+    const SectionPtr rebuilt = Sections::GetCurrentSection();
+    CompleteFetch();
+    EXPECT_EQ(Sections::GetCurrentSection(), rebuilt);
+}
+
+TEST_F(SectionsTest, TheHardListFollowsItsSeedAndEndsInNothing) {
+    Sections::SetHardLevelList(1);
+    EXPECT_TRUE(Sections::IsHardLevelListEmpty());
+    EXPECT_FALSE(Sections::GetHardLevelForEvent(0));
+
+    Tuning().SectionParameters = {{"1", {1, "h-1,9,h-2,h-3"}}, {"2", {2, "h-4,h-5,h-6"}}};
+    Sections::SetHardLevelList(18122026);
+    const std::vector<std::string> week = HardLevels();
+    EXPECT_THAT(week, UnorderedElementsAre("1", "2", "3", "4", "5", "6"));
+    EXPECT_FALSE(Sections::GetHardLevelForEvent(-1));
+    Sections::SetHardLevelList(25122026);
+    EXPECT_NE(HardLevels(), week);
+    Sections::SetHardLevelList(18122026);
+    EXPECT_EQ(HardLevels(), week);
+}
+
+TEST_F(SectionsTest, OldLoopCountersAreMigratedOnce) {
+    for (const auto& [key, value] : {std::pair{"zorla_level", 56}, {"zorla_legendary_level", 510}, {"zorla_legendary_loop_level", 3}})
+        Preferences::SetInt(key, value);
+    Preferences::SetString("zorla_save_load_key", "{}");
+    Sections::SetLegendaryLoopStatus();
+    EXPECT_EQ(Prefs::GetLevel(), 555 + 13);
+    EXPECT_EQ(Prefs::GetLegendaryLevel(), 501);
+    EXPECT_FALSE(Preferences::HasKey("zorla_save_load_key"));
+
+    Preferences::SetString("zorla_save_load_key", "{}");
+    Sections::SetLegendaryLoopStatus();
+    EXPECT_TRUE(Preferences::HasKey("zorla_save_load_key"));
+}
+
+TEST_F(SectionsTest, SchedulesLayTheirCodesOnPositions) {
+    const std::vector<std::pair<std::string, std::vector<int>>> cases{
+        {"2-e,c|E,C", {2, 4, 6}}, {"0-c|c", {1}}, {"3-", {1, 2, 3}},       {"e|", {2}},
+        {"c|-2-c|c", {1}},        {"e, e", {2}},  {"c|2000000000-c", {1}}, {Tuning().MinigameProgressParameter, {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Tuning().MinigameProgressParameter = text;
+        std::vector<int> positions;
+        while (const auto next = MiniGameCalculator::GetMiniGameInfo(positions.empty() ? 0 : positions.back(), 9999))
+            positions.push_back(next->level);
+        EXPECT_EQ(positions, expected) << text;
+    }
+
+    using Special = SpecialNormalGameCalculator;
+    Tuning().SpecialNormalGameProgressParameter = "2-E,T|t,x";
+    EXPECT_FALSE(Special::IsLevelContainsSpecialGame(3));
+    EXPECT_THROW(Special::GetCurrentSpecialGameInfo(3), std::out_of_range);
+    EXPECT_EQ(Special::GetSpecialGameInfo(4, 6), (SpecialNormalGameInfo{SpecialNormalGameType::TIMER, 5}));
+    EXPECT_EQ(Special::GetSpecialGameInfo(5, 7), (SpecialNormalGameInfo{SpecialNormalGameType::NONE, 6}));
+    EXPECT_FALSE(Special::GetSpecialGameInfo(5, 6));
+}
+
+} // namespace
+} // namespace lanternook
