@@ -9,9 +9,7 @@ namespace {
 
 void Send(const ScriptedServer::Answer& answer, httplib::Response& response) {
     response.status = answer.status;
-    if (!answer.redirectTo.empty()) {
-        response.set_redirect(answer.redirectTo);
-    } else if (answer.isCutShort) {
+    if (answer.isCutShort) {
         const auto sendHalf = [body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size() / 2);
             return false;
@@ -27,9 +25,9 @@ void Send(const ScriptedServer::Answer& answer, httplib::Response& response) {
 ScriptedServer::ScriptedServer() : _http(std::make_unique<httplib::Server>()) {
     Always({.status = 404});
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-        Send(Record(request.path, request.body), response);
+        Send(Record(request.path), response);
     };
-    _http->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    _http->Get("/development/Android/.*", answer).set_keep_alive_max_count(1);
     _address = "http://127.0.0.1:" + std::to_string(_http->bind_to_any_port("127.0.0.1")) + "/";
     _listener = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running())
@@ -55,10 +53,10 @@ std::vector<std::string> ScriptedServer::TakeRequests() {
     return std::exchange(_requests, {});
 }
 
-ScriptedServer::Answer ScriptedServer::Record(const std::string& path, const std::string& body) {
+ScriptedServer::Answer ScriptedServer::Record(const std::string& path) {
     const std::scoped_lock lock(_mutex);
-    _requests.push_back(body.empty() ? path : path + " " + body);
-    return _script(path.substr(path.rfind('/') + 1));
+    _requests.push_back(path.substr(path.rfind('/') + 1));
+    return _script(_requests.back());
 }
 
 } // namespace lanternook

@@ -21,7 +21,6 @@ public:
         int status = 200;
         /// Promises the whole body, and hangs up half way.
         bool isCutShort = false;
-        std::string redirectTo;
     };
 
     /// An address at which nobody listens.
@@ -35,11 +34,11 @@ public:
     void Always(const Answer& answer);
     /// `script` is given the last part of the path, and runs on the server's threads.
     void AnswerWith(std::function<Answer(const std::string& name)> script);
-    /// The path of each request since the last call, followed by its body.
+    /// The last part of each request's path, since the last call.
     std::vector<std::string> TakeRequests();
 
 private:
-    Answer Record(const std::string& path, const std::string& body);
+    Answer Record(const std::string& path);
 
     std::unique_ptr<httplib::Server> _http;
     std::string _address;

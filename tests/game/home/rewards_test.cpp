@@ -109,7 +109,7 @@ TEST_F(RewardsTest, UnlimitedLifeIsExtendedWhileItRunsAndStartsAfreshAfter) {
     WallClock::Set({2026, 12, 16, 12, 5});
     Life::SetUnlimitedLifeDuration(10);
     // 11:00 UTC, in ticks since the year 1, with the top bit set.
-    EXPECT_EQ(Preferences::GetString("zorla_unlimited_life_starting_time"), "-8584021840854775808");
+    EXPECT_EQ(Preferences::GetString("zorla_unlimited_life_starting_time"), "-8584041880854775808");
     EXPECT_EQ(Preferences::GetInt("zorla_unlimited_life_duration"), 2400);
 
     WallClock::Set({2026, 12, 16, 12, 40});

@@ -1,0 +1,117 @@
+#include "device/local/call_log.h"
+#include "engine/net/http.h"
+#include "engine/packages/package_cache.h"
+#include "game/levels/content/asset_bundle_downloader.h"
+#include "server/delivery_test.h"
+
+namespace lanternook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = ScriptedServer::Answer;
+
+class DownloaderTest : public DeliveryTest {
+protected:
+    void Request(const std::string& name) {
+        AssetBundleDownloader::DownloadAssetBundle(name, Say("complete"), Say("failed"), "Level");
+    }
+
+    Names Download(const std::string& name) {
+        Request(name);
+        Wait(0.1f);
+        return TakeHeard();
+    }
+
+    static std::string LevelWith(const std::string& fileName, const std::string& bytes) {
+        PackageFiles files = LevelFiles("7");
+        files[fileName] = bytes;
+        return Zip(files);
+    }
+};
+
+TEST_F(DownloaderTest, EveryBadAnswerLeadsToTheOtherServerAndLeavesNothingBehind) {
+    const std::map<std::string, Answer> answers{
+        {"not found", {.body = SoundPackage("7"), .status = 404}},
+        {"refused", {}},
+        {"cut short", {.body = SoundPackage("7"), .isCutShort = true}},
+        {"half a zip", {SoundPackage("7").substr(0, 300)}},
+        {"nothing", {""}},
+        {"rubbish", {"<html>Please sign in to this network</html>"}},
+        {"an empty zip", {Zip({})}},
+        {"another level", {SoundPackage("8")}},
+        {"a section", {Zip(SectionFiles("7"))}},
+        {"a zip bomb", {LevelWith("cat.webp", Webp(1, 1) + std::string(40 << 20, '\0'))}},
+        {"a path for a name", {LevelWith("../x", Webp(1, 1))}},
+        {"an absurd picture", {LevelWith("cat.webp", WebpClaiming(100'000, 100'000))}},
+        {"a picture just too wide", {LevelWith("cat.webp", Webp(8193, 1))}},
+    };
+    for (const auto& [what, answer] : answers) {
+        SCOPED_TRACE(what);
+        Tuning().AssetBundleConfig.BaseURL = what == "refused" ? ScriptedServer::RefusingAddress : _main.Address();
+        _main.Always(answer);
+        _fallback.Always(answer);
+        EXPECT_THAT(Download("7"), ElementsAre("failed"));
+        EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("7"));
+        EXPECT_THAT(Cached(), IsEmpty());
+        EXPECT_EQ(CallLog::Take("crash").size(), 2);
+
+        ServeEverything(_fallback);
+        EXPECT_THAT(Download("7"), ElementsAre("complete"));
+        AssetBundleDownloader::ReleaseAssetBundle("7");
+        _fallback.TakeRequests();
+        CallLog::Take();
+    }
+}
+
+TEST_F(DownloaderTest, TheFallbackServerCanBeMadeTheFirst) {
+    Tuning().UseFallBackServer = true;
+    EXPECT_THAT(Download("7"), ElementsAre("complete"));
+    EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("7"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("7"));
+}
+
+TEST_F(DownloaderTest, RequestsForOnePackageShareItsDownloadUntilItIsReleased) {
+    Request("7");
+    EXPECT_THAT(Download("7"), ElementsAre("complete"));
+    Wait(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete"));
+    Request("7");
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("7"));
+
+    AssetBundleDownloader::ReleaseAssetBundle("7");
+    EXPECT_THAT(Download("7"), ElementsAre("complete"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("7"));
+}
+
+TEST_F(DownloaderTest, ARequestThatWaitedForAFailedOneTriesForItself) {
+    _main.Always({.status = 500});
+    Request("7");
+    EXPECT_THAT(Download("7"), ElementsAre("failed"));
+    ServeEverything(_main);
+    Wait(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete"));
+}
+
+TEST_F(DownloaderTest, TheCacheServesOnlyASoundPackageOfTheRightVersion) {
+    Tuning().AssetBundleVersions = {{"1", 2}, {"2", 3}};
+    PackageCache::Store("1", 2, SoundPackage("1"));
+    PackageCache::Store("2", 2, SoundPackage("2"));
+    PackageCache::Store("3", 0, "rotted on the disk");
+
+    Http::SetReachable(false);
+    EXPECT_THAT(Download("1"), ElementsAre("complete"));
+    EXPECT_THAT(Download("2"), ElementsAre("failed"));
+    EXPECT_THAT(CallLog::Take("crash"), IsEmpty());
+
+    Http::SetReachable(true);
+    ServeEverything(_fallback);
+    EXPECT_THAT(Download("2"), ElementsAre("complete"));
+    EXPECT_THAT(Download("3"), ElementsAre("complete"));
+    EXPECT_TRUE(PackageCache::Find("2", 3));
+    EXPECT_THAT(PackageCache::Find("3", 0), testing::Optional(testing::StartsWith("PK")));
+}
+
+} // namespace
+} // namespace lanternook

@@ -1,0 +1,110 @@
+#include "engine/packages/package_cache.h"
+#include "game/daily/daily_game/daily_game_events.h"
+#include "game/levels/content/addressable_level_manager.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/events/level_events.h"
+#include "server/delivery_test.h"
+
+namespace lanternook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Levels = AddressableLevelManager;
+
+class LevelDeliveryTest : public DeliveryTest {
+protected:
+    LevelDeliveryTest() {
+        Tuning().AssetBundleConfig.SectionBuffer = 0;
+        Tuning().SectionParameters = {{"1", {1, "81,82,10,10,h-11,h-12,83,13"}}};
+        BuildSections();
+    }
+
+    Names Load(void (*load)(const Action&, const Action&, const Action&)) {
+        load(Say("loading"), Say("loaded"), Say("not loaded"));
+        Wait(0.1f);
+        return TakeHeard();
+    }
+
+    static void Win(GameType type = GameType::NORMAL) {
+        GlobalBus().Fire<LevelCompleteEvent>({.gameType = type});
+        Wait(0.5f);
+    }
+};
+
+TEST_F(LevelDeliveryTest, ShippedAndServedLevelsLoadAndLeaveWhenTheNextIsMade) {
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loaded"));
+    EXPECT_THAT(_main.TakeRequests(), IsEmpty());
+
+    for (const auto& [order, key, isHeld] : {std::tuple{2, "81", false}, {3, "10", true}, {4, "10", true}, {5, "10", false}}) {
+        Prefs::SetLevel(order);
+        EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
+        GlobalBus().Fire<LevelCreatedEvent>({.gameType = GameType::GLIMMERLY});
+        EXPECT_EQ(AddressableManager::LoadedLevel(key) != nullptr, isHeld) << order;
+    }
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("10", "11"));
+    EXPECT_THAT(Cached(), ElementsAre("11"));
+
+    Levels::ClearDownloadedLevels();
+    _main.Always({.status = 404});
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded"));
+}
+
+TEST_F(LevelDeliveryTest, TheLoaderDoesNotWaitForADownload) {
+    Prefs::SetLevel(3);
+    Levels::PreloadLevelDataAtLoader(Say("loaded"), Say("not loaded"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("not loaded"));
+    Wait(0.1f);
+    EXPECT_TRUE(AddressableManager::LoadedLevel("10"));
+    EXPECT_TRUE(AddressableManager::LoadedLevel("daily_level_0"));
+}
+
+TEST_F(LevelDeliveryTest, AWinFetchesAheadInOrderAndPastAFailure) {
+    Load(Levels::LoadCurrentLevel);
+    _main.AnswerWith([](const std::string& name) { return ScriptedServer::Answer{name == "11" ? "" : SoundPackage(name)}; });
+    Tuning().AssetBundleConfig.NormalLevelBuffer = 6;
+    Prefs::IncreaseLevel();
+    Win();
+    EXPECT_TRUE(AddressableManager::LoadedLevel("82"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("10", "11", "12"));
+    EXPECT_THAT(Cached(), UnorderedElementsAre("10", "12"));
+}
+
+TEST_F(LevelDeliveryTest, TheWeeklyEventLoadsOnlyWhatItsListHolds) {
+    EXPECT_THAT(Load(Levels::LevelLoadOperationForHardLevelEvent), ElementsAre("loading", "not loaded"));
+    SectionManager::SetHardLevelList(1);
+    EXPECT_THAT(Load(Levels::LevelLoadOperationForHardLevelEvent), ElementsAre("loading", "loaded"));
+
+    Prefs::SetHardLevelEventCurrentProgress(1);
+    Win(GameType::HARD_LEVEL_EVENT);
+    GlobalBus().Fire<LevelCreatedEvent>({.gameType = GameType::HARD_LEVEL_EVENT});
+    EXPECT_THAT(Cached(), ElementsAre(*SectionManager::GetHardLevelForEvent(1)));
+
+    Prefs::SetHardLevelEventCurrentProgress(2);
+    Win(GameType::HARD_LEVEL_EVENT);
+    EXPECT_THAT(Load(Levels::LevelLoadOperationForHardLevelEvent), ElementsAre("loading", "not loaded"));
+    EXPECT_THAT(_main.TakeRequests(), UnorderedElementsAre("11", "12"));
+}
+
+TEST_F(LevelDeliveryTest, DailyPicturesComeFromTheServerAfterTheFifth) {
+    Prefs::SetDailyLevelIndex(64);
+    EXPECT_THAT(Load(Levels::LevelLoadOperationForDaily), ElementsAre("loading", "loaded"));
+    GlobalBus().Fire<DailyLevelCompleteEvent>({});
+    Wait(1);
+    EXPECT_THAT(_main.TakeRequests(), UnorderedElementsAre("daily_level_5", "daily_level_6"));
+}
+
+TEST_F(LevelDeliveryTest, LevelsLeftBehindAreClearedOncePerInstallation) {
+    Prefs::SetLevel(5);
+    PackageCache::Store("10", 0, "played");
+    PackageCache::Store("11", 0, "current");
+    Levels::ClearDownloadedLevelsCache();
+    Prefs::SetLevel(6);
+    Levels::ClearDownloadedLevelsCache();
+    EXPECT_THAT(Cached(), ElementsAre("11"));
+}
+
+} // namespace
+} // namespace lanternook
