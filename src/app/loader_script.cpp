@@ -4,7 +4,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/world/particles.h"
+#include "game/collection_event/hard_level_event/hard_level_event_manager.h"
 #include "game/daily/daily_game/daily_game_notification_manager.h"
+#include "game/daily/daily_quest/daily_quest_manager.h"
+#include "game/daily/daily_task/daily_task_manager.h"
+#include "game/daily/fortune_wheel/fortune_wheel_manager.h"
 #include "game/foundation/constants.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/language/font_manager.h"
@@ -32,6 +36,10 @@ void Log(std::string_view message) {
 void StartTimedFeatures() {
     StarterPackLogicManager::Initialize();
     DailyGameNotificationManager::Initialize();
+    FortuneWheelManager::Initialize();
+    DailyQuestManager::Initialize();
+    DailyTaskManager::Initialize();
+    HardLevelEventManager::Initialize();
 }
 
 /// Sets the loading screen's decoration going.

@@ -13,7 +13,8 @@ namespace {
 constexpr float MostPixelsWorthDecoding = 1 << 20;
 
 const std::map<std::string, PackageFiles>& Samples() {
-    static const std::map<std::string, PackageFiles> samples{{"7", LevelFiles("7")}, {"section_3", SectionFiles("section_3")}};
+    static const std::map<std::string, PackageFiles> samples{{"7", LevelFiles("7")},
+                                                             {"section_3", SectionFiles("section_3")}};
     return samples;
 }
 

@@ -15,7 +15,8 @@
 
 namespace lanternook {
 
-/// A game with a few tiny shipped packages, a main server that has every other one, and a fallback server that has none.
+/// A game with a few tiny shipped packages, a main server that has every other one, and a fallback server that has
+/// none.
 class DeliveryTest : public GameTest {
 protected:
     using Names = std::vector<std::string>;
@@ -23,7 +24,8 @@ protected:
 
     DeliveryTest() {
         std::filesystem::create_directory(_content / "shipped");
-        for (const char* name : {"81", "82", "83", "daily_level_0", "daily_level_4", "section_0", "section_1", "section_2", "section_4", "section_10000"})
+        for (const char* name : {"81", "82", "83", "daily_level_0", "daily_level_4", "section_0", "section_1",
+                                 "section_2", "section_4", "section_10000"})
             std::ofstream(_content / "shipped" / name, std::ios::binary) << SoundPackage(name);
         std::filesystem::create_directory_symlink(Content::Path("text"), _content / "text");
         Content::SetFolder(_content.Path());
@@ -49,7 +51,8 @@ protected:
     static Names Cached() {
         Names names;
         std::error_code noCacheYet;
-        for (const auto& entry : std::filesystem::directory_iterator(PlayerFolder::CachePath() / "packages", noCacheYet))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(PlayerFolder::CachePath() / "packages", noCacheYet))
             names.push_back(entry.path().filename());
         return names;
     }

@@ -38,7 +38,8 @@ TEST_F(LevelDeliveryTest, ShippedAndServedLevelsLoadAndLeaveWhenTheNextIsMade) {
     EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loaded"));
     EXPECT_THAT(_main.TakeRequests(), IsEmpty());
 
-    for (const auto& [order, key, isHeld] : {std::tuple{2, "81", false}, {3, "10", true}, {4, "10", true}, {5, "10", false}}) {
+    for (const auto& [order, key, isHeld] :
+         {std::tuple{2, "81", false}, {3, "10", true}, {4, "10", true}, {5, "10", false}}) {
         Prefs::SetLevel(order);
         EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
         GlobalBus().Fire<LevelCreatedEvent>({.gameType = GameType::GLIMMERLY});
@@ -63,7 +64,8 @@ TEST_F(LevelDeliveryTest, TheLoaderDoesNotWaitForADownload) {
 
 TEST_F(LevelDeliveryTest, AWinFetchesAheadInOrderAndPastAFailure) {
     Load(Levels::LoadCurrentLevel);
-    _main.AnswerWith([](const std::string& name) { return ScriptedServer::Answer{name == "11" ? "" : SoundPackage(name)}; });
+    _main.AnswerWith(
+        [](const std::string& name) { return ScriptedServer::Answer{name == "11" ? "" : SoundPackage(name)}; });
     Tuning().AssetBundleConfig.NormalLevelBuffer = 6;
     Prefs::IncreaseLevel();
     Win();

@@ -50,7 +50,8 @@ TEST_F(PackageTest, RefusesATemplateThatIsNotExactlyALevel) {
          }) {
         PackageFiles files = LevelFiles("7");
         files["7.xml"] = ReplaceAll(files["7.xml"], edit.from, edit.to);
-        EXPECT_THAT([&] { ContentTemplate::Read("7", Zip(files)); }, ThrowsMessage<ContentError>(HasSubstr(edit.complaint)));
+        EXPECT_THAT([&] { ContentTemplate::Read("7", Zip(files)); },
+                    ThrowsMessage<ContentError>(HasSubstr(edit.complaint)));
     }
 }
 

@@ -32,6 +32,7 @@ TEST_F(SectionDeliveryTest, ReachedSectionsAreFilledAndFollowTheLanguage) {
     const auto updates = Record<SectionInfoUpdatedEvent>();
     Localization::Select(Locale::German);
     Sections::SetLanguageChangeSectionsInfo();
+    Frame();
     EXPECT_EQ(updates->size(), 5);
     EXPECT_EQ(Sections::GetEpicSectionWithSectionOrder(0)->catInfoString, "sectionepic_0 Text");
     Localization::Select(Locale::French);
@@ -80,7 +81,8 @@ TEST_F(SectionDeliveryTest, AReplayedLevelGetsItsOwnSectionsObjective) {
     BuildSections();
     Prefs::SetLevel(60);
     const auto objective = std::make_shared<std::string>();
-    Sections::EnsureRandomLevelSectionInfoLoaded(Unbound([objective](const Section& section) { *objective = section.SectionObjectiveName; }));
+    Sections::EnsureRandomLevelSectionInfoLoaded(
+        Unbound([objective](const Section& section) { *objective = section.SectionObjectiveName; }));
     Wait(0.1f);
     const int id = Sections::FindSectionByLevel(Sections::ResolveUnifiedLevel(60))->sectionId;
     EXPECT_EQ(*objective, "section_" + std::to_string(id) + " objective");

@@ -28,7 +28,8 @@ std::string Zip(const PackageFiles& files) {
     zip_t* const archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
     zip_source_keep(memory);
     for (const auto& [name, bytes] : files) {
-        const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        const auto index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 1);
     }
     zip_close(archive);
@@ -65,7 +66,8 @@ PackageFiles LevelFiles(const std::string& name) {
     <Cat image="cat.webp" at="1,0" full="cat.webp"/>
     <Obstacle at="1,1" size="2,1"/>
   </Picture>
-</Level>)", name);
+</Level>)",
+                                          name);
     return {{name + ".xml", level}, {"picture.webp", Webp(40, 60)}, {"cat.webp", Webp(10, 10)}};
 }
 
@@ -73,7 +75,8 @@ PackageFiles SectionFiles(const std::string& name) {
     const std::string section = fmt::format(R"(<Section name="{0}" sectionId="3" image="cat.webp" holderSize="700,710">
   <Localization language="English" header="{0} header" info="{0} info" objectiveName="{0} objective"/>
   <Localization language="German" header="{0} Titel" info="{0} Text" objectiveName="{0} Ziel"/>
-</Section>)", name);
+</Section>)",
+                                            name);
     return {{name + ".xml", section}, {"cat.webp", Webp(10, 10)}};
 }
 

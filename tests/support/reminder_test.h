@@ -2,7 +2,7 @@
 
 #include "device/local/call_log.h"
 #include "engine/core/strings.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/node.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
 #include "game/foundation/runtime/game_loop.h"
 #include "support/rules_test.h"
@@ -13,7 +13,7 @@ namespace lanternook {
 class ReminderTest : public RulesTest {
 protected:
     ReminderTest() {
-        //REGISTER
+        ServiceLocator::Register<GameLoop>(Ref(Node::Create("services").AddComponent<GameLoop>()).Lock());
         ServiceLocator::Register<GameNotificationsManager>(New<GameNotificationsManager>());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
@@ -34,8 +35,8 @@ protected:
     /// A list that grows by every error logged from now on.
     static std::shared_ptr<std::vector<std::string>> RecordLoggedErrors() {
         auto errors = std::make_shared<std::vector<std::string>>();
-        Console::Written().Add(Unbound([errors](Console::Severity severity, std::string_view text) {
-            if (severity == Console::Severity::Error)
+        Console::Written().Add(Unbound([errors](Console::Severity, std::string_view text) {
+            if (Contains(text, "[Error]"))
                 errors->emplace_back(text);
         }));
         return errors;

@@ -19,7 +19,8 @@ void CountPlay(const Delegate<void(PlayDeed, int)>& count) {
     bus.Subscribe<DailyGameCreatedEvent>(Unbound([isGameDaily] { *isGameDaily = true; }));
     bus.Subscribe<CatFoundEvent>(Unbound([report] { report(PlayDeed::CatFound, 1); }));
     bus.Subscribe<LevelCompleteEvent>(Unbound([report] { report(PlayDeed::LevelCompleted, 1); }));
-    bus.Subscribe<CatFoundStreakEvent>(Unbound([report](const CatFoundStreakEventParameter& streak) { report(PlayDeed::QuickFind, streak.NewFinds()); }));
+    bus.Subscribe<CatFoundStreakEvent>(Unbound(
+        [report](const CatFoundStreakEventParameter& streak) { report(PlayDeed::QuickFind, streak.NewFinds()); }));
 }
 
 } // namespace lanternook

@@ -9,7 +9,8 @@ using Collection = CollectionProgressManager;
 using CollectionRulesTest = RulesTest;
 
 TEST_F(CollectionRulesTest, ACatIsOwnedOnceItsSectionIsBehindThePlayer) {
-    for (const auto& [order, normal, legendary] : {std::tuple{3, 0, 0}, {4, 1, 0}, {55, 11, 0}, {56, 12, 0}, {105, 12, 0}, {106, 12, 1}, {900, 12, 10}}) {
+    for (const auto& [order, normal, legendary] :
+         {std::tuple{3, 0, 0}, {4, 1, 0}, {55, 11, 0}, {56, 12, 0}, {105, 12, 0}, {106, 12, 1}, {900, 12, 10}}) {
         Prefs::SetLevel(order);
         EXPECT_EQ(CountOwnedCats(CatKind::Normal), normal) << order;
         EXPECT_EQ(CountOwnedCats(CatKind::Legendary), legendary) << order;

@@ -29,9 +29,12 @@ TEST_F(HardLevelEventRulesTest, TheWindowOpensAndClosesWithinAWeekThatBeginsOnMo
     EXPECT_EQ(TakeNotifications().back(), "schedule 12181620 2026-12-18T16:00:00");
 
     const std::vector<std::tuple<DateTime, bool, std::string>> walk{
-        {{2026, 12, 18, 16}, false, "18122026"},        {{2026, 12, 18, 16, 0, 1}, true, "18122026"},
-        {{2026, 12, 20, 23, 59, 59}, true, "18122026"}, {{2026, 12, 21}, false, "25122026"},
-        {{2026, 12, 28}, false, "01012027"},            {{2027, 1, 3, 12}, true, "01012027"},
+        {{2026, 12, 18, 16}, false, "18122026"},
+        {{2026, 12, 18, 16, 0, 1}, true, "18122026"},
+        {{2026, 12, 20, 23, 59, 59}, true, "18122026"},
+        {{2026, 12, 21}, false, "25122026"},
+        {{2026, 12, 28}, false, "01012027"},
+        {{2027, 1, 3, 12}, true, "01012027"},
         {{2027, 3, 28, 23, 30}, true, "26032027"},
     };
     for (const auto& [now, isEnabled, week] : walk) {
@@ -55,7 +58,8 @@ TEST_F(HardLevelEventRulesTest, TheLastWinBringsTheEpicCatAndTheNextWeekAnother)
     Event::IncreaseHardLevelEventProgress();
     EXPECT_FALSE(Prefs::IsEpicCatClaimed(0));
     Event::IncreaseHardLevelEventProgress();
-    EXPECT_THAT(TakeNotifications(), ElementsAre("cancel 12202330", "schedule 12202330 2026-12-20T23:00:00", "cancel 12202330"));
+    EXPECT_THAT(TakeNotifications(),
+                ElementsAre("cancel 12202330", "schedule 12202330 2026-12-20T23:00:00", "cancel 12202330"));
     EXPECT_TRUE(Prefs::IsEpicCatClaimed(0));
     EXPECT_TRUE(Prefs::IsCatCollectionIndicatorOn(100000));
     EXPECT_EQ(Prefs::GetCollectionRewardProgress(), 1);
@@ -73,7 +77,9 @@ TEST_F(HardLevelEventRulesTest, TheLastWinBringsTheEpicCatAndTheNextWeekAnother)
 
 TEST_F(HardLevelEventRulesTest, ATierStaysCurrentUntilItIsClaimed) {
     StartOnSaturday();
-    const auto fill = [] { return std::pair(Event::GetHardLevelEventProgress(20), Event::GetHardLevelEventRewardProgress(20)); };
+    const auto fill = [] {
+        return std::pair(Event::GetHardLevelEventProgress(20), Event::GetHardLevelEventRewardProgress(20));
+    };
     EXPECT_EQ(fill(), std::pair(20, 15));
     EXPECT_TRUE(Event::IsRewardClaimAvailable(20));
     Prefs::SetHardLevelEventRewardStatus(0, 1);

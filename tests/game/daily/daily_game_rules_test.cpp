@@ -64,7 +64,8 @@ TEST_F(DailyGameRulesTest, TheFirstUnclaimedMilestoneDecidesTheSegment) {
         int progress, claims, into, length;
         bool canClaim;
     };
-    for (const Case& each : {Case{25, 0, 25, 7, true}, {10, 1, 3, 14, false}, {21, 1, 14, 14, true}, {32, 3, 32, 0, false}}) {
+    for (const Case& each :
+         {Case{25, 0, 25, 7, true}, {10, 1, 3, 14, false}, {21, 1, 14, 14, true}, {32, 3, 32, 0, false}}) {
         SCOPED_TRACE(each.progress);
         Prefs::SetDailyGameRewardProgress(each.progress);
         for (int milestone = 0; milestone < each.claims; ++milestone)

@@ -37,12 +37,14 @@ TEST_F(FortuneWheelRulesTest, EveryLevelRenewsTomorrowsReminder) {
     Prefs::SetLevel(12);
     GlobalBus().Fire<LevelCreatedEvent>({});
     Wheel::CancelFortuneWheelNotification();
-    EXPECT_THAT(TakeNotifications(), ElementsAre("cancel 1011010", "schedule 1011010 2027-01-01T10:00:00", "cancel 12311010"));
+    EXPECT_THAT(TakeNotifications(),
+                ElementsAre("cancel 1011010", "schedule 1011010 2027-01-01T10:00:00", "cancel 12311010"));
 }
 
 TEST_F(FortuneWheelRulesTest, LargerPrizesAreRarer) {
     Tuning().FortuneWheelConfig.Slices = "R:1,R:2";
-    EXPECT_THAT(FortuneWheelRewardCalculator(Wheel::GetSliceRewards()).Weights(), ElementsAre(12, 24, 6, 24, 8, 24, FloatEq(4.8f), 24));
+    EXPECT_THAT(FortuneWheelRewardCalculator(Wheel::GetSliceRewards()).Weights(),
+                ElementsAre(12, 24, 6, 24, 8, 24, FloatEq(4.8f), 24));
 
     Tuning().FortuneWheelConfig.Weights = "H:24,R:72,H:1";
     Tuning().FortuneWheelConfig.Divider = "H:40";

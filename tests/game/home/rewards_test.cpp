@@ -17,7 +17,8 @@ using Life = UnlimitedLifeManager;
 using RewardsTest = RulesTest;
 
 TEST_F(RewardsTest, TextsParseWholeOrNotAtAll) {
-    EXPECT_EQ(ParseRewardList("h|3,x|+4,| 5 ,EC|1,L|30|9"), (Rewards{{HINT, 3}, {HINT, 4}, {HINT, 5}, {EPICCAT, 1}, {LIFE, 30}}));
+    EXPECT_EQ(ParseRewardList("h|3,x|+4,| 5 ,EC|1,L|30|9"),
+              (Rewards{{HINT, 3}, {HINT, 4}, {HINT, 5}, {EPICCAT, 1}, {LIFE, 30}}));
     for (const char* text : {"", "H", "H|x", "H:3", "H|3,"})
         EXPECT_FALSE(ParseRewardList(text)) << text;
 
@@ -53,9 +54,9 @@ TEST_F(RewardsTest, UsesAreReportedAndLeaveTheStockToTheirOwners) {
 
 TEST_F(RewardsTest, EachPositionKnowsItsStretchAndTheLastOneRepeats) {
     const std::map<int, RewardInfo> expected{
-        {1, {HINT, 0, false, 0, 4}},          {4, {HINT, 3, true, 0, 4}},           {5, {HINT, 0, false, 4, 8}},
-        {39, {HINT, 0, false, 38, 48}},       {2390, {HINT, 5, true, 2370, 2390}},  {2391, {HINT, 5, false, 2390, 2410}},
-        {2410, {HINT, 5, true, 2390, 2410}},  {2411, {HINT, 5, false, 2410, 2430}},
+        {1, {HINT, 0, false, 0, 4}},         {4, {HINT, 3, true, 0, 4}},           {5, {HINT, 0, false, 4, 8}},
+        {39, {HINT, 0, false, 38, 48}},      {2390, {HINT, 5, true, 2370, 2390}},  {2391, {HINT, 5, false, 2390, 2410}},
+        {2410, {HINT, 5, true, 2390, 2410}}, {2411, {HINT, 5, false, 2410, 2430}},
     };
     for (const auto& [level, reward] : expected)
         EXPECT_EQ(RewardCalculator::GetRewardInfo(level), reward) << level;
@@ -93,7 +94,8 @@ TEST_F(RewardsTest, DailyRewardsComeRoundFromTheVeryFirstDay) {
         RewardController::DailyLevelEndRewardControl();
     }
     constexpr RewardResource Daily = RewardResource::DAILYEND;
-    EXPECT_THAT(*earned, ElementsAre(FieldsAre(Daily, LIFE, 30), FieldsAre(Daily, HINT, 2), FieldsAre(Daily, ROCKET, 1)));
+    EXPECT_THAT(*earned,
+                ElementsAre(FieldsAre(Daily, LIFE, 30), FieldsAre(Daily, HINT, 2), FieldsAre(Daily, ROCKET, 1)));
 
     Tuning().RewardConfig.DailyRewards = "R:1,";
     EXPECT_EQ(RewardCalculatorDailyGame::GetDailyReward(0), (RewardInfo{HINT, 2, true}));

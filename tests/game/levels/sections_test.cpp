@@ -37,7 +37,8 @@ TEST_F(SectionsTest, APlayerWalksFromTheFirstLevelThroughTheLegendaryRangeIntoTh
     }
 
     EXPECT_EQ(sectionStarts.size(), 23);
-    for (const auto& [id, start] : {std::pair{1, 1}, {2, 4}, {10, 41}, {12, 51}, {10001, 56}, {10010, 506}, {10000, 556}})
+    for (const auto& [id, start] :
+         {std::pair{1, 1}, {2, 4}, {10, 41}, {12, 51}, {10001, 56}, {10010, 506}, {10000, 556}})
         EXPECT_EQ(sectionStarts[id], start) << id;
     for (const auto& [order, id] : {std::pair{1, 81}, {3, 83}, {4, 10}, {55, 77}})
         EXPECT_EQ(ids[order], id);
@@ -85,7 +86,8 @@ TEST_F(SectionsTest, NormalSectionsGoByNameAndLegendaryOnesByTextOrder) {
 TEST_F(SectionsTest, BrokenListsAreReportedAndStillAnswer) {
     Tuning().SectionParameters = {{"1", {1, "81,h-x"}}, {"3", {3, "83"}}};
     CompleteFetch();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("hard level id: h-x"), HasSubstr("variant id: h-x"), HasSubstr("\"2\"")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("hard level id: h-x"), HasSubstr("variant id: h-x"), HasSubstr("\"2\"")));
     EXPECT_EQ(Sections::TotalLevel(), 2);
     EXPECT_FALSE(Sections::IsInLastSection());
 
@@ -153,7 +155,8 @@ TEST_F(SectionsTest, TheHardListFollowsItsSeedAndEndsInNothing) {
 }
 
 TEST_F(SectionsTest, OldLoopCountersAreMigratedOnce) {
-    for (const auto& [key, value] : {std::pair{"zorla_level", 56}, {"zorla_legendary_level", 510}, {"zorla_legendary_loop_level", 3}})
+    for (const auto& [key, value] :
+         {std::pair{"zorla_level", 56}, {"zorla_legendary_level", 510}, {"zorla_legendary_loop_level", 3}})
         Preferences::SetInt(key, value);
     Preferences::SetString("zorla_save_load_key", "{}");
     Sections::SetLegendaryLoopStatus();

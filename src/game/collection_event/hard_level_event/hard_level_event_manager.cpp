@@ -20,11 +20,11 @@ constexpr int UsualMostTiers = 5;
 
 constexpr DatedReminder StartReminder{.titleKey = "hardLevelEventNotificationHeaderKey",
                                       .bodyKey = "hardLevelEventNotificationInfoKey",
-                                      .emoji = "\U0001F63B",
+                                      .emoji = "😻",
                                       .idSuffix = "20"};
 constexpr DatedReminder EndingReminder{.titleKey = "hardLevelEventEndingNotificationHeaderKey",
                                        .bodyKey = "hardLevelEventEndingNotificationInfoKey",
-                                       .emoji = "\U0001F63F",
+                                       .emoji = "😿",
                                        .idSuffix = "30"};
 
 void Remind(const DatedReminder& reminder, DateTime time) {

@@ -42,7 +42,8 @@ bool HardLevelEventManager::IsHardLevelEventEnableInTime() {
 }
 
 bool HardLevelEventManager::IsHardLevelEventEnable() {
-    return IsHardLevelEventActive() && IsHardLevelEventEnableForUserLevel() && IsHardLevelEventEnableInTime() && !IsAllEpicCatsClaimed();
+    return IsHardLevelEventActive() && IsHardLevelEventEnableForUserLevel() && IsHardLevelEventEnableInTime() &&
+           !IsAllEpicCatsClaimed();
 }
 
 bool HardLevelEventManager::IsHardLevelEventIntroduced() {

@@ -41,7 +41,9 @@ std::vector<Stage> TodaysStages() {
     const std::string weekday = Calendar::WeekdayKey();
     if (!Remote().DailyQuestConfig.Days.Contains(weekday))
         return {};
-    const auto pick = [&](const RemoteValues& values) { return values.DailyQuestConfig.Days.Find(weekday)->RewardProgress; };
+    const auto pick = [&](const RemoteValues& values) {
+        return values.DailyQuestConfig.Days.Find(weekday)->RewardProgress;
+    };
     return ReadRemoteText("daily_quest_parameters.reward_progress", pick, ParseStages);
 }
 

@@ -30,7 +30,8 @@ BasicIntPref<std::string> ShownProgress(Type type) {
 
 bool IsEveryMissionDone(int (*progressOf)(Type)) {
     const auto isDone = [&](const DailyTaskMission& mission) { return progressOf(mission.type) >= mission.target; };
-    return Tasks::IsDailyTaskAvailable() && Tasks::GetCurrentPhaseConfig() && std::ranges::all_of(Tasks::GetMissions(), isDone);
+    return Tasks::IsDailyTaskAvailable() && Tasks::GetCurrentPhaseConfig() &&
+           std::ranges::all_of(Tasks::GetMissions(), isDone);
 }
 
 Type MissionThatCounts(PlayDeed deed) {

@@ -47,7 +47,8 @@ const DailyTaskPhaseConfig* FindPhase(const DailyTaskConfig& config) {
 
 /// Only for a phase that is configured.
 auto ReadPhase(std::string_view name, std::string DailyTaskPhaseConfig::*text, auto parse) {
-    return ReadRemoteText(name, [text](const RemoteValues& values) { return FindPhase(values.DailyTaskConfig)->*text; }, parse);
+    return ReadRemoteText(
+        name, [text](const RemoteValues& values) { return FindPhase(values.DailyTaskConfig)->*text; }, parse);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using Prefs = PlayerPrefsManager;
 constexpr int ReminderHour = 10;
 constexpr DatedReminder Reminder{.titleKey = "fortuneWheelNotificationHeaderKey",
                                  .bodyKey = "fortuneWheelNotificationInfoKey",
-                                 .emoji = "\U0001F63B \U0001F381",
+                                 .emoji = "😻 🎁",
                                  .idSuffix = "10"};
 
 const FortuneWheelConfig& Config() {

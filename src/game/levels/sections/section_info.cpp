@@ -1,8 +1,7 @@
 #include "game/levels/sections/section_info.h"
 
-#include "engine/core/enums.h"
 #include "engine/core/strings.h"
-#include "engine/text/localization.h"
+#include "game/foundation/language/font_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 
 namespace lanternook {
@@ -14,7 +13,7 @@ std::string SectionInfo::GetLocalizedValue(std::string SectionLocalization::*fie
         return "";
     }
 
-    const std::string_view language = EnumName(Localization::Selected());
+    const std::string language = LocalizationController::GetCurrentLanguage();
     for (const SectionLocalization& texts : SectionLocalizations)
         if (texts.Language == language)
             return texts.*field;
