@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
 #include "engine/packages/package_archive.h"
+#include "engine/scene/node.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 
 #include <map>
@@ -118,6 +119,11 @@ bool AddressableManager::IsAddressableLoaded(const AssetReference& reference) {
 
 void AddressableManager::ReleaseAddressable(const AssetReference& reference) {
     Global<Loaded>().references.erase(reference.key);
+}
+
+void AddressableManager::ReleaseAddressableInstance(const AssetReference& reference, Node& instance) {
+    ReleaseAddressable(reference);
+    instance.Destroy();
 }
 
 void AddressableManager::GetDownloadSize(const AssetReference&, const Delegate<void(std::int64_t)>& onKnown) {

@@ -6,6 +6,8 @@
 
 namespace lanternook {
 
+class Node;
+
 /// Names a template that comes with the game, for a holder that loads it later.
 struct AssetReference {
     std::string key;
@@ -38,6 +40,7 @@ public:
                                 const Action& onFailed = {});
     static bool IsAddressableLoaded(const AssetReference& reference);
     static void ReleaseAddressable(const AssetReference& reference);
+    static void ReleaseAddressableInstance(const AssetReference& reference, Node& instance);
     /// Always 0, since all of the catalogue is on the device.
     static void GetDownloadSize(const AssetReference& reference, const Delegate<void(std::int64_t)>& onKnown);
 };
