@@ -68,6 +68,8 @@ struct LevelPrefs {
 
     /// Holds the running level. It no longer fits once the player is moved to another level.
     static constexpr std::string_view LevelSaveKey = "zorla_save_load_key";
+    /// On while a failed level waits to be retried or continued.
+    static constexpr IntPref LevelFailed{"zorla_level_failed_app_killed"};
 };
 
 } // namespace lanternook

@@ -1,0 +1,120 @@
+#include "game/home/rocket/rocket_game_controller.h"
+
+#include "engine/world/camera.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/home/rocket/rocket_manager.h"
+#include "game/home/rocket/rocket_script.h"
+#include "game/level_ui/onboarding/tutorial_manager.h"
+
+namespace lanternook {
+namespace {
+
+constexpr int MostRocketsPerLevel = 3;
+constexpr float SecondsBetweenLaunches = 0.75f;
+
+void AnnounceUse(bool isLastOne) {
+    GlobalBus().Fire<RocketUsedEvent>({isLastOne, GameType::NORMAL});
+}
+
+} // namespace
+
+RocketGameController::RocketGameController(const GameLogicModuleProperties& properties) : LevelController(properties) {
+    On<LevelCreatedEvent>(Bind(&RocketGameController::OnLevelCreate));
+    On<LevelStartAnimationFinishedEvent>(Bind(&RocketGameController::OnLevelStartAnimationFinished));
+    On<RocketTutorialFinishedEvent>(Bind(&RocketGameController::RocketSequence));
+}
+
+void RocketGameController::Destruct() {
+    DestroyOldRockets();
+    LevelController::Destruct();
+}
+
+void RocketGameController::OnLevelCreate() {
+    DestroyOldRockets();
+    _isNewLevel = _levelInfo->catFoundCount <= 0;
+    GlobalBus().Fire<RocketHolderStatusEvent>({HasRocketsForLevel()});
+    // The logic module is about to set LEVELSTART, so this has to come after it.
+    if (HasRocketsForLevel())
+        RunNextFrame(Bind([this] { State().ChangeTo(GameStateType::ROCKET_ANIMATION); }));
+}
+
+bool RocketGameController::HasRocketsForLevel() const {
+    return _isNewLevel && !_levelInfo->isDaily && RocketManager::HasRocketsToFire();
+}
+
+void RocketGameController::OnLevelStartAnimationFinished() {
+    if (!HasRocketsForLevel() || !AllowsLaunch())
+        return;
+    if (RocketManager::IsRocketTutorialAvailable() && !TutorialManager::IsInGameTutorialPanelActive()) {
+        PlayerPrefsManager::SetRocketTutorial(1);
+        GlobalBus().Fire<RocketTutorialWillBeOpenedEvent>();
+    } else {
+        RocketSequence();
+    }
+}
+
+void RocketGameController::RocketSequence() {
+    const int count = std::min(PlayerPrefsManager::GetRocketCount(), MostRocketsPerLevel);
+    if (count <= 0)
+        return;
+    DestroyOldRockets();
+    State().ChangeTo(GameStateType::ROCKET_ANIMATION);
+    _volley = FireVolley(count).Start();
+}
+
+Routine RocketGameController::FireVolley(int count) {
+    for (int index = 0; index < count; ++index) {
+        co_await Seconds{index == 0 ? 0 : SecondsBetweenLaunches};
+        const Ref<Cat> inView = _levelInfo->GetBiggestInCameraCat();
+        const Ref<Cat> target = inView ? inView : _levelInfo->GetClosestCatForRocket();
+        const bool isLastOne = index == count - 1;
+        if (target)
+            Launch(target, index == 0, isLastOne);
+        else if (isLastOne)
+            EndVolley();
+    }
+}
+
+void RocketGameController::Launch(const Ref<Cat>& target, bool isFirstOne, bool isLastOne) {
+    auto& script = SceneParts().rocketPrefab.Instantiate<RocketScript>(SceneParts().rocketParent);
+    Node& rocket = script.GetNode();
+    rocket.SetParent(SceneParts().rocketAnimationHolderTransform);
+    _createdRockets.emplace_back(rocket);
+
+    const Action charge = Bind([isLastOne] {
+        PlayerPrefsManager::DecreaseRocketCount();
+        AnnounceUse(isLastOne);
+    });
+    script.RocketAppearAnimation(Camera::Main().WorldToScreen(target->GetNode().Position()), charge,
+                                 Bind(&RocketGameController::OnHit, Shot{target, rocket, isLastOne}), isFirstOne);
+    if (isFirstOne)
+        AnnounceUse(isLastOne);
+    GlobalBus().Fire<RocketCatFoundEvent>({target});
+    // Marked now, so that the next rocket picks another.
+    target->CatFoundWithoutAnimation();
+}
+
+void RocketGameController::OnHit(const Shot& shot) {
+    GlobalBus().Fire<CatFoundEvent>({shot.target, _levelInfo->CatsLeft() == 1});
+    shot.target->CatFound();
+    shot.rocket->Destroy();
+    GlobalBus().Fire<RocketHitEvent>();
+    if (shot.isLastOne)
+        EndVolley();
+}
+
+void RocketGameController::EndVolley() const {
+    if (!State().Is(GameStateType::LEVELEND))
+        State().ChangeTo(GameStateType::IDLE);
+}
+
+void RocketGameController::DestroyOldRockets() {
+    _volley.Stop();
+    for (const Ref<Node>& rocket : std::exchange(_createdRockets, {})) {
+        KillTweens(rocket);
+        if (rocket)
+            rocket->Destroy();
+    }
+}
+
+} // namespace lanternook

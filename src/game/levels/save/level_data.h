@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace lanternook {
+
+class JsonFields;
+
+struct CatData {
+    int catID = 0;
+    bool isCatFound = false;
+    bool isCatHinted = false;
+
+    void Describe(JsonFields& fields);
+};
+
+/// How far the player has come in a normal level.
+struct LevelData {
+    /// The level's order, less 1.
+    int levelIndex = 0;
+    int wrongMoveCount = 0;
+    /// The cats that were found or hinted.
+    std::vector<CatData> cats;
+
+    void Describe(JsonFields& fields);
+};
+
+} // namespace lanternook

@@ -1,0 +1,91 @@
+#include "game/levels/save/save_load_system.h"
+
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/prefs/player_prefs_serialized_data_handler.h"
+#include "game/home/rocket/rocket_events.h"
+#include "game/levels/events/hint_events.h"
+#include "game/levels/save/progress_tracker.h"
+
+namespace lanternook {
+namespace {
+
+PlayerPrefsSerializedDataHandler<LevelData> Store() {
+    return PlayerPrefsSerializedDataHandler<LevelData>(PlayerPrefsManager::LevelSaveKey);
+}
+
+void ClearFailure() {
+    PlayerPrefsManager::LevelFailed.Set(0);
+}
+
+} // namespace
+
+SaveLoadSystem::SaveLoadSystem(const GameLogicModuleProperties& properties) : LevelController(properties) {
+    On<CatFoundEvent>(Bind([this](const CatFoundEventParameters& find) { SaveFind(*find.cat); }));
+    On<RocketCatFoundEvent>(Bind([this](const RocketCatFoundEventParameter& find) { SaveFind(*find.cat); }));
+    On<HintUsedEvent>(Bind([this](const HintUsedEventParameters& hint) { SaveHint(*hint.hintedCat); }));
+    On<WrongMoveEvent>(Bind(&SaveLoadSystem::OnWrongMove));
+    On<LevelFailedEvent>(Bind(&SaveLoadSystem::OnLevelFailed));
+    On<LevelFailContinueEvent>(ClearFailure);
+    On<LevelFailRetryEvent>(ClearFailure);
+    On<RevivedEvent>(ClearFailure);
+}
+
+LevelData SaveLoadSystem::LoadLevelData() {
+    std::optional<LevelData> saved = Store().Load();
+    if (PlayerPrefsManager::LevelFailed.IsOn()) {
+        ClearFailure();
+        saved.reset();
+    }
+    if (saved)
+        _levelData = std::move(*saved);
+    else
+        ResetLevelData();
+    return _levelData;
+}
+
+void SaveLoadSystem::ResetLevelData() {
+    _levelData = {.levelIndex = PlayerPrefsManager::GetLevel() - 1};
+    Store().Delete();
+}
+
+void SaveLoadSystem::SaveLevelData() const {
+    if (PlayerPrefsManager::IsTutorialDone())
+        Store().Save(_levelData);
+}
+
+void SaveLoadSystem::DeleteSave() {
+    Store().Delete();
+    Preferences::DeleteKey(PlayerPrefsManager::LevelFailed.key);
+}
+
+CatData& SaveLoadSystem::EntryOf(const Cat& cat) {
+    const auto entry = std::ranges::find(_levelData.cats, cat.GetCollectItemId(), &CatData::catID);
+    return entry != _levelData.cats.end() ? *entry : _levelData.cats.emplace_back(CatData{cat.GetCollectItemId()});
+}
+
+void SaveLoadSystem::SaveFind(const Cat& cat) {
+    CatData& entry = EntryOf(cat);
+    entry.isCatFound = true;
+    entry.isCatHinted = false;
+    SaveLevelData();
+}
+
+void SaveLoadSystem::SaveHint(const Cat& cat) {
+    EntryOf(cat).isCatHinted = true;
+    SaveLevelData();
+}
+
+void SaveLoadSystem::OnWrongMove() {
+    if (!DoWrongMovesCostLives())
+        return;
+    ++_levelData.wrongMoveCount;
+    SaveLevelData();
+}
+
+void SaveLoadSystem::OnLevelFailed() {
+    _levelData.wrongMoveCount = 0;
+    SaveLevelData();
+    PlayerPrefsManager::LevelFailed.Set(1);
+}
+
+} // namespace lanternook

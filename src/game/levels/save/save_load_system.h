@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/levels/modules/level_controller.h"
+#include "game/levels/save/level_data.h"
+
+namespace lanternook {
+
+/// Stores the running normal level after every change, so that it can be left and resumed. A level that was failed and
+/// not continued starts afresh, also after the process has ended.
+class SaveLoadSystem final : public LevelController {
+public:
+    explicit SaveLoadSystem(const GameLogicModuleProperties& properties);
+
+    /// The saved level, or else a fresh record for the stored level.
+    LevelData LoadLevelData();
+    void ResetLevelData();
+    /// Stores nothing during the first level's onboarding.
+    void SaveLevelData() const;
+
+    /// Forgets the save and the failure, for whoever is about to reload the scene on another level.
+    static void DeleteSave();
+
+private:
+    CatData& EntryOf(const Cat& cat);
+    void SaveFind(const Cat& cat);
+    void SaveHint(const Cat& cat);
+    void OnWrongMove();
+    void OnLevelFailed();
+
+    LevelData _levelData;
+};
+
+} // namespace lanternook
