@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "game/foundation/events/event_bus.h"
+#include "game/foundation/util/geometry.h"
 #include "game/foundation/util/zorla_utils.h"
 #include "game/home/rocket/rocket_events.h"
 

@@ -1,11 +1,13 @@
 #include "game/levels/modules/game_module_initializer.h"
 
 #include "engine/scene/fields.h"
+#include "game/levels/modules/game_logic_module.h"
 
 namespace lanternook {
 
 void GameModuleInitializer::InitializeNormalGameModules() {
     BeginSet();
+    Add<GameLogicModule>(LogicProperties());
 }
 
 void GameModuleInitializer::DestructAll() {

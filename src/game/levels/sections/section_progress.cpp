@@ -11,7 +11,6 @@ namespace {
 using Prefs = PlayerPrefsManager;
 
 constexpr IntPref LoopMigrated{"zorla_temp_legendary_loop_check"};
-constexpr std::string_view FailedLevelKey = "zorla_level_failed_app_killed";
 
 } // namespace
 
@@ -61,7 +60,7 @@ void SectionManager::SetLegendaryLoopStatus() {
         Prefs::SetLegendaryLoopPlayStatus(1);
     }
     Preferences::DeleteKey(Prefs::LevelSaveKey);
-    Preferences::DeleteKey(FailedLevelKey);
+    Preferences::DeleteKey(Prefs::LevelFailed.key);
 }
 
 } // namespace lanternook
