@@ -62,6 +62,8 @@ void See(const Arguments&, Reply&);
 void Shot(const Arguments&, Reply&);
 
 // game_commands.cpp
+void Find(const Arguments&, Reply&);
+void Miss(const Arguments&, Reply&);
 /// The part of `See` that knows of levels and popups.
 void SeeGame(Reply&);
 

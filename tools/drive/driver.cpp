@@ -26,7 +26,7 @@ constexpr Command Commands[] = {
     {"wait", commands::Wait},   {"focus", commands::Focus}, {"clock", commands::MoveClock}, {"quit", commands::Quit},
     {"tap", commands::Tap},     {"drag", commands::Drag},   {"pinch", commands::Pinch},     {"type", commands::Type},
     {"see", commands::See},     {"shot", commands::Shot},   {"set", commands::Set},         {"calls", commands::Calls},
-    {"prefs", commands::Prefs},
+    {"prefs", commands::Prefs}, {"find", commands::Find},   {"miss", commands::Miss},
 };
 
 void StorePreferences(const Json& values) {

@@ -4,8 +4,8 @@
 
 namespace lanternook {
 
-/// Fires up to three of the player's rockets at the start of a fresh level, each of which finds a cat. A daily level gets
-/// none.
+/// Fires up to three of the player's rockets at the start of a fresh level, each of which finds a cat. A daily level
+/// gets none.
 class RocketGameController : public LevelController {
 public:
     explicit RocketGameController(const GameLogicModuleProperties& properties);

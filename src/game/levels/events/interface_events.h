@@ -22,6 +22,9 @@ struct LevelFinishAnimationEndEventParameter {
 /// Also fired when a daily or an event level is left.
 struct LevelFinishAnimationEndEvent : EventKey<LevelFinishAnimationEndEventParameter> {};
 
+/// The stored setting has been switched.
+struct NightModeChangedEvent : EventKey<> {};
+
 struct WrongMoveTutorialOpenedEvent : EventKey<> {};
 struct WrongMoveTutorialClosedEvent : EventKey<> {};
 struct ObjectiveScrollTutorialReadyForInputEvent : EventKey<> {};

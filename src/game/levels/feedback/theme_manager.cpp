@@ -2,8 +2,8 @@
 
 #include "engine/world/camera.h"
 #include "game/foundation/constants.h"
+#include "game/levels/events/interface_events.h"
 #include "game/levels/events/level_events.h"
-#include "NIGHTHEADER"
 
 namespace lanternook {
 

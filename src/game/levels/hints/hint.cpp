@@ -13,7 +13,8 @@ void Hint::HintOpening() {
 
 bool Hint::IsHintObjectFullyVisible() const {
     const Rect view = Camera::Main().View();
-    return std::ranges::all_of(_points, [&](const Ref<SpriteRenderer>& point) { return view.Overlaps(point->Bounds()); });
+    return std::ranges::all_of(_points,
+                               [&](const Ref<SpriteRenderer>& point) { return view.Overlaps(point->Bounds()); });
 }
 
 void Hint::CheckAndStartAnimation() {

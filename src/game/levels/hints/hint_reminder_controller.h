@@ -4,8 +4,8 @@
 
 namespace lanternook {
 
-/// Nudges a player who has found nothing for a while: again and again with a small reminder, and near the end of a level
-/// once with an animated one.
+/// Nudges a player who has found nothing for a while: again and again with a small reminder, and near the end of a
+/// level once with an animated one.
 class HintReminderController final : public LevelController {
 public:
     explicit HintReminderController(const GameLogicModuleProperties& properties);

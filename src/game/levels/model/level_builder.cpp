@@ -29,7 +29,8 @@ void AddCat(LevelInfo& info, const LevelTemplate::HiddenCat& hidden) {
     SpriteRenderer& full = AddSprite(picture, Format("full_{}", id), hidden.full, hidden.fullAt, CatOrder);
     full.SetActive(false);
 
-    auto& cat = AddSprite(picture, Format("cat_{}", id), hidden.image, hidden.at, CatOrder).GetNode().AddComponent<Cat>();
+    auto& cat =
+        AddSprite(picture, Format("cat_{}", id), hidden.image, hidden.at, CatOrder).GetNode().AddComponent<Cat>();
     cat.Initialize(id, full, info.levelCatType);
     info.catDict.emplace_back(cat);
     info.itemsFullRotations.push_back(hidden.rotation);

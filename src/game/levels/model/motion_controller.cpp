@@ -1,5 +1,6 @@
 #include "game/levels/model/motion_controller.h"
 
+#include "device/backend.h"
 #include "device/device.h"
 #include "engine/core/strings.h"
 #include "game/levels/model/level_info.h"

@@ -1,6 +1,7 @@
 #include "game/levels/modules/game_module_initializer.h"
 
 #include "engine/scene/fields.h"
+#include "game/foundation/screen/screen_rotation_manager.h"
 #include "game/levels/modules/game_logic_module.h"
 
 namespace lanternook {
@@ -17,6 +18,7 @@ void GameModuleInitializer::DestructAll() {
 void GameModuleInitializer::BeginSet() {
     DestructSet();
     _gameState = std::make_shared<GameState>();
+    ScreenRotationManager::SetGameState(_gameState);
 }
 
 GameLogicModuleProperties GameModuleInitializer::LogicProperties() {

@@ -1,5 +1,6 @@
 #include "game/levels/modules/level_creator.h"
 
+#include "device/backend.h"
 #include "device/device.h"
 #include "engine/scene/scene.h"
 #include "game/daily/daily_game/daily_game_manager.h"
@@ -55,9 +56,9 @@ void LevelCreator::DestroyOldLevel() {
 
 void AdressableLevelCreator::CreateLevel(int index) {
     AddressableManager::LoadAddressable(levels.at(index), Bind([this](const ContentTemplate& content) {
-        if (content.level)
-            _currentLevel = BuildLevel(*content.level).GetNode();
-    }));
+                                            if (content.level)
+                                                _currentLevel = BuildLevel(*content.level).GetNode();
+                                        }));
 }
 
 void AdressableLevelCreator::DestroyLevel() {

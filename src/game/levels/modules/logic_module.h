@@ -6,8 +6,8 @@
 
 namespace lanternook {
 
-/// Owns the running level and its controllers, and decides when it is won or lost. Retry, continue and the checks are the
-/// same in every kind of game; each kind adds its controllers, its level, and what a win and a fail mean.
+/// Owns the running level and its controllers, and decides when it is won or lost. Retry, continue and the checks are
+/// the same in every kind of game; each kind adds its controllers, its level, and what a win and a fail mean.
 class LogicModule : public IModule {
 public:
     void Initialize() final;

@@ -22,7 +22,8 @@ void CountdownController::Subscribe() {
 }
 
 bool CountdownController::IsHeld() const {
-    return State().IsOpeningOrOnboarding() || State().Is(GameStateType::TUTORIAL_PANEL, GameStateType::ROCKET_ANIMATION);
+    return State().IsOpeningOrOnboarding() ||
+           State().Is(GameStateType::TUTORIAL_PANEL, GameStateType::ROCKET_ANIMATION);
 }
 
 void CountdownController::StartFrom(int seconds) {

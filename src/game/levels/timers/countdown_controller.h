@@ -5,8 +5,8 @@
 
 namespace lanternook {
 
-/// Counts a timed level down in whole seconds, warns near the end, and reports once when the time is up. It stands still
-/// while the level is not the player's to play, and once every cat is found.
+/// Counts a timed level down in whole seconds, warns near the end, and reports once when the time is up. It stands
+/// still while the level is not the player's to play, and once every cat is found.
 class CountdownController : public LevelController {
 protected:
     using LevelController::LevelController;

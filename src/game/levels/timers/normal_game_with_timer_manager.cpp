@@ -23,8 +23,8 @@ bool NormalGameWithTimerManager::IsTimerAvailableForLevelId(const std::string& l
 }
 
 bool NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer() {
-    return IsTimerAvailableForLevelId(CurrentLevelId()) && !SectionManager::IsHardLevel(PlayerPrefsManager::GetLevel()) &&
-           !SectionManager::IsInLegendarySection();
+    return IsTimerAvailableForLevelId(CurrentLevelId()) &&
+           !SectionManager::IsHardLevel(PlayerPrefsManager::GetLevel()) && !SectionManager::IsInLegendarySection();
 }
 
 int NormalGameWithTimerManager::GetLevelTimerStartTime(const std::string& levelId) {

@@ -4,8 +4,8 @@
 
 namespace lanternook {
 
-/// Counts finds that follow each other quickly, and reports a streak from the third on. It does nothing while the remote
-/// switch is off.
+/// Counts finds that follow each other quickly, and reports a streak from the third on. It does nothing while the
+/// remote switch is off.
 class StreakController final : public LevelController {
 public:
     explicit StreakController(const GameLogicModuleProperties& properties);

@@ -4,7 +4,8 @@
 
 namespace lanternook {
 
-/// Reports the time that is left of unlimited life while a level runs, and its end. The first time, it has it explained.
+/// Reports the time that is left of unlimited life while a level runs, and its end. The first time, it has it
+/// explained.
 class UnlimitedLifeController final : public LevelController {
 public:
     explicit UnlimitedLifeController(const GameLogicModuleProperties& properties);
