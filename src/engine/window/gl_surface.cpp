@@ -20,8 +20,8 @@ bool HasDisplay() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-/// Mesa keeps some memory for good, which is lost, and reported as a leak, if its libraries are ever unloaded.
-void KeepMesaLoaded() {
+/// Mesa and the message bus keep some memory for good, which is reported as a leak if they are ever unloaded.
+void KeepDriversLoaded() {
     std::vector<std::string> libraries;
     const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
         static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
@@ -29,7 +29,8 @@ void KeepMesaLoaded() {
     };
     dl_iterate_phdr(note, &libraries);
     for (const std::string& name : libraries)
-        if (name.ends_with("_dri.so") || Contains(name, "_mesa.so") || Contains(name, "libgallium"))
+        if (name.ends_with("_dri.so") || Contains(name, "_mesa.so") || Contains(name, "libgallium") ||
+            Contains(name, "libdbus"))
             dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
@@ -84,7 +85,7 @@ GlSurface::Canvas::Canvas(Kind kind, bool sharesTextures)
 }
 
 GlSurface::GlSurface(Kind kind) : _video(kind), _main(kind, false) {
-    KeepMesaLoaded();
+    KeepDriversLoaded();
     if (Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
         _side.emplace(Kind::Offscreen, true);
     MakeCurrent();

@@ -1,0 +1,58 @@
+// One pass over everything in content/, with every component of the game linked in.
+
+#include "engine/assets/content.h"
+#include "engine/core/enums.h"
+#include "engine/core/strings.h"
+#include "engine/data/json.h"
+#include "engine/scene/prefab.h"
+#include "engine/text/localization.h"
+#include "engine/text/markup.h"
+#include "engine/text/typeface.h"
+#include "support/game_test.h"
+
+#include <regex>
+
+namespace lanternook {
+namespace {
+
+using AllContent = GameTest;
+
+TEST_F(AllContent, EveryTemplateLoadsAndEveryPopupIsListed) {
+    const std::string popups = Content::Read("data/PopupScriptableObjectContainer.json");
+    for (const std::string& path : Prefab::AllPaths()) {
+        EXPECT_NO_THROW(Prefab::Named(path).Build()) << path;
+        const std::vector<std::string> folders = Split(path, '/');
+        if (folders.front() == "Popups" && folders.at(1) == folders.back()) {
+            EXPECT_THAT(popups, testing::HasSubstr('"' + folders.back() + '"'));
+        }
+    }
+}
+
+TEST_F(AllContent, EveryTextCanBeDrawnAndIsWholeInEveryLanguage) {
+    const Json english = Json::Parse(Content::Read("text/english.json"));
+    for (const Locale locale : Localization::Locales) {
+        Localization::Select(locale);
+        for (const auto& [key, original] : english.Members()) {
+            const std::string text = Localization::Get(key);
+            EXPECT_EQ(Contains(text, "%@"), Contains(original.AsString(), "%@")) << EnumName(locale) << ' ' << key;
+            for (const MarkedCharacter& character : ParseMarkup(text))
+                EXPECT_TRUE(character.code == '\n' || Typeface::CanDraw(character.code)) << key << ": " << text;
+        }
+    }
+}
+
+TEST_F(AllContent, EveryKeyThatTheCodeNamesHasAText) {
+    const std::regex key("[a-z][A-Za-z0-9]*Key");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(LANTERNOOK_CODE)) {
+        if (!file.is_regular_file())
+            continue;
+        for (const std::string& quoted : Split(Content::Read(file.path()), '"')) {
+            if (quoted.ends_with("Key") && std::regex_match(quoted, key)) {
+                EXPECT_TRUE(Localization::Has(quoted)) << quoted << " in " << file.path();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace lanternook
