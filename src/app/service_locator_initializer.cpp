@@ -17,6 +17,7 @@
 #include "game/foundation/startup/lod_manager.h"
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/rewards/reward_controller.h"
+#include "game/home/rewards/views/reward_properties.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads/interstitial_interval_manager.h"
@@ -74,6 +75,7 @@ void ServiceLocatorInitializer::Initialize() {
     ServiceLocator::Register<AdManager>(New<AdManager>(_bannerAreaObject));
     RegisterNew<GameNotificationsManager>();
     Device::Online().Start(&StartStore);
+    RegisterNew<RewardAnimationPropertiesManager>();
     RegisterNew<ToastMessageController>();
 
     RewardController::Initialize();

@@ -8,6 +8,7 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/runtime/game_loop.h"
+#include "game/home/rewards/views/reward_properties.h"
 #include "support/game_test.h"
 
 namespace lanternook {
@@ -24,6 +25,8 @@ protected:
         ServiceLocator::Register<AudioManager>(std::make_shared<AudioManager>());
         ServiceLocator::Register<FontManager>(std::make_shared<FontManager>());
         ServiceLocator::Register<IHapticManager>(std::make_shared<HapticManager>());
+        ServiceLocator::Register<RewardAnimationPropertiesManager>(
+            std::make_shared<RewardAnimationPropertiesManager>());
     }
 
     static void Tap(Vec2 point) {
