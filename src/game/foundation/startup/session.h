@@ -15,6 +15,8 @@ struct Launch {
     bool isGameStartFresh = true;
     /// No level has been started yet.
     bool isGameStartFreshForAd = true;
+    /// A sign-in or a redeemed code has replaced the player's progress, and reloads the scene to show it.
+    bool isProgressReplaced = false;
 };
 
 } // namespace lanternook

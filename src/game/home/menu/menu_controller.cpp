@@ -1,0 +1,181 @@
+#include "game/home/menu/menu_controller.h"
+
+#include "engine/core/strings.h"
+#include "engine/scene/fields.h"
+#include "game/foundation/language/font_manager.h"
+#include "game/foundation/notifications/game_notifications_manager.h"
+#include "game/foundation/popups/fade_panel_controller.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_values.h"
+#include "game/foundation/service_locator.h"
+#include "game/foundation/startup/session.h"
+#include "game/foundation/widgets/toast_message.h"
+#include "game/home/level_flow/no_connection_popup.h"
+#include "game/home/menu/home_screen.h"
+#include "game/home/menu/menu_events.h"
+#include "game/levels/content/addressable_level_manager.h"
+#include "game/levels/events/level_events.h"
+#include "game/levels/modules/game_module_initializer.h"
+#include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads/ad_manager.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/services/settings/settings_events.h"
+
+namespace lanternook {
+
+const ComponentTypes<MenuController> Types;
+
+namespace {
+
+bool ShouldEnterLevelAtOnce() {
+    const bool isNewPlayer = PlayerPrefsManager::GetLevel() == 1 && !PlayerPrefsManager::IsTutorialDone();
+    return isNewPlayer || (Launch::Get().isGameStartFresh && Remote().NewSessionEnterLevelInstant);
+}
+
+/// A player in the endless loop has nothing to lose by it, so is taken to newly added levels without being asked.
+void CheckNewLevelsUpdateForLoop() {
+    if (!SectionManager::HasNewNormalGames() || !SectionManager::IsInLastSection())
+        return;
+    PlayerPrefsManager::ResetToNewLevels();
+    SectionManager::News() = {.isLevelCountUpdated = false, .isResetedToNewLevels = true};
+}
+
+} // namespace
+
+MenuController& MenuFeature::Menu() const {
+    return *GetNode().FindComponentAtOrAbove<MenuController>();
+}
+
+void MenuController::OnCreate() {
+    Service<GameNotificationsManager>().SetReminderNotifications();
+    Service<AdManager>().InitializeAdFormats();
+    _fadePanelController = New<FadePanelController>(_fadePanelButton->GetNode(), *_fadePanelButton);
+    SectionManager::SetLegendaryLoopStatus();
+
+    if (std::exchange(Launch::Get().isProgressReplaced, false)) {
+        LoginSceneLoadAction();
+    } else if (ShouldEnterLevelAtOnce()) {
+        FirstLevelAction();
+        Launch::Get().isGameStartFresh = false;
+    } else {
+        OpenMenu();
+    }
+
+    Subscribe();
+    Home().ApplyNightMode();
+}
+
+void MenuController::Subscribe() {
+    _subscriptions.Add<NightModeChangedEvent>(Bind([this] { Home().ApplyNightMode(); }));
+    _subscriptions.Add<MenuLockButtonsEvent>(Bind([this] { Home().SetLocked(true); }));
+    _subscriptions.Add<MenuUnlockButtonsEvent>(Bind([this] { Home().SetLocked(false); }));
+    _subscriptions.Add<BackgroundInterstitialLoadingPanelEvent>(Bind(
+        [this](const BackgroundInterstitialLoadingPanelEventParameters& panel) { _adLoadingPanel->SetActive(panel.status); }));
+    _subscriptions.Add<SectionInfoUpdatedEvent>(Bind([this] {
+        if (Home().IsRunning())
+            Home().SetBaseLevelsCatInfo();
+    }));
+}
+
+void MenuController::OnDestroy() {
+    if (_fadePanelController)
+        _fadePanelController->Destruct();
+    _subscriptions.Clear();
+}
+
+void MenuController::LoginSceneLoadAction() {
+    _levelLoadingPanel->Show();
+    const Action open = Bind([this] { StartRoutine(DelayLoadSectionInfoSuccessCallback()); });
+    SectionManager::LoadSectionInfoForLoginLoadAction(open, open);
+}
+
+Routine MenuController::DelayLoadSectionInfoSuccessCallback() {
+    co_await Seconds{0.5f};
+    _levelLoadingPanel->Hide();
+    OpenMenu();
+}
+
+void MenuController::FirstLevelAction() {
+    Home().SetActive(false);
+    Fetch("FirstLevelAction", &AddressableLevelManager::LoadCurrentLevel, Bind(&MenuController::PlayButtonAction),
+          Bind(&MenuController::OpenMenu));
+}
+
+void MenuController::OpenMenu() {
+    CheckNewLevelsUpdateForLoop();
+    Home().Open(MenuOpening::Usual);
+}
+
+void MenuController::ReturnFromGame(MenuOpening opening) {
+    CheckNewLevelsUpdateForLoop();
+    _gameModuleInitializer->DestructAll();
+    _gameCanvas->Hide();
+    Home().Open(opening);
+}
+
+void MenuController::OnPlayButtonClicked() {
+    LoadLevel("OnPlayButtonClicked", &AddressableLevelManager::LoadCurrentLevel,
+              Bind([this] { Home().Close(Bind(&MenuController::PlayButtonAction)); }));
+}
+
+void MenuController::PlayButtonAction() {
+    ShowGame().InitializeNormalGameModules();
+}
+
+GameModuleInitializer& MenuController::ShowGame() {
+    Home().SetActive(false);
+    _gameCanvas->Show();
+    return Modules();
+}
+
+void MenuController::LoadLevel(std::string_view caller, LevelLoad load, const Action& onLoaded) {
+    Fetch(caller, load, onLoaded, Bind([this] { OpenPopup<NoConnectionPopup>({}); }));
+}
+
+void MenuController::Fetch(std::string_view caller, LevelLoad load, const Action& onLoaded, const Action& onNotLoaded) {
+    load(AfterLoadStep(Format("{} loadingPanelAction", caller), true, nullptr),
+         AfterLoadStep(Format("{} levelLoadedAction", caller), false, onLoaded),
+         AfterLoadStep(Format("{} levelNotLoadedAction", caller), false, onNotLoaded));
+}
+
+// A download can outlast the scene, and that is worth a line in the log.
+Action MenuController::AfterLoadStep(std::string step, bool showLoadingPanel, Action action) {
+    return Unbound([panel = _levelLoadingPanel, step = std::move(step), showLoadingPanel, action = std::move(action)] {
+        if (!panel) {
+            HalvoLog::ErrorLog(Format("[MenuController] {} - MenuController is destroyed", step), "MenuController");
+            return;
+        }
+        panel->SetActive(showLoadingPanel);
+        action();
+    });
+}
+
+GameModuleInitializer& MenuController::Modules() const {
+    return *_gameModuleInitializer;
+}
+
+HomeScreen& MenuController::Home() const {
+    return *_menuCanvas;
+}
+
+void MenuController::ShowToast(std::string message) const {
+    Service<ToastMessageController>().ShowToastMessage(Home().GetNode().Parent(), std::move(message), nullptr,
+                                                       ToastMessageTargetDirection::UP);
+}
+
+void MenuController::ShowLockedToast(int startingLevel) const {
+    ShowToast(LocalizeWith("dailyUnlockLevelText", startingLevel));
+}
+
+void MenuController::Describe(Fields& fields) {
+    fields("gameModuleInitializer", _gameModuleInitializer);
+    fields("menuCanvas", _menuCanvas);
+    fields("gameCanvas", _gameCanvas);
+    fields("popupHolder", _popupHolder);
+    fields("levelLoadingPanel", _levelLoadingPanel);
+    fields("adLoadingPanel", _adLoadingPanel);
+    fields("fadePanelImage", _fadePanelButton);
+    fields.Handle("OnPlayButtonClicked", Bind(&MenuController::OnPlayButtonClicked));
+}
+
+} // namespace lanternook
