@@ -53,7 +53,8 @@ void CatHolderClosingAnimation::Animate() {
         .Insert(0.25f, _view.catRibbonText->FadeTo(0, Beat).Ease(Ease::InBack))
         .Insert(0.25f, _view.catProgressText->FadeTo(0, Beat).Ease(Ease::InBack))
         .Insert(0.35f, _view.Ribbon().SizeTo(CatHolderView::RibbonCollapsedSize, Beat).Ease(Ease::InBack))
-        .Insert(0.35f, _view.ProgressTextHolder().SizeTo(CatHolderView::ProgressCollapsedSize, Beat).Ease(Ease::InBack));
+        .Insert(0.35f,
+                _view.ProgressTextHolder().SizeTo(CatHolderView::ProgressCollapsedSize, Beat).Ease(Ease::InBack));
 }
 
 CatHolderProgressAnimation::CatHolderProgressAnimation(CatHolderView view, const Section& section)
@@ -115,8 +116,9 @@ void CatHolderSectionChangeAnimation::Animate() {
     StartTimeline()
         .Insert(0, _view.Cat().LocalMoveTo(DisappearTargetLocalPosition, Beat).Ease(Ease::InBack))
         .At(Beat, _catSpriteChangeAction)
-        .Insert(0.15f, _view.catCircleFillImage->FadeTo(0, Beat).Ease(Ease::InSine).OnComplete(
-                           Bind(&CatHolderSectionChangeAnimation::EmptyRing)))
+        .Insert(0.15f, _view.catCircleFillImage->FadeTo(0, Beat)
+                           .Ease(Ease::InSine)
+                           .OnComplete(Bind(&CatHolderSectionChangeAnimation::EmptyRing)))
         .Insert(0.3f, _view.catRibbonText->FadeTo(0, Beat).Ease(Ease::Linear))
         .Insert(0.3f, _view.catProgressText->FadeTo(0, Beat).Ease(Ease::Linear))
         .At(0.55f, Bind(&CatHolderSectionChangeAnimation::ShowNewTexts))

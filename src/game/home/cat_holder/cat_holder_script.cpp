@@ -1,6 +1,9 @@
 #include "game/home/cat_holder/cat_holder_script.h"
 
 #include "engine/scene/fields.h"
+#include "game/collection_event/hard_level_event/hard_level_event_manager.h"
+#include "game/daily/daily_quest/daily_quest_manager.h"
+#include "game/daily/daily_task/daily_task_manager.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
@@ -10,6 +13,17 @@
 namespace lanternook {
 
 const ComponentTypes<CatHolderScript> Types;
+
+namespace {
+
+bool HasButtonsOnBothSides() {
+    // Both are always asked: asking for the quest also rolls it over to a new day.
+    const bool hasTask = DailyTaskManager::IsDailyTaskAvailable();
+    const bool hasQuest = DailyQuestManager::CheckDailyQuest();
+    return (hasTask || hasQuest) && HardLevelEventManager::IsHardLevelEventEnable();
+}
+
+} // namespace
 
 void CatHolderScript::ShowSection(const Section& section, int level, RingArc arc) {
     SetCat(section);
@@ -114,6 +128,8 @@ void CatHolderScript::SectionChangeAnimation(const Section& currentSection, Vec2
 
 void CatHolderScript::OnEnable() {
     SetCatProgressAndTextHolderStatus(PlayerPrefsManager::GetLevel());
+    if (isCatHolderSizeForButtonLayoutEnable)
+        GetNode().SetScale(HasButtonsOnBothSides() ? 0.95f : 1);
 }
 
 void CatHolderScript::Describe(Fields& fields) {

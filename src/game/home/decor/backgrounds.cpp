@@ -3,7 +3,7 @@
 #include "engine/ui/image.h"
 #include "game/foundation/events/subscriptions.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
-#include "game/services/settings/settings_events.h"
+#include "game/levels/events/interface_events.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +24,8 @@ private:
     void OnUpdate() override {
         if (!_backgroundMovementEnabled)
             return;
-        const Vec2 moved = MoveTowards(GetNode().AnchoredPosition(), _targetPos, Speed * Time::Delta());
+        const Vec2 position = GetNode().AnchoredPosition();
+        const Vec2 moved = position + (_targetPos - position).Normalized() * (Speed * Time::Delta());
         GetNode().SetAnchoredPosition({std::fmod(moved.x, TileSize), std::fmod(moved.y, TileSize)});
     }
 
@@ -78,7 +79,9 @@ public:
     }
 
 private:
-    void Apply(Image& image, bool isNight) const override { image.sprite = isNight ? _nightModeSprite : _defaultSprite; }
+    void Apply(Image& image, bool isNight) const override {
+        image.sprite = isNight ? _nightModeSprite : _defaultSprite;
+    }
 
     Sprite _defaultSprite;
     Sprite _nightModeSprite;

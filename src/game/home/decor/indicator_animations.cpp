@@ -12,7 +12,7 @@ void IndicatorShakeAnimation::Prepare() {
 
 void IndicatorShakeAnimation::Animate() {
     Sequence(_indicatorTransform)
-        .Wait(static_cast<float>(Random::Shared().Range(6, 10)))
+        .Wait(static_cast<float>(Random::Shared().Int(6, 10)))
         .Append(_indicatorTransform->ShakeRotation(35, 1, {.vibrato = 15, .harmonic = true}))
         .Wait(1)
         .Loop();

@@ -8,6 +8,7 @@
 #include "game/foundation/widgets/zorla_button.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/levels/timers/normal_game_with_timer_manager.h"
 
 namespace lanternook {
 
@@ -41,6 +42,8 @@ void LevelButton::ShowNextLevel() {
         Show(LevelButtonLook::Hard, Numbered("hardLevelKey", level));
     else if (SectionManager::IsInLegendarySection())
         Show(LevelButtonLook::Legendary, Numbered("legendaryKey", LegendaryNumber()));
+    else if (NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
+        Show(LevelButtonLook::Timer, Numbered("levelKey", level));
     else
         Show(LevelButtonLook::Normal, Numbered("levelKey", level));
 }

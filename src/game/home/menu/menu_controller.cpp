@@ -14,12 +14,12 @@
 #include "game/home/menu/home_screen.h"
 #include "game/home/menu/menu_events.h"
 #include "game/levels/content/addressable_level_manager.h"
+#include "game/levels/events/interface_events.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/modules/game_module_initializer.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
-#include "game/services/settings/settings_events.h"
 
 namespace lanternook {
 
@@ -69,8 +69,10 @@ void MenuController::Subscribe() {
     _subscriptions.Add<NightModeChangedEvent>(Bind([this] { Home().ApplyNightMode(); }));
     _subscriptions.Add<MenuLockButtonsEvent>(Bind([this] { Home().SetLocked(true); }));
     _subscriptions.Add<MenuUnlockButtonsEvent>(Bind([this] { Home().SetLocked(false); }));
-    _subscriptions.Add<BackgroundInterstitialLoadingPanelEvent>(Bind(
-        [this](const BackgroundInterstitialLoadingPanelEventParameters& panel) { _adLoadingPanel->SetActive(panel.status); }));
+    _subscriptions.Add<BackgroundInterstitialLoadingPanelEvent>(
+        Bind([this](const BackgroundInterstitialLoadingPanelEventParameters& panel) {
+            _adLoadingPanel->SetActive(panel.status);
+        }));
     _subscriptions.Add<SectionInfoUpdatedEvent>(Bind([this] {
         if (Home().IsRunning())
             Home().SetBaseLevelsCatInfo();

@@ -6,9 +6,6 @@
 
 namespace lanternook {
 
-/// The stored setting has just been switched.
-struct NightModeChangedEvent : EventKey<> {};
-
 struct LanguageChangedEventParameters {
     /// The display name of the locale that is being left.
     std::string oldLanguage;
