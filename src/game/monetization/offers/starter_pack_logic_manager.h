@@ -22,6 +22,8 @@ public:
     static bool IsEndDateTimerActive();
     static DateTime GetEndDateTime();
     static TimeSpan GetRemainingTime();
+    /// A countdown ends with its last second.
+    static bool IsCountdownOver() { return GetRemainingTime().TotalSeconds() <= 1; }
     static std::vector<RewardInfo> GetStarterPackRewards();
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/foundation/widgets/zorla_text.h"
+#include "game/home/rewards/reward_info.h"
+#include "game/monetization/offers/offer_popup.h"
+
+namespace lanternook {
+
+struct StarterPackPopupView {
+    /// Each holds one reward item.
+    std::vector<Ref<Node>> rewardHolder;
+    Ref<Node> topInfoTextObject;
+    Ref<Node> topCountdownObject;
+    Ref<Node> bottomInfoTextObject;
+    Ref<ZorlaTMPText> countdownText;
+    Ref<ZorlaTMPText> purchaseButtonText;
+
+    void Describe(Fields& fields);
+};
+
+struct StarterPackPopupProperties {
+    std::vector<RewardInfo> rewardInfoList;
+    /// Where the rewards fly when the pack is bought.
+    Ref<Node> rewardAnimationTargetTransform;
+    Action purchaseCompleteAction;
+    /// After the player has closed it, or the rewards have landed. Not when the offer runs out.
+    Action closeAction;
+};
+
+/// Offers the starter pack, with as many of its rewards as there are slots. It closes itself when the offer ends.
+class StarterPackPopup final : public OfferPopup<StarterPackPopupView, StarterPackPopupProperties> {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Refresh() override;
+    void OnUpdate() override;
+    void OnPurchased(IAPProduct product) override;
+    void ShowRewards();
+
+    double _updateTime = 0;
+};
+
+} // namespace lanternook
