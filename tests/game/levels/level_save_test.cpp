@@ -1,0 +1,84 @@
+#include "game/home/unlimited_life/unlimited_life_manager.h"
+#include "game/levels/events/hint_events.h"
+#include "game/levels/save/level_progress_tracker.h"
+#include "game/levels/save/level_statistics.h"
+#include "game/levels/save/save_load_system.h"
+#include "support/level_test.h"
+
+namespace lanternook {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view StatisticsKey = "zorla_levelprogress_data_key";
+
+class LevelSave : public LevelTest {
+protected:
+    LevelSave() {
+        save.LoadLevelData();
+        Create();
+    }
+
+    SaveLoadSystem& save = Add<SaveLoadSystem>();
+    LevelProgressTracker& tracker = Add<LevelProgressTracker>();
+};
+
+TEST_F(LevelSave, StoresEveryChangeInItsFixedForm) {
+    Wait(2);
+    GlobalBus().Fire<HintUsedEvent>({TheCat(3)});
+    Wait(3);
+    Find(3);
+    GlobalBus().Fire<WrongMoveEvent>({{1.5f, -2}});
+
+    EXPECT_EQ(Preferences::GetString(Prefs::LevelSaveKey),
+              R"({"levelIndex":11,"wrongMoveCount":1,"CatData":[{"catID":3,"isCatFound":true,"isCatHinted":false}]})");
+    EXPECT_EQ(Preferences::GetString(StatisticsKey),
+              R"({"foundCatTimeInSecondsListv2":[{"Item1":3,"Item2":5,"Item3":"-3.00:-6.00","Item4":"4.00"}],)"
+              R"("zoomTimeInSecondsList":[],"hintTimeInSecondsListv2":[{"Item1":3,"Item2":2}],)"
+              R"("wrongMoveTimeInSecondsListv2":[{"Item1":5,"Item2":"1.50","Item3":"-2.00"}],)"
+              R"("gameTimeInSeconds":5,"inLevelTimeInSeconds":3,"reviveCount":0})");
+}
+
+TEST_F(LevelSave, AWrongMoveWithUnlimitedLivesLeavesNoTrace) {
+    UnlimitedLifeManager::SetUnlimitedLifeDuration(5);
+    GlobalBus().Fire<WrongMoveEvent>({});
+    EXPECT_EQ(level->wrongMoveCount, 0);
+    EXPECT_EQ(Preferences::GetString(Prefs::LevelSaveKey) + Preferences::GetString(StatisticsKey), "");
+}
+
+TEST_F(LevelSave, AFailedLevelKeepsItsFindsOnlyIfItIsRevived) {
+    Find(0);
+    GlobalBus().Fire<LevelFailedEvent>({});
+    GlobalBus().Fire<RevivedEvent>();
+    EXPECT_THAT(save.LoadLevelData().cats, SizeIs(1));
+
+    GlobalBus().Fire<LevelFailedEvent>({});
+    EXPECT_THAT(save.LoadLevelData().cats, IsEmpty());
+    EXPECT_FALSE(Prefs::LevelFailed.IsOn());
+}
+
+TEST_F(LevelSave, DamagedTextsCountAsNone) {
+    Preferences::SetString(Prefs::LevelSaveKey, R"({"levelIndex":3,"CatD)");
+    Preferences::SetString(StatisticsKey, "[1,");
+    EXPECT_EQ(save.LoadLevelData().levelIndex, 11);
+    Create();
+    EXPECT_EQ(tracker.GetLevelStatistics()->gameTimeInSeconds, 0);
+}
+
+TEST_F(LevelSave, StatisticsSurviveExtraTimeButNotAWin) {
+    Find(0);
+    GlobalBus().Fire<LevelFailedEvent>({});
+    GlobalBus().Fire<LevelStatisticsLogEvent>();
+    GlobalBus().Fire<RevivedEvent>();
+    EXPECT_THAT(tracker.GetLevelStatistics()->foundCatTimeInSecondsListv2, SizeIs(1));
+
+    GlobalBus().Fire<LevelCompleteEvent>({});
+    GlobalBus().Fire<LevelStatisticsLogEvent>();
+    GlobalBus().Fire<GoBackHomeEvent>();
+    Create();
+    EXPECT_THAT(tracker.GetLevelStatistics()->foundCatTimeInSecondsListv2, IsEmpty());
+}
+
+} // namespace
+} // namespace lanternook
