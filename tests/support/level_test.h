@@ -37,7 +37,9 @@ protected:
         return sprite;
     }
 
-    void AddCat(Vec2 at, Vec2 size = {2, 2}) { content.cats.push_back({SpriteOfSize(size), at, SpriteOfSize(size), at}); }
+    void AddCat(Vec2 at, Vec2 size = {2, 2}) {
+        content.cats.push_back({SpriteOfSize(size), at, SpriteOfSize(size), at});
+    }
 
     template <class Controller>
     Controller& Add() {

@@ -61,7 +61,13 @@ void LoadLevelFromAssetBundle(const std::string& key, const Callbacks& callbacks
     AssetBundleDownloader::DownloadAssetBundle(key, Unbound(hold), callbacks.onNotLoaded, "Level");
 }
 
-void LoadLevel(const std::string& key, bool isLocal, const Callbacks& callbacks) {
+void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
+    // Decoding a picture takes many frames, so it starts before the level is asked to appear.
+    callbacks.onLoaded = Unbound([key, onLoaded = callbacks.onLoaded.Pinned()] {
+        if (const auto level = AddressableManager::LoadedLevel(key))
+            level->picture.Warm();
+        onLoaded();
+    });
     if (isLocal)
         LoadLevelFromAddressable(key, callbacks);
     else
