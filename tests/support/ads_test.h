@@ -28,7 +28,8 @@ protected:
     /// The remote values count as fetched, and the first loads have ended.
     void StartAds(int level, bool isFetched = true) {
         SetLevel(level);
-        ServiceLocator::Register<AdManager>(New<AdManager>(Prefab::Named("offers/BannerArea").Instantiate<BannerAreaObject>(nullptr)));
+        ServiceLocator::Register<AdManager>(
+            New<AdManager>(Prefab::Named("offers/BannerArea").Instantiate<BannerAreaObject>(nullptr)));
         if (isFetched)
             GlobalBus().Fire<RemoteConfigFetchCompleteEvent>();
         Wait(3);

@@ -3,9 +3,9 @@
 #include "engine/ui/inspect.h"
 #include "game/levels/events/find_events.h"
 #include "game/levels/events/level_events.h"
-#include "support/ads_test.h"
 #include "game/monetization/banner/banner_events.h"
 #include "game/monetization/banner/banner_manager.h"
+#include "support/ads_test.h"
 
 namespace lanternook {
 namespace {

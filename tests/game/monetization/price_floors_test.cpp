@@ -1,11 +1,11 @@
+#include "device/settings.h"
 #include "engine/storage/preferences.h"
 #include "game/monetization/ads_sdk/halvo_ads.h"
+#include "game/monetization/ads_sdk/halvo_analytics.h"
 #include "game/monetization/ads_sdk/handlers/slot_map.h"
 #include "game/monetization/ads_sdk/monitor/ad_unit_state_debugger.h"
 #include "game/monetization/ads_sdk/monitor/ad_unit_state_debugger_overlay.h"
 #include "game/monetization/ads_sdk/units/halvo_ads_prefs.h"
-#include "game/monetization/ads_sdk/halvo_analytics.h"
-#include "device/settings.h"
 #include "support/backend_test.h"
 
 namespace lanternook {
@@ -29,7 +29,9 @@ std::string Rung(int index) {
 
 class LadderTest : public GameTest {
 protected:
-    void Fetch() { units.SetRemoteAdUnits(Remote().InterstitialIncrementalAdUnitData, Remote().RewardedIncrementalAdUnitData); }
+    void Fetch() {
+        units.SetRemoteAdUnits(Remote().InterstitialIncrementalAdUnitData, Remote().RewardedIncrementalAdUnitData);
+    }
     std::string Current() { return units.GetIncrementalAdUnit(Interstitial)->AdUnitId; }
 
     AdUnitService units{AdUnitService::ReadAdUnits(), nullptr};
@@ -37,7 +39,9 @@ protected:
 
 TEST_F(LadderTest, TheTableHasEveryUnitOfTheSettings) {
     for (const Settings::AdUnits& ids : {Settings::Get().androidAdUnits, Settings::Get().iosAdUnits})
-        for (const auto& list : {ids.interstitialLadder, ids.rewardedLadder, {ids.banner, ids.interstitial, ids.rewarded, ids.highFloorInterstitial}})
+        for (const auto& list : {ids.interstitialLadder,
+                                 ids.rewardedLadder,
+                                 {ids.banner, ids.interstitial, ids.rewarded, ids.highFloorInterstitial}})
             for (const std::string& id : list)
                 EXPECT_TRUE(units.GetAdUnitData(id)) << id;
     EXPECT_EQ(units.GetBannerAdUnit()->AdUnitId, Ids().banner);
@@ -83,7 +87,8 @@ TEST_F(LadderTest, AFetchStartsItAtTheMedianOfTheLastFivePrices) {
 
 TEST_F(LadderTest, ARemoteLadderKeepsOnlyItsOwnFormatsKnownUnits) {
     HalvoAdsPrefs::SetIncrementalAdUnitIndex(Interstitial, 3);
-    Tuning().InterstitialIncrementalAdUnitData = {{Rung(0), 80}, {"unknown", 1}, {Ids().rewardedLadder[0], 2}, {Rung(6), 70}};
+    Tuning().InterstitialIncrementalAdUnitData = {
+        {Rung(0), 80}, {"unknown", 1}, {Ids().rewardedLadder[0], 2}, {Rung(6), 70}};
     Fetch();
     EXPECT_EQ(Current(), Rung(6)) << "the cheapest, as the stored rung is gone";
 
@@ -144,7 +149,8 @@ protected:
     }
 
     static void SetFill(bool hasFill) {
-        DeviceScript::Get().interstitial = hasFill ? DeviceScript::Interstitial::Close : DeviceScript::Interstitial::Unavailable;
+        DeviceScript::Get().interstitial =
+            hasFill ? DeviceScript::Interstitial::Close : DeviceScript::Interstitial::Unavailable;
     }
 };
 
@@ -221,15 +227,21 @@ using MonitorTest = EngineTest;
 
 TEST_F(MonitorTest, AnAnswerGoesToTheRoleThatAskedAndTheTableLinesUp) {
     const auto monitor = New<AdUnitStateDebugger>();
-    const AdUnit rung{.AdUnitId = "0123456789abcdef", .CpmThreshold = 2.456, .AdUnitFloorType = AdUnitFloorType::IncrementalFloor};
+    const AdUnit rung{
+        .AdUnitId = "0123456789abcdef", .CpmThreshold = 2.456, .AdUnitFloorType = AdUnitFloorType::IncrementalFloor};
     monitor->RegisterAdUnit({.AdUnitId = rung.AdUnitId});
     monitor->MarkState({.state = AdUnitRuntimeState::Searching, .reason = "load_request", .adUnit = &rung});
     Wait(0.5f);
     EXPECT_EQ(monitor->GetSearchingAdUnits(Interstitial), "89abcdef | Incremental | searching for 0.5s");
 
-    monitor->MarkState({.state = AdUnitRuntimeState::Loaded, .reason = "loaded_callback", .adUnitId = rung.AdUnitId, .revenue = 0.0025});
-    EXPECT_EQ(monitor->GetAlignedHeader(Interstitial), "AdUnitId(Last8) | FloorType   | CPMValue | Status    | Loaded | Shown | Failed");
-    EXPECT_EQ(monitor->GetAlignedLine(Interstitial, 0), "89abcdef        | Incremental | 2.46     | Loaded    | 1      | 0     | 0     ");
+    monitor->MarkState({.state = AdUnitRuntimeState::Loaded,
+                        .reason = "loaded_callback",
+                        .adUnitId = rung.AdUnitId,
+                        .revenue = 0.0025});
+    EXPECT_EQ(monitor->GetAlignedHeader(Interstitial),
+              "AdUnitId(Last8) | FloorType   | CPMValue | Status    | Loaded | Shown | Failed");
+    EXPECT_EQ(monitor->GetAlignedLine(Interstitial, 0),
+              "89abcdef        | Incremental | 2.46     | Loaded    | 1      | 0     | 0     ");
     EXPECT_THAT(monitor->GetAlignedLine(Interstitial, 1), HasSubstr("NoFloor     | 0        | NotLoaded"));
     EXPECT_EQ(monitor->GetAlignedLine(Interstitial, 2), "");
     EXPECT_EQ(monitor->GetRecentEventsLatestFirst(9),
