@@ -35,6 +35,7 @@ struct State {
     std::deque<Event> events;
     Fingers fingers;
     WheelPinch pinch;
+    float wheelNotches = 0;
     PointerRouter router;
     std::vector<Touch> touches;
     bool hasEndedAFinger = false;
@@ -45,6 +46,7 @@ struct State {
 void State::BeginFrame() {
     fingers.BeginFrame();
     hasEndedAFinger = false;
+    wheelNotches = 0;
     if (isModal)
         fingers.Cancel();
     while (!events.empty() && !MustWait(events.front())) {
@@ -81,8 +83,10 @@ void State::Apply(const Event& event) {
         fingers.Cancel();
         return router.Cancel();
     case Kind::Wheel:
-        if (!PointerRouter::Wheel(event.position, event.notches))
+        if (!PointerRouter::Wheel(event.position, event.notches)) {
             pinch.Turn(event.position, event.notches.y);
+            wheelNotches += event.notches.y;
+        }
         return;
     case Kind::Type:
         if (TextInput* const input = TextInput::Focused())
@@ -138,6 +142,10 @@ bool Input::IsOverInterface(int touchIndex) {
     if (!input.pinch.Touches().empty())
         return HitTest(input.pinch.Pointer()) != nullptr;
     return input.fingers.All()[touchIndex].isOverInterface;
+}
+
+WheelTurn Input::Wheel() {
+    return {Global<State>().pinch.Pointer(), Global<State>().wheelNotches};
 }
 
 bool Input::IsMouseInUse() {

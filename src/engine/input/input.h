@@ -18,6 +18,11 @@ struct Touch {
     Vec2 delta;
 };
 
+struct WheelTurn {
+    Vec2 pointer;
+    float notches = 0;
+};
+
 /// This frame's fingers. Input is polled and never consumed: the interface and the game see the same touches. The mouse
 /// is a finger, and its wheel a pinch about the pointer.
 class Input {
@@ -32,6 +37,8 @@ public:
     static std::span<const Touch> Touches();
     /// Whether the touch at this place in the list is over something of the interface that takes taps.
     static bool IsOverInterface(int touchIndex = 0);
+    /// What the wheel added to its pinch in this frame.
+    static WheelTurn Wheel();
     /// Whether the player last used a mouse or touchpad rather than a touch screen.
     static bool IsMouseInUse();
 
