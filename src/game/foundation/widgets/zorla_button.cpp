@@ -48,6 +48,11 @@ void ZorlaButton::RemoveAllListeners() {
         clicked.Remove(onClick);
 }
 
+void ZorlaButton::SetListener(const Action& onClick) {
+    RemoveAllListeners();
+    AddListener(onClick);
+}
+
 void ZorlaButton::Describe(Fields& fields) {
     Button::Describe(fields);
     fields("bgRectTransform", bgRectTransform);

@@ -14,6 +14,8 @@ public:
     void AddListener(const Action& onClick);
     /// Only those that `AddListener` added: the click sound and a template's handler stay.
     void RemoveAllListeners();
+    /// Takes the button over from whoever listened before.
+    void SetListener(const Action& onClick);
 
     void Describe(Fields& fields) override;
 

@@ -1,0 +1,68 @@
+#include "game/level_ui/hud/game_ui_mono_properties.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
+#include "game/level_ui/opening/daily_level_start_panel.h"
+#include "game/level_ui/widgets/background_scan_button.h"
+#include "game/level_ui/widgets/cat_faces.h"
+#include "game/level_ui/widgets/hint_button.h"
+#include "game/level_ui/widgets/in_game_tutorial_panel.h"
+#include "game/level_ui/widgets/life_holder.h"
+#include "game/level_ui/widgets/rewarded_video_button.h"
+
+namespace lanternook {
+
+const ComponentTypes<GameUIMonoProperties> Types;
+
+void GameUIMonoProperties::SetInGameButtonsInteractable(bool interactable) const {
+    inGameSettingsButton->interactable = interactable;
+    backgroundScanButton->interactable = interactable;
+    hintButton->button->interactable = interactable;
+}
+
+void GameUIMonoProperties::Describe(Fields& fields) {
+    fields("gameScene", gameScene);
+    fields("topCanvas", topCanvas);
+    fields("popupHolder", popupHolder);
+    fields("saveCatTopUIRectTransform", saveCatTopUIRectTransform);
+
+    fields("inGameCatGoalTextHolderTransform", inGameCatGoalTextHolderTransform);
+    fields("inGameCatGoalObject", inGameCatGoalObject);
+    fields("catCountHolderCanvas", catCountHolderCanvas);
+    fields("inGameCatGoalBGImage", inGameCatGoalBGImage);
+    fields("inGameCatGoalFaceIcon", inGameCatGoalFaceIcon);
+    fields("catGoalText", catGoalText);
+    fields("catStreakHolder", catStreakHolder);
+    fields("catStreakHolderText", catStreakHolderText);
+    fields("catFoundCongratulationsText", catFoundCongratulationsText);
+
+    fields("dailyInGameButtonHolder", dailyInGameButtonHolder);
+    fields("dailyInGameButtonCanvas", dailyInGameButtonCanvas);
+    fields("dailyTimerIconRectTransform", dailyTimerIconRectTransform);
+    fields("dailyInGameCounterText", dailyInGameCounterText);
+    fields("dailyInGameRedCounterHolderImage", dailyInGameRedCounterHolderImage);
+    fields("dailyInGameTimerParticle", dailyInGameTimerParticle);
+
+    fields("lifeHolder", lifeHolder);
+    fields("hintButton", hintButton);
+    fields("inGameRewardedButtonObject", inGameRewardedButtonObject);
+    fields("inGameRocketButton", inGameRocketButton);
+    fields("inGameRocketButtonCanvas", inGameRocketButtonCanvas);
+    fields("inGameRocketCountText", inGameRocketCountText);
+    fields("inGameSettingsButton", inGameSettingsButton);
+    fields("cheatLevelCompleteButton", cheatLevelCompleteButton);
+    fields("backgroundScanButton", backgroundScanButton);
+    fields("backgroundScanButtonController", backgroundScanButtonController);
+    fields("backgroundScanButtonCanvas", backgroundScanButtonCanvas);
+
+    fields("dailyLevelStartPanel", dailyLevelStartPanel);
+    fields("inGameTutorialPanel", inGameTutorialPanel);
+
+    fields("levelFinishRibbonObject", levelFinishRibbonObject);
+    fields("levelFinishOverlayImage", levelFinishOverlayImage);
+    fields("levelFinishParticleHolder", levelFinishParticleHolder);
+    fields("levelFinishRibbonImage", levelFinishRibbonImage);
+    fields("levelFinishRibbonTextController", levelFinishRibbonTextController);
+}
+
+} // namespace lanternook

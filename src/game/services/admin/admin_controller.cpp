@@ -1,0 +1,43 @@
+#include "game/services/admin/admin_controller.h"
+
+#include "device/device_info.h"
+#include "engine/core/global.h"
+#include "engine/core/strings.h"
+#include "game/foundation/events/event_bus.h"
+#include "game/foundation/remote/remote_events.h"
+#include "game/foundation/remote/remote_values.h"
+
+namespace lanternook {
+namespace {
+
+struct State {
+    bool isAdmin = false;
+    bool showObjectiveClickAreas = false;
+};
+
+void SetAdminStatus() {
+    if (std::ranges::count(Split(Remote().AdminIdfa, ','), Device::Info().UniqueId()) > 0)
+        Global<State>().isAdmin = true;
+}
+
+} // namespace
+
+void AdminController::Initialize() {
+    GlobalBus().Subscribe<RemoteConfigInitializedEvent>(&SetAdminStatus);
+    GlobalBus().Subscribe<RemoteConfigFetchCompleteEvent>(&SetAdminStatus);
+}
+
+bool AdminController::IsAdmin() {
+    return Global<State>().isAdmin;
+}
+
+void AdminController::ToggleObjectiveClickAreas() {
+    bool& areShown = Global<State>().showObjectiveClickAreas;
+    areShown = !areShown;
+}
+
+bool AdminController::ShowCatClickArea() {
+    return IsAdmin() && Global<State>().showObjectiveClickAreas;
+}
+
+} // namespace lanternook
