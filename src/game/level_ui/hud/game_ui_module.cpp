@@ -1,0 +1,28 @@
+#include "game/level_ui/hud/game_ui_module.h"
+
+#include "game/level_ui/hud/hud_boosters.h"
+#include "game/level_ui/hud/hud_buttons.h"
+#include "game/level_ui/hud/hud_counters.h"
+#include "game/level_ui/hud/hud_look.h"
+#include "game/level_ui/hud/hud_praise.h"
+#include "game/level_ui/hud/hud_tutorials.h"
+#include "game/levels/feedback/theme_manager.h"
+
+namespace lanternook {
+
+void GameUIModule::Initialize() {
+    Add<HudLook>();
+    Add<HudCounters>();
+    Add<HudPraise>();
+    Add<HudButtons>();
+    Add<HudBoosters>();
+    Add<HudTutorials>();
+    _themeManager = New<ThemeManager>(nullptr);
+}
+
+void GameUIModule::Destruct() {
+    HudModule::Destruct();
+    _themeManager->Destruct();
+}
+
+} // namespace lanternook

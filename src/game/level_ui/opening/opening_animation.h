@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "game/level_ui/hud/hud_animation.h"
+
+namespace lanternook {
+
+/// What the openings of all kinds of level are made of. Building one sends the counter and the side buttons off
+/// screen.
+class OpeningAnimation : public HudAnimation {
+public:
+    explicit OpeningAnimation(Ref<GameUIMonoProperties> ui);
+
+protected:
+    /// Locks the buttons and shows the whole picture, with no timer.
+    void PrepareZoom() const;
+    /// Zooms in unless the player does, slides the counter and the rockets in, unlocks the buttons and completes.
+    void AppendZoom(Sequence& sequence, float extraZoom = 0);
+
+    /// Locks the buttons, puts the HUD in place and readies the countdown panel, over a picture not yet to be seen.
+    void PrepareCountdown(float backgroundAlpha) const;
+    Sequence& AppendPictureFadeIn(Sequence& sequence) const;
+
+private:
+    void PreparePicture() const;
+    Tween CreateInterruptibleZoomTween(float targetScale, float duration) const;
+};
+
+} // namespace lanternook
