@@ -21,6 +21,7 @@
 #include "game/monetization/offers/starter_pack_logic_manager.h"
 #include "game/services/backend/facebook_manager.h"
 #include "game/services/backend/firebase_manager.h"
+#include "game/services/admin/admin_controller.h"
 
 namespace lanternook {
 namespace {
@@ -76,6 +77,7 @@ class LoaderScript final : public Component {
         Service<FontManager>().SetTextFontProperties(*_loadingInfoText);
         _loadingInfoText->SetKey("loadingTextKey");
 
+        AdminController::Initialize();
         GlobalBus().Subscribe<RemoteConfigInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
         GlobalBus().Subscribe<FirebaseInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
     }

@@ -9,6 +9,10 @@
 #include "game/level_ui/widgets/in_game_tutorial_panel.h"
 #include "game/level_ui/widgets/life_holder.h"
 #include "game/level_ui/widgets/rewarded_video_button.h"
+#include "game/home/level_flow/level_start_panel.h"
+#include "game/home/menu/menu_controller.h"
+#include "game/foundation/service_locator.h"
+#include "game/foundation/widgets/toast_message.h"
 
 namespace lanternook {
 
@@ -20,7 +24,23 @@ void GameUIMonoProperties::SetInGameButtonsInteractable(bool interactable) const
     hintButton->button->interactable = interactable;
 }
 
+void GameUIMonoProperties::SetCountersOrder(int order) const {
+    catCountHolderCanvas->order = order;
+    dailyInGameButtonCanvas->order = order;
+}
+
+void GameUIMonoProperties::OpenMenu() const {
+    gameScene->Hide();
+    menuScene->OpenMenuFromGame();
+}
+
+void GameUIMonoProperties::ShowToast(std::string message) const {
+    Service<ToastMessageController>().ShowToastMessage(topCanvas, std::move(message), nullptr,
+                                                       ToastMessageTargetDirection::UP);
+}
+
 void GameUIMonoProperties::Describe(Fields& fields) {
+    fields("menuScene", menuScene);
     fields("gameScene", gameScene);
     fields("topCanvas", topCanvas);
     fields("popupHolder", popupHolder);
@@ -55,6 +75,8 @@ void GameUIMonoProperties::Describe(Fields& fields) {
     fields("backgroundScanButtonController", backgroundScanButtonController);
     fields("backgroundScanButtonCanvas", backgroundScanButtonCanvas);
 
+    fields("levelStartPanel", levelStartPanel);
+    fields("levelLoadingPanel", levelLoadingPanel);
     fields("dailyLevelStartPanel", dailyLevelStartPanel);
     fields("inGameTutorialPanel", inGameTutorialPanel);
 

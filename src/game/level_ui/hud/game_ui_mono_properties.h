@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace lanternook {
 
 class BackgroundScanButton;
@@ -12,7 +14,9 @@ class HintButton;
 class Image;
 class InGameTutorialPanel;
 class LevelInfo;
+class LevelStartPanel;
 class LifeHolder;
+class MenuController;
 class RewardedVideoButton;
 class RibbonTextController;
 class ZorlaButton;
@@ -23,9 +27,15 @@ class GameUIMonoProperties final : public Component {
 public:
     /// The settings, scan and hint buttons.
     void SetInGameButtonsInteractable(bool interactable) const;
+    /// The drawing order of the cat counter and the timer.
+    void SetCountersOrder(int order) const;
+    /// Hides the level's screen and returns to the home screen.
+    void OpenMenu() const;
+    void ShowToast(std::string message) const;
 
     void Describe(Fields& fields) override;
 
+    Ref<MenuController> menuScene;
     Ref<Node> gameScene;
     Ref<Node> topCanvas;
     Ref<Node> popupHolder;
@@ -65,6 +75,8 @@ public:
     Ref<Canvas> backgroundScanButtonCanvas;
 
     // Panels.
+    Ref<LevelStartPanel> levelStartPanel;
+    Ref<Node> levelLoadingPanel;
     Ref<DailyLevelStartPanel> dailyLevelStartPanel;
     Ref<InGameTutorialPanel> inGameTutorialPanel;
 

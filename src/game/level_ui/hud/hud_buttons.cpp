@@ -2,8 +2,6 @@
 
 #include "engine/text/localization.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
-#include "game/foundation/service_locator.h"
-#include "game/foundation/widgets/toast_message.h"
 #include "game/level_ui/hud/level_finish_animation.h"
 #include "game/level_ui/widgets/hint_button.h"
 #include "game/levels/events/hint_events.h"
@@ -11,6 +9,12 @@
 #include "game/levels/events/timer_events.h"
 #include "game/monetization/ads/ad_events.h"
 #include "game/services/admin/admin_controller.h"
+#include "game/foundation/popups/popup_manager.h"
+#include "game/foundation/remote/remote_values.h"
+#include "game/monetization/banner/banner_events.h"
+#include "game/monetization/offers/hint_popup.h"
+#include "game/monetization/offers/no_ads_popup.h"
+#include "game/monetization/offers/subscription_logic_manager.h"
 
 namespace lanternook {
 namespace {
@@ -21,15 +25,17 @@ bool MayCheat() {
 
 void OnCheatButtonClicked() {
     if (MayCheat())
-        GlobalBus().Fire<LevelCompleteCheatEvent>();
+        Announce<LevelCompleteCheatEvent>();
 }
 
 } // namespace
 
 void HudButtons::Initialize() {
     _subscriptions.Add<GameStateChangedEvent>(Bind(&HudButtons::OnGameStateChanged));
+    _subscriptions.Add<OnHintPopupButtonClickedEvent>(Bind(&HudButtons::OnHintPopupClicked));
+    _subscriptions.Add<BannerAreaCloseButtonClicked>(Bind(&HudButtons::OnBannerCloseButtonClicked));
     _subscriptions.Add<RewardedVideoFailEvent>(Bind([this](const RewardedVideoFailEventParameters& failure) {
-        ShowLevelToast(*_ui, Localization::Get(failure.infoKey));
+        _ui->ShowToast(Localization::Get(failure.infoKey));
     }));
 
     _ui->hintButton->button->SetListener(
@@ -45,9 +51,25 @@ void HudButtons::OnGameStateChanged() {
     _ui->backgroundScanButton->interactable = _gameState->Is(IDLE, TUTORIAL_PANEL);
 }
 
-void ShowLevelToast(const GameUIMonoProperties& ui, std::string message) {
-    Service<ToastMessageController>().ShowToastMessage(ui.topCanvas, std::move(message), nullptr,
-                                                       ToastMessageTargetDirection::UP);
+void HudButtons::SettingsHomeButtonAction() {
+    New<LevelEndAnimation>(_ui)->Play(_ui->Bind(&GameUIMonoProperties::OpenMenu));
+    Announce<GoBackHomeEvent>();
+}
+
+void HudButtons::OnHintPopupClicked() {
+    const Action onClosed = Bind([this] {
+        _ui->hintButton->SetHolderStatus();
+        Announce<GameContinueEvent>();
+    });
+    Announce<GamePauseEvent>();
+    Popups().OpenPopup<HintPopup>(
+        {.rewardAnimationTargetTransform = _ui->hintButton->animationItemParent, .closeAction = onClosed}, _ui->popupHolder);
+}
+
+void HudButtons::OnBannerCloseButtonClicked() {
+    const NoAdConfig& noAds = Remote().NoAdConfig;
+    if (!SubscriptionLogicManager::IsSubscriptionAvailable() && (noAds.MenuButtonActive || noAds.EndgameButtonActive))
+        Popups().OpenPopup<NoAdsPopup>({}, _ui->popupHolder);
 }
 
 } // namespace lanternook

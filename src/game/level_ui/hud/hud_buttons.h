@@ -19,7 +19,4 @@ private:
     void OnBannerCloseButtonClicked();
 };
 
-/// Shows a toast near the top of the level's screen.
-void ShowLevelToast(const GameUIMonoProperties& ui, std::string message);
-
 } // namespace lanternook

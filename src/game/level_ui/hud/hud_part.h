@@ -5,6 +5,7 @@
 #include "game/level_ui/hud/game_ui_properties.h"
 #include "game/levels/modules/game_state.h"
 #include "game/levels/modules/module.h"
+#include "game/foundation/events/announce.h"
 
 namespace lanternook {
 

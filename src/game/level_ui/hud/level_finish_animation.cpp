@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/foundation/audio/audio_manager.h"
-#include "game/foundation/events/event_bus.h"
+#include "game/foundation/events/announce.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/levels/events/interface_events.h"
 

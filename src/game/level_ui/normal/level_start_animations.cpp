@@ -7,13 +7,12 @@
 namespace lanternook {
 namespace {
 
-constexpr float PanelAlpha = 252 / 255.f;
 /// The onboarding starts closer to its first cat.
 constexpr float TutorialExtraZoom = 0.3f;
 
 void ShowStartPanel(LevelStartPanel& panel) {
     panel.Initialize();
-    panel.levelStartPanelBackground->SetAlpha(PanelAlpha);
+    panel.levelStartPanelBackground->SetAlpha(LevelStartPanel::CoverAlpha);
     panel.ResetCatHolder();
     panel.SetActive(true);
 }
@@ -36,7 +35,7 @@ void LevelStartAnimations::Animate() {
 }
 
 void LevelStartWithTimerAnimation::Prepare() {
-    PrepareCountdown(PanelAlpha);
+    PrepareCountdown(LevelStartPanel::CoverAlpha);
     ShowStartPanel(*_ui->levelStartPanel);
 }
 

@@ -3,11 +3,15 @@
 #include "engine/scene/fields.h"
 #include "game/foundation/screen/screen_rotation_manager.h"
 #include "game/levels/modules/game_logic_module.h"
+#include "game/level_ui/hud/game_ui_module.h"
+#include "game/level_ui/normal/normal_game_ui_module.h"
 
 namespace lanternook {
 
 void GameModuleInitializer::InitializeNormalGameModules() {
     BeginSet();
+    Add<GameUIModule>(InterfaceProperties());
+    Add<NormalGameUIModule>(InterfaceProperties());
     Add<GameLogicModule>(LogicProperties());
 }
 
@@ -19,6 +23,10 @@ void GameModuleInitializer::BeginSet() {
     DestructSet();
     _gameState = std::make_shared<GameState>();
     ScreenRotationManager::SetGameState(_gameState);
+}
+
+GameUIProperties GameModuleInitializer::InterfaceProperties() const {
+    return {.gameState = _gameState, .gameUIMonoProperties = _gameUIMonoProperties};
 }
 
 GameLogicModuleProperties GameModuleInitializer::LogicProperties() {
@@ -37,6 +45,7 @@ void GameModuleInitializer::DestructSet() {
 }
 
 void GameModuleInitializer::Describe(Fields& fields) {
+    fields("gameUIMonoProperties", _gameUIMonoProperties);
     fields("gameLogicMonoProperties", _gameLogicMonoProperties);
 }
 

@@ -7,6 +7,7 @@
 namespace lanternook {
 
 class GameUIMonoProperties;
+struct GameUIProperties;
 
 /// Builds the set of modules that one kind of game is played with, and tears it down. At most one set exists at a time.
 /// Modules hear an event in the order they were built; the logic module comes last, since it creates the level, and
@@ -36,6 +37,7 @@ private:
         _modules.push_back(module);
         module->Initialize();
     }
+    GameUIProperties InterfaceProperties() const;
     GameLogicModuleProperties LogicProperties();
     void DestructSet();
 
