@@ -19,9 +19,9 @@
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/monetization/offers/starter_pack_logic_manager.h"
+#include "game/services/admin/admin_controller.h"
 #include "game/services/backend/facebook_manager.h"
 #include "game/services/backend/firebase_manager.h"
-#include "game/services/admin/admin_controller.h"
 
 namespace lanternook {
 namespace {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/service_locator.h"
+#include "game/foundation/widgets/toast_message.h"
+#include "game/home/level_flow/level_start_panel.h"
+#include "game/home/menu/menu_controller.h"
 #include "game/level_ui/opening/daily_level_start_panel.h"
 #include "game/level_ui/widgets/background_scan_button.h"
 #include "game/level_ui/widgets/cat_faces.h"
@@ -9,10 +13,6 @@
 #include "game/level_ui/widgets/in_game_tutorial_panel.h"
 #include "game/level_ui/widgets/life_holder.h"
 #include "game/level_ui/widgets/rewarded_video_button.h"
-#include "game/home/level_flow/level_start_panel.h"
-#include "game/home/menu/menu_controller.h"
-#include "game/foundation/service_locator.h"
-#include "game/foundation/widgets/toast_message.h"
 
 namespace lanternook {
 

@@ -86,7 +86,8 @@ void InGameRewardedHintGainAnimation::AddHint(Sequence& sequence, int index) {
 
     const float appears = 0.75f + 0.1f * static_cast<float>(index);
     const float hops = FirstHopTime + HopInterval * static_cast<float>(index);
-    const auto path = AnimationCurvePointGenerator::GetQuadraticBezierPoints(start, {start.x / 2, start.y + HopHeight}, {});
+    const auto path =
+        AnimationCurvePointGenerator::GetQuadraticBezierPoints(start, {start.x / 2, start.y + HopHeight}, {});
     sequence.Insert(appears, item.PunchScale(0.25f, 0.5f))
         .Insert(appears, image.FadeTo(1, 0.15f))
         .Insert(hops, item.FollowLocalPath(path, HopDuration).Ease(Ease::InOutQuad))

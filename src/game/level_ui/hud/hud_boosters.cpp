@@ -63,7 +63,9 @@ void HudBoosters::OnRocketHolderStatusChange(const RocketHolderStatusEventParame
 void HudBoosters::OnRocketUsed(const RocketUsedEventParameters& rocket) {
     ShowRockets(0);
     if (rocket.isLastOne)
-        SideButton::SlideOut(_ui->inGameRocketButton->GetNode()).Delay(0.1f).OnComplete(&Announce<RocketHolderExitEvent>);
+        SideButton::SlideOut(_ui->inGameRocketButton->GetNode())
+            .Delay(0.1f)
+            .OnComplete(&Announce<RocketHolderExitEvent>);
 }
 
 void HudBoosters::ShowRockets(float iconAlpha) {

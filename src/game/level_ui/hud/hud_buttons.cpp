@@ -1,20 +1,20 @@
 #include "game/level_ui/hud/hud_buttons.h"
 
 #include "engine/text/localization.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_values.h"
 #include "game/level_ui/hud/level_finish_animation.h"
 #include "game/level_ui/widgets/hint_button.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/events/timer_events.h"
 #include "game/monetization/ads/ad_events.h"
-#include "game/services/admin/admin_controller.h"
-#include "game/foundation/popups/popup_manager.h"
-#include "game/foundation/remote/remote_values.h"
 #include "game/monetization/banner/banner_events.h"
 #include "game/monetization/offers/hint_popup.h"
 #include "game/monetization/offers/no_ads_popup.h"
 #include "game/monetization/offers/subscription_logic_manager.h"
+#include "game/services/admin/admin_controller.h"
 
 namespace lanternook {
 namespace {
@@ -63,7 +63,8 @@ void HudButtons::OnHintPopupClicked() {
     });
     Announce<GamePauseEvent>();
     Popups().OpenPopup<HintPopup>(
-        {.rewardAnimationTargetTransform = _ui->hintButton->animationItemParent, .closeAction = onClosed}, _ui->popupHolder);
+        {.rewardAnimationTargetTransform = _ui->hintButton->animationItemParent, .closeAction = onClosed},
+        _ui->popupHolder);
 }
 
 void HudButtons::OnBannerCloseButtonClicked() {

@@ -80,7 +80,9 @@ void HudCounters::CatHolderStreakAnimation(const CatFoundStreakEventParameter& s
 }
 
 TweenHandle CatCounterTextUpdateAnimation(Node& catCounterIcon) {
-    return Sequence(Ref(catCounterIcon)).Append(catCounterIcon.ScaleTo(0.4f, 0.15f)).Append(catCounterIcon.ScaleTo(0.33f, 0.15f));
+    return Sequence(Ref(catCounterIcon))
+        .Append(catCounterIcon.ScaleTo(0.4f, 0.15f))
+        .Append(catCounterIcon.ScaleTo(0.33f, 0.15f));
 }
 
 } // namespace lanternook

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/foundation/events/announce.h"
 #include "game/foundation/events/subscriptions.h"
 #include "game/level_ui/hud/game_ui_mono_properties.h"
 #include "game/level_ui/hud/game_ui_properties.h"
 #include "game/levels/modules/game_state.h"
 #include "game/levels/modules/module.h"
-#include "game/foundation/events/announce.h"
 
 namespace lanternook {
 

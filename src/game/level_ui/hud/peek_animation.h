@@ -8,7 +8,8 @@ namespace lanternook {
 /// A cat rises from behind the play button and puts its paws on the edge, to announce a special level.
 class PeekAnimation final : public IAnimation {
 public:
-    PeekAnimation(Ref<Node> catFace, Ref<Node> pawHolder) : _catFace(std::move(catFace)), _pawHolder(std::move(pawHolder)) {}
+    PeekAnimation(Ref<Node> catFace, Ref<Node> pawHolder)
+        : _catFace(std::move(catFace)), _pawHolder(std::move(pawHolder)) {}
 
     void Prepare() override;
     void Animate() override;

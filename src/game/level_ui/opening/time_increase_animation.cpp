@@ -42,7 +42,8 @@ void TimeIncreaseAnimation::Animate() {
     const Node& timer = *_ui->dailyTimerIconRectTransform;
     const Vec2 from = icon.Position();
     const Vec2 to = timer.Position();
-    const auto path = AnimationCurvePointGenerator::GetQuadraticBezierPoints(from, {from.x - FlightBend, (from.y + to.y) / 2}, to);
+    const auto path =
+        AnimationCurvePointGenerator::GetQuadraticBezierPoints(from, {from.x - FlightBend, (from.y + to.y) / 2}, to);
 
     _prepareSequence.Kill();
     panel.tapToContinueButton->interactable = false;

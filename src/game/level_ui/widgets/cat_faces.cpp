@@ -10,7 +10,13 @@ const ComponentTypes<CatCounterFaceController, CatFaceController> Types;
 TweenHandle Blink(Image& face, const Sprite& opened, const Sprite& closed, float pauseBefore, float pauseAfter) {
     const auto showing = [&face](const Sprite& sprite) { return face.Bind([&face, sprite] { face.sprite = sprite; }); };
     face.sprite = opened;
-    return Sequence(face).Wait(pauseBefore).Then(showing(closed)).Wait(0.25f).Then(showing(opened)).Wait(pauseAfter).Loop();
+    return Sequence(face)
+        .Wait(pauseBefore)
+        .Then(showing(closed))
+        .Wait(0.25f)
+        .Then(showing(opened))
+        .Wait(pauseAfter)
+        .Loop();
 }
 
 void CatCounterFaceController::SetFaceProperties(CatFaceType type) {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "game/foundation/screen/screen_rotation_manager.h"
-#include "game/levels/modules/game_logic_module.h"
 #include "game/level_ui/hud/game_ui_module.h"
 #include "game/level_ui/normal/normal_game_ui_module.h"
+#include "game/levels/modules/game_logic_module.h"
 
 namespace lanternook {
 
