@@ -4,6 +4,7 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/home/rewards/reward_controller.h"
 #include "game/home/rocket/rocket_game_controller.h"
+#include "game/level_ui/goal_strip/glimmerly_top_controller.h"
 #include "game/levels/feedback/level_theme_particle_controller.h"
 #include "game/levels/find/find_cat_controller.h"
 #include "game/levels/offer/in_game_rewarded_controller.h"
@@ -35,6 +36,7 @@ void GameLogicModule::Assemble() {
     AddSharedControllers();
     Add<RocketGameController>();
     Add<LevelThemeParticleController>();
+    Add<GlimmerlyTopController>();
     Add<GlimmerlyFindCatController>();
 }
 

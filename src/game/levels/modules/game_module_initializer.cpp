@@ -5,6 +5,7 @@
 #include "game/level_ui/hud/game_ui_module.h"
 #include "game/level_ui/normal/normal_game_ui_module.h"
 #include "game/levels/modules/game_logic_module.h"
+#include "game/levels/picture/background_module.h"
 
 namespace lanternook {
 
@@ -23,6 +24,7 @@ void GameModuleInitializer::BeginSet() {
     DestructSet();
     _gameState = std::make_shared<GameState>();
     ScreenRotationManager::SetGameState(_gameState);
+    Add<BackgroundModule>(BackgroundModuleProperties{.gameState = _gameState});
 }
 
 GameUIProperties GameModuleInitializer::InterfaceProperties() const {

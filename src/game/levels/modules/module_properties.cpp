@@ -1,6 +1,7 @@
 #include "game/levels/modules/module_properties.h"
 
 #include "engine/scene/fields.h"
+#include "game/level_ui/goal_strip/goal_scroll_view.h"
 
 namespace lanternook {
 
@@ -16,6 +17,7 @@ void GameLogicMonoProperties::Describe(Fields& fields) {
     fields("snowParticleObject", snowParticleObject);
     fields("rainParticleObject", rainParticleObject);
     fields("leavesParticleObject", leavesParticleObject);
+    fields("goalScrollView", goalScrollView);
 }
 
 const ComponentTypes<GameLogicMonoProperties> Types;
