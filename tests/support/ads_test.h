@@ -6,7 +6,6 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/startup/lod_manager.h"
-#include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads/interstitial_interval_manager.h"
 #include "game/monetization/banner/banner_area_object.h"
@@ -20,7 +19,6 @@ class AdsTest : public InterfaceTest {
 protected:
     AdsTest() {
         const LODManager scored;
-        SectionManager::Initialize();
         ServiceLocator::Register<AdjustManager>(std::make_shared<AdjustManager>());
         InterstitialIntervalManager::Initialize();
     }
@@ -37,7 +35,7 @@ protected:
 
     static AdManager& Ads() { return Service<AdManager>(); }
     static DeviceScript& Script() { return DeviceScript::Get(); }
-    static void SetLevel(int level) { PlayerPrefsManager::SetLevel(level); }
+    static void SetLevel(int level) { PlayerPrefsManager::SetNormalLevel(level); }
 
     /// Lets an ad run to its end, and returns the formats that have been on screen since the last time.
     static std::vector<std::string> Shown() {

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "game/foundation/constants.h"
 #include "game/foundation/events/event_bus.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/levels/events/level_events.h"
 #include "game/monetization/banner/banner_events.h"
 #include "game/monetization/banner/banner_manager.h"
@@ -49,7 +50,8 @@ bool BannerAreaObject::IsBannerAreaActive() const {
 }
 
 void BannerAreaObject::OnCloseButtonClicked() {
-    if (!_gameState)
+    // The button stands in front of the dim panel, so it has to keep out of a popup's way by itself.
+    if (!_gameState || !Popups().OpenedPopups().empty())
         return;
     const GameStateType state = _gameState->currentGameState;
     if (state == GameStateType::IDLE || state == GameStateType::MINI_GAME)

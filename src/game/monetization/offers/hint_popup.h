@@ -1,14 +1,15 @@
 #pragma once
 
 #include "game/foundation/widgets/zorla_text.h"
+#include "game/home/rewards/views/reward_item.h"
 #include "game/monetization/offers/offer_popup.h"
 
 namespace lanternook {
 
 /// Each list has the small pack first.
 struct HintPopupView {
-    /// Each holds one reward item.
     std::vector<Ref<Node>> productHolders;
+    std::vector<Ref<HintPopupProductItem>> productItems;
     std::vector<Ref<ZorlaTMPText>> productPurchaseButtonTexts;
 
     void Describe(Fields& fields);

@@ -1,6 +1,7 @@
 #include "game/monetization/offers/starter_pack_popup.h"
 
 #include "engine/core/time.h"
+#include "game/home/rewards/views/reward_flights.h"
 #include "game/monetization/offers/starter_pack_logic_manager.h"
 #include "game/monetization/purchases/iap_manager.h"
 
@@ -10,6 +11,7 @@ const ComponentTypes<StarterPackPopup> Types;
 
 void StarterPackPopupView::Describe(Fields& fields) {
     fields("rewardHolder", rewardHolder);
+    fields("starterPackRewardItems", starterPackRewardItems);
     fields("topInfoTextObject", topInfoTextObject);
     fields("topCountdownObject", topCountdownObject);
     fields("bottomInfoTextObject", bottomInfoTextObject);
@@ -33,8 +35,9 @@ void StarterPackPopup::Refresh() {
 }
 
 void StarterPackPopup::ShowRewards() {
+    _activeRewardItems = FillRewardItems(_view.starterPackRewardItems, _properties.rewardInfoList);
     for (std::size_t slot = 0; slot < _view.rewardHolder.size(); ++slot)
-        _view.rewardHolder[slot]->SetActive(slot < _properties.rewardInfoList.size());
+        _view.rewardHolder[slot]->SetActive(slot < _activeRewardItems.size());
 }
 
 void StarterPackPopup::OnUpdate() {
@@ -49,8 +52,10 @@ void StarterPackPopup::OnUpdate() {
 void StarterPackPopup::OnPurchased(IAPProduct product) {
     if (product != IAPProduct::STARTER_PACK)
         return;
+    RewardItemAnimationController::FlyRewards(_activeRewardItems, GetNode().Parent(),
+                                              _properties.rewardAnimationTargetTransform, _properties.closeAction);
     _properties.purchaseCompleteAction();
-    OnCloseButtonClicked();
+    CloseSelf();
 }
 
 } // namespace lanternook

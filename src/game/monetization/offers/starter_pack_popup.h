@@ -1,14 +1,15 @@
 #pragma once
 
 #include "game/foundation/widgets/zorla_text.h"
-#include "game/home/rewards/reward_info.h"
+#include "game/home/rewards/views/reward_item.h"
 #include "game/monetization/offers/offer_popup.h"
 
 namespace lanternook {
 
 struct StarterPackPopupView {
-    /// Each holds one reward item.
     std::vector<Ref<Node>> rewardHolder;
+    /// One in each holder.
+    std::vector<Ref<StarterPackRewardItem>> starterPackRewardItems;
     Ref<Node> topInfoTextObject;
     Ref<Node> topCountdownObject;
     Ref<Node> bottomInfoTextObject;
@@ -38,6 +39,7 @@ private:
     void OnPurchased(IAPProduct product) override;
     void ShowRewards();
 
+    std::vector<Ref<RewardItem>> _activeRewardItems;
     double _updateTime = 0;
 };
 
