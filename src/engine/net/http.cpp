@@ -14,12 +14,6 @@ struct HttpState {
     Signal<const HttpRequest&> sent;
 };
 
-std::string PercentEncode(const std::string& text) {
-    const std::unique_ptr<char, void (*)(void*)> encoded(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
-    return encoded.get();
-}
-
 } // namespace
 
 std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request,
@@ -40,6 +34,12 @@ std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request,
         MainQueue::Post(deliver);
     }
     return response;
+}
+
+std::string Http::PercentEncode(const std::string& text) {
+    const std::unique_ptr<char, void (*)(void*)> encoded(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    return encoded.get();
 }
 
 std::string Http::Encode(const HttpForm& form) {

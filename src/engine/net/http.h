@@ -43,6 +43,8 @@ public:
     ///     co_await Until([&] { return response->IsDone(); });
     static std::shared_ptr<const HttpResponse> Send(const HttpRequest& request,
                                                     const Delegate<void(const HttpResponse&)>& done = {});
+    /// For any part of an address. A space becomes "%20".
+    static std::string PercentEncode(const std::string& text);
     /// "a=1&b=2", percent-encoded: a query, or the body of a POST.
     static std::string Encode(const HttpForm& form);
 

@@ -54,7 +54,7 @@ private:
 };
 
 /// Has one colour by day and another in night mode.
-class PawPattern final : public NightModeImage {
+class NightModeColor : public NightModeImage {
 public:
     void Describe(Fields& fields) override {
         NightModeImage::Describe(fields);
@@ -68,6 +68,8 @@ private:
     Color _defaultColor;
     Color _nightModeColor;
 };
+
+class PawPattern final : public NightModeColor {};
 
 /// Has one sprite by day and another in night mode.
 class NightModeSprite final : public NightModeImage {
@@ -87,6 +89,6 @@ private:
     Sprite _nightModeSprite;
 };
 
-const ComponentTypes<BackgroundMovementScript, PawPattern, NightModeSprite> Types;
+const ComponentTypes<BackgroundMovementScript, NightModeColor, PawPattern, NightModeSprite> Types;
 
 } // namespace lanternook
