@@ -34,6 +34,18 @@ Journey::~Journey() {
     EXPECT_THAT(_errors, testing::IsEmpty()) << "Errors in the game";
 }
 
+Json::Map Journey::PlayerAt(int level, const Json::Map& more) {
+    Json::Map prefs{{"zorla_level", level}};
+    for (const char* const tutorial :
+         {"zorla_tutorial", "zorla_tutorial_zoom", "zorla_tutorial_hint", "zorla_tutorial_wrong_move",
+          "zorla_rocket_tutorial", "zorla_unlimited_life_tutorial", "background_scan_button_used",
+          "normal_timer_level_introduction_popup_shown"})
+        prefs[tutorial] = 1;
+    for (const auto& [key, value] : more)
+        prefs[key] = value;
+    return prefs;
+}
+
 void Journey::Start(DriveOptions options) {
     _driver.reset();
     _options = std::move(options);
@@ -109,6 +121,33 @@ void Journey::WaitForButton(std::string_view name) {
 
 void Journey::WaitForPopup(std::string_view className) {
     WaitUntil(className, [&] { return Holds(Popups(), className); });
+}
+
+void Journey::WaitForState(std::string_view state) {
+    WaitUntil(Format("the state {}", state), [&] { return See()["state"] == Json(std::string(state)); });
+}
+
+void Journey::EnterLevel() {
+    Tap("playButton");
+    WaitForState("IDLE");
+}
+
+void Journey::FindCats(std::optional<int> count) {
+    Do("find", count ? Json::Map{{"count", *count}} : Json::Map{});
+}
+
+void Journey::Miss(int count) {
+    constexpr double LongestGrace = 1.1;
+    for (int made = 0; made < count; ++made) {
+        Wait(LongestGrace);
+        Do("miss");
+    }
+}
+
+int Journey::CountCats(std::string_view flag) {
+    const Json seen = See();
+    return static_cast<int>(
+        std::ranges::count_if(seen["cats"].Items(), [&](const Json& cat) { return cat[flag].AsBool(); }));
 }
 
 void Journey::Tap(std::string_view button) {

@@ -27,6 +27,9 @@ protected:
 
     ~Journey() override;
 
+    /// The preferences of a player who has reached that level and seen every tutorial of a level, with `more` on top.
+    static Json::Map PlayerAt(int level, const Json::Map& more = {});
+
     /// Unless the options say otherwise: a new player, at noon on Friday 7 March 2025, in UTC.
     void Start(DriveOptions options = {});
     /// Quits and starts again with the same folder, remote values and services, at the time it is now or at `now`.
@@ -46,6 +49,17 @@ protected:
     void WaitForText(std::string_view text);
     void WaitForButton(std::string_view name);
     void WaitForPopup(std::string_view className);
+    /// Such as "IDLE".
+    void WaitForState(std::string_view state);
+
+    /// From the home screen into the level, until it takes taps.
+    void EnterLevel();
+    /// All that are left, without a count.
+    void FindCats(std::optional<int> count = std::nullopt);
+    /// Wrong moves, far enough apart that each counts.
+    void Miss(int count = 1);
+    /// How many of the level's cats have that flag: "found" or "hinted".
+    int CountCats(std::string_view flag);
 
     /// Waits until the button can be reached and has come to rest.
     void Tap(std::string_view button);

@@ -12,6 +12,7 @@
 #include "game/levels/model/motion_controller.h"
 #include "game/levels/save/level_data.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/services/admin/admin_controller.h"
 
 namespace lanternook {
 namespace {
@@ -24,7 +25,7 @@ std::vector<int> DiscardedCats(bool isDaily) {
 }
 
 bool AdminWantsAllCats() {
-    return PlayerPrefsManager::IsAdmin() && PlayerPrefsManager::GetAdminLevelCatStatus() != 0;
+    return AdminController::IsAdmin() && PlayerPrefsManager::GetAdminLevelCatStatus() != 0;
 }
 
 } // namespace
@@ -55,6 +56,12 @@ void LevelInfo::ResetLevelData() {
     for (const Ref<Cat>& cat : catDict)
         cat->Restore(false, false);
     wrongMoveCount = 0;
+}
+
+void LevelInfo::DisplayCatClickAreas() const {
+    if (AdminController::ShowCatClickArea())
+        for (const Ref<Cat>& cat : catDict)
+            cat->DrawClickArea();
 }
 
 void LevelInfo::DiscardCats() {

@@ -5,6 +5,7 @@
 #include "game/levels/hints/hint_reminder_controller.h"
 #include "game/levels/timers/streak_controller.h"
 #include "game/levels/timers/unlimited_life_controller.h"
+#include "game/levels/hints/hint_controller.h"
 
 namespace lanternook {
 
@@ -31,6 +32,7 @@ void LogicModule::Destruct() {
 }
 
 void LogicModule::AddSharedControllers() {
+    Add<HintController>();
     Add<FindCatParticleController>();
     Add<WrongMoveController>();
     Add<HintReminderController>();

@@ -1,0 +1,178 @@
+#include "game/foundation/events/event_bus.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/events/level_events.h"
+#include "game/levels/sections/section_manager.h"
+#include "journeys/journey.h"
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class LevelPlay : public Journey {
+protected:
+    /// Past the levels whose lives are free.
+    static constexpr int Level = 5;
+
+    void Play(const Json::Map& prefs = {}, const Json::Map& remote = {}) {
+        Start({.prefs = PlayerAt(Level, prefs), .remote = remote});
+        EnterLevel();
+    }
+
+    /// Every level is timed.
+    static Json::Map Timed(int seconds) {
+        constexpr int HighestLevelId = 200;
+        Json::Map table;
+        for (int id = 1; id <= HighestLevelId; ++id)
+            table[std::to_string(id)] = Json::Map{{"duration", seconds}, {"extra_gained_duration", 30}};
+        return {{"timer_level_parameter", table}};
+    }
+
+    /// Counts from now until the game is restarted.
+    template <class Event>
+    static std::shared_ptr<int> Count() {
+        auto count = std::make_shared<int>();
+        GlobalBus().Subscribe<Event>(Unbound([count] { ++*count; }));
+        return count;
+    }
+
+    void Fail() {
+        Miss(3);
+        WaitForPopup("LevelFailedPopup");
+    }
+
+    void KillAndResume() {
+        KillAndRestart();
+        EnterLevel();
+    }
+};
+
+TEST_F(LevelPlay, AKilledGameResumesItsFindsHintsAndLives) {
+    Play();
+    FindCats(3);
+    Tap("hintButton");
+    WaitForState("IDLE");
+    Miss(2);
+    KillAndResume();
+
+    EXPECT_EQ(CountCats("found"), 3);
+    EXPECT_EQ(CountCats("hinted"), 1);
+    EXPECT_EQ(Pref("zorla_hint"), Json(3));
+    Miss();
+    WaitForPopup("LevelFailedPopup");
+}
+
+TEST_F(LevelPlay, AFailedLevelStartsOverUnlessItIsContinued) {
+    Play();
+    FindCats(2);
+    Fail();
+    Tap("retryButton");
+    WaitForState("IDLE");
+    EXPECT_EQ(CountCats("found"), 0);
+
+    FindCats(4);
+    Fail();
+    Tap("watchAdButton");
+    WaitUntil("the popup to close", [&] { return Popups().empty(); });
+    Miss(2);
+    EXPECT_THAT(Popups(), IsEmpty()) << "the lives are refilled";
+    KillAndResume();
+    EXPECT_EQ(CountCats("found"), 4);
+
+    Miss();
+    WaitForPopup("LevelFailedPopup");
+    KillAndResume();
+    EXPECT_EQ(CountCats("found"), 0);
+}
+
+TEST_F(LevelPlay, TheFastestFingersWinExactlyOnceAndCannotLoseAfterwards) {
+    Play();
+    const auto wins = Count<LevelCompleteEvent>();
+    const auto fails = Count<LevelFailedEvent>();
+    Miss(2);
+    FindCats();
+    EXPECT_EQ(*wins, 0) << "the last cat is still flying";
+    Do("miss");
+    Wait(10);
+
+    EXPECT_EQ(*wins, 1);
+    EXPECT_EQ(*fails, 0);
+    EXPECT_EQ(Pref("zorla_level"), Json(Level + 1));
+    EXPECT_EQ(Pref("zorla_save_load_key"), Json());
+}
+
+TEST_F(LevelPlay, ExtraTimeKeepsTheFindsThroughARestart) {
+    Play({}, Timed(8));
+    FindCats(2);
+    WaitForPopup("LevelTimeFailedPopup");
+    Tap("watchButton");
+    Tap("tapToContinueButton");
+    FindCats(1);
+    KillAndResume();
+    EXPECT_EQ(CountCats("found"), 3);
+}
+
+TEST_F(LevelPlay, HintsReachEveryCatAndComeFromVideosWhenTheStockIsGone) {
+    Play({{"zorla_hint", 1}});
+    const int cats = static_cast<int>(See()["cats"].Items().size());
+    Do("pinch", {{"at", Json::List{645, 1500}}, {"by", 900}});
+    for (int hints = 1; hints <= cats; ++hints) {
+        Tap("hintButton");
+        WaitUntil("a marker", [&] { return CountCats("hinted") == hints; });
+    }
+    EXPECT_EQ(Pref("zorla_hint"), Json(0));
+    EXPECT_EQ(std::ranges::count(TakeCallNames("ad"), "rewarded"), cats - 1);
+
+    Tap("hintButton");
+    Wait(3);
+    EXPECT_THAT(TakeCallNames("ad"), IsEmpty()) << "no cat is left to hint";
+}
+
+TEST_F(LevelPlay, TheStreakOfferPaysOneHintMoreEachTime) {
+    const Json::Map offer{{"in_game_rewarded_is_active", true},
+                          {"in_game_rewarded_level_start_chance", 100},
+                          {"in_game_rewarded_leave_time", 15}};
+    Play({{"zorla_hint", 0}}, {{"hint_popup_ingame_rewarded_parameters", offer},
+                               {"ingame_rewarded_type_parameter", Json::Map{{"in_game_rewarded_type", 4}}}});
+    for (const int stock : {1, 3, 6}) {
+        Tap("inGameRewardedButton");
+        WaitForState("INGAME_REWARDED_CLAIM");
+        WaitForState("IDLE");
+        EXPECT_EQ(Pref("zorla_hint"), Json(stock));
+    }
+    Wait(10);
+    EXPECT_THAT(Buttons(), Not(Contains("inGameRewardedButton")));
+}
+
+TEST_F(LevelPlay, RocketsFindThreeCatsAndTheLevelCanStillBeWon) {
+    Play({{"zorla_rocket", 4}});
+    EXPECT_EQ(CountCats("found"), 3);
+    EXPECT_EQ(Pref("zorla_rocket"), Json(1));
+    FindCats();
+    WaitUntil("the win", [&] { return Pref("zorla_level") == Json(Level + 1); });
+}
+
+TEST_F(LevelPlay, WinningASectionsLastLevelMarksItsCatAsNew) {
+    Start({.prefs = PlayerAt(1)});
+    WaitForButton("playButton");
+    const int lastLevel = SectionManager::GetCurrentSection()->sectionFinishLevel - 1;
+    Start({.prefs = PlayerAt(lastLevel)});
+    EnterLevel();
+    FindCats();
+    WaitUntil("the win", [&] { return Pref("zorla_level") == Json(lastLevel + 1); });
+    EXPECT_EQ(Pref("zorla_cat_collection_button_indicator_0"), Json(1));
+}
+
+TEST_F(LevelPlay, ALevelWhosePictureHasGoneLeadsBackHome) {
+    Play();
+    Fail();
+    AddressableManager::ReleaseAsset(SectionManager::GetLevelIdString(Level));
+    Tap("retryButton");
+    EnterLevel();
+    FindCats(1);
+    EXPECT_THAT(TakeCallNames("crash"), Contains("nonfatal"));
+}
+
+} // namespace
+} // namespace lanternook
