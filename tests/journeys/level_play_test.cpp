@@ -7,8 +7,8 @@
 namespace lanternook {
 namespace {
 
-using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 class LevelPlay : public Journey {
 protected:
@@ -40,6 +40,8 @@ protected:
     void Fail() {
         Miss(3);
         WaitForPopup("LevelFailedPopup");
+        // A press straight after a wrong move, even on a button, would earn a forgiven miss.
+        Wait(1);
     }
 
     void KillAndResume() {
@@ -142,7 +144,7 @@ TEST_F(LevelPlay, TheStreakOfferPaysOneHintMoreEachTime) {
         EXPECT_EQ(Pref("zorla_hint"), Json(stock));
     }
     Wait(10);
-    EXPECT_THAT(Buttons(), Not(Contains("inGameRewardedButton")));
+    EXPECT_THAT(Buttons(), Not(testing::Contains("inGameRewardedButton")));
 }
 
 TEST_F(LevelPlay, RocketsFindThreeCatsAndTheLevelCanStillBeWon) {
@@ -171,7 +173,7 @@ TEST_F(LevelPlay, ALevelWhosePictureHasGoneLeadsBackHome) {
     Tap("retryButton");
     EnterLevel();
     FindCats(1);
-    EXPECT_THAT(TakeCallNames("crash"), Contains("nonfatal"));
+    EXPECT_THAT(TakeCallNames("crash"), testing::Contains("nonfatal"));
 }
 
 } // namespace

@@ -3,14 +3,14 @@
 #include "engine/core/global.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_values.h"
+#include "game/level_ui/goal_strip/goal_scroll_view.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
+#include "game/level_ui/widgets/hint_button.h"
 #include "game/levels/events/picture_events.h"
 #include "game/levels/hints/hint.h"
 #include "game/levels/picture/picture_animations.h"
 #include "game/levels/picture/picture_bounds.h"
 #include "game/monetization/ads/ad_manager.h"
-#include "game/level_ui/goal_strip/goal_scroll_view.h"
-#include "game/level_ui/widgets/hint_button.h"
 
 namespace lanternook {
 namespace {

@@ -7,8 +7,8 @@ namespace lanternook {
 
 class Hint;
 
-/// Turns a press of the hint button into a hint: it has it paid for, brings a hidden cat into view, and marks it until it
-/// is found. It also puts back the markers of a resumed level.
+/// Turns a press of the hint button into a hint: it has it paid for, brings a hidden cat into view, and marks it until
+/// it is found. It also puts back the markers of a resumed level.
 class HintController final : public LevelController {
 public:
     explicit HintController(const GameLogicModuleProperties& properties);

@@ -2,10 +2,10 @@
 
 #include "game/levels/feedback/cat_found_congratulation_controller.h"
 #include "game/levels/feedback/tap_effects.h"
+#include "game/levels/hints/hint_controller.h"
 #include "game/levels/hints/hint_reminder_controller.h"
 #include "game/levels/timers/streak_controller.h"
 #include "game/levels/timers/unlimited_life_controller.h"
-#include "game/levels/hints/hint_controller.h"
 
 namespace lanternook {
 
