@@ -14,6 +14,7 @@ namespace {
 
 /// How long `find` goes on, in seconds of the game, without finding a cat.
 constexpr double Patience = 20;
+constexpr double SecondsBetweenTries = 0.25;
 constexpr double DragSeconds = 0.15;
 /// Long enough for the picture not to glide.
 constexpr double RestSeconds = 0.2;
@@ -29,7 +30,10 @@ LevelInfo& RequireLevel() {
 
 bool TakesTaps() {
     const GameState* const state = LevelSight::State();
-    return state && state->Is(GameStateType::IDLE, GameStateType::TUTORIAL_FINDCAT) && !state->isTutorialCameraPanning;
+    if (!state || !state->Is(GameStateType::IDLE, GameStateType::TUTORIAL_FINDCAT) || state->isTutorialCameraPanning)
+        return false;
+    // Popups and panels cover the picture without changing the state.
+    return LevelSight::EmptySpot(RequireLevel()).has_value();
 }
 
 /// Nearest to the middle of the view first.
@@ -70,7 +74,7 @@ bool TryToFind(const std::vector<Ref<Cat>>& cats) {
 /// False when no cat is left.
 bool FindNext() {
     const double deadline = Time::Elapsed(Clock::Real) + Patience;
-    for (; Time::Elapsed(Clock::Real) < deadline; Driver::Step()) {
+    for (; Time::Elapsed(Clock::Real) < deadline; Driver::Wait(SecondsBetweenTries)) {
         const std::vector<Ref<Cat>> cats = HidingCats(RequireLevel());
         if (cats.empty())
             return false;
