@@ -62,10 +62,12 @@ void HudPraise::CatFoundCongratulationsAnimation(const CatFoundCongratulationEve
 }
 
 void HudPraise::TakeBack() {
-    if (!_sequence.IsActive())
-        return;
     _sequence.Kill();
-    Node& node = _ui->catFoundCongratulationsText->GetNode();
+    // When the whole scene is going, the picture may have gone first.
+    const Ref<ZorlaTMPText>& text = _ui->catFoundCongratulationsText;
+    if (!text || !text->GetNode().IsActive())
+        return;
+    Node& node = text->GetNode();
     node.Hide();
     node.SetParent(_ui->GetNode(), false);
 }
