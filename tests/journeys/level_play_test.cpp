@@ -2,7 +2,7 @@
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
-#include "journeys/journey.h"
+#include "journeys/level_journey.h"
 
 namespace lanternook {
 namespace {
@@ -10,25 +10,8 @@ namespace {
 using testing::IsEmpty;
 using testing::Not;
 
-class LevelPlay : public Journey {
+class LevelPlay : public LevelJourney {
 protected:
-    /// Past the levels whose lives are free.
-    static constexpr int Level = 5;
-
-    void Play(const Json::Map& prefs = {}, const Json::Map& remote = {}) {
-        Start({.prefs = PlayerAt(Level, prefs), .remote = remote});
-        EnterLevel();
-    }
-
-    /// Every level is timed.
-    static Json::Map Timed(int seconds) {
-        constexpr int HighestLevelId = 200;
-        Json::Map table;
-        for (int id = 1; id <= HighestLevelId; ++id)
-            table[std::to_string(id)] = Json::Map{{"duration", seconds}, {"extra_gained_duration", 30}};
-        return {{"timer_level_parameter", table}};
-    }
-
     /// Counts from now until the game is restarted.
     template <class Event>
     static std::shared_ptr<int> Count() {

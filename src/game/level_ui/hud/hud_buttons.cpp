@@ -15,6 +15,7 @@
 #include "game/monetization/offers/no_ads_popup.h"
 #include "game/monetization/offers/subscription_logic_manager.h"
 #include "game/services/admin/admin_controller.h"
+#include "game/services/settings/settings_popup.h"
 
 namespace lanternook {
 namespace {
@@ -38,6 +39,7 @@ void HudButtons::Initialize() {
         _ui->ShowToast(Localization::Get(failure.infoKey));
     }));
 
+    _ui->inGameSettingsButton->SetListener(Bind(&HudButtons::OnInGameSettingsClicked));
     _ui->hintButton->button->SetListener(
         Bind([this] { GlobalBus().Fire<OnHintButtonClickedEvent>({.hintButton = _ui->hintButton}); }));
     _ui->cheatLevelCompleteButton->SetListener(&OnCheatButtonClicked);
@@ -49,6 +51,16 @@ void HudButtons::OnGameStateChanged() {
     _ui->hintButton->button->interactable = _gameState->Is(IDLE, TUTORIAL_HINT);
     _ui->inGameSettingsButton->interactable = _gameState->Is(IDLE);
     _ui->backgroundScanButton->interactable = _gameState->Is(IDLE, TUTORIAL_PANEL);
+}
+
+void HudButtons::OnInGameSettingsClicked() {
+    Popups().OpenPopup<SettingsPopup>({.type = SettingsPopupType::GAME,
+                                       .homeButtonAction = Bind(&HudButtons::SettingsHomeButtonAction),
+                                       .closeAction = &Announce<GameContinueEvent>,
+                                       .gamePauseAction = &Announce<GamePauseEvent>,
+                                       .gameContinueAction = &Announce<GameContinueEvent>},
+                                      _ui->popupHolder);
+    Announce<GamePauseEvent>();
 }
 
 void HudButtons::SettingsHomeButtonAction() {
