@@ -30,6 +30,8 @@ public:
     /// Leads to the first milestone that is not both reached and claimed; all zero when there is none.
     Segment CurrentSegment(int progress, IsClaimed isClaimed) const;
 
+    friend bool operator==(const RewardTrack&, const RewardTrack&) = default;
+
 private:
     RewardTrack() = default;
 
