@@ -6,6 +6,7 @@
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/runtime/resources_manager.h"
 #include "game/foundation/util/to_text.h"
+#include "game/services/admin/admin_controller.h"
 #include "game/services/analytics/log_manager.h"
 
 namespace lanternook {
@@ -26,7 +27,8 @@ struct Shop {
 };
 
 void Diagnose(std::string_view message) {
-    Console::Log(Format("IAP Manager: {}", message));
+    if (AdminController::IsAdmin())
+        Console::Log(Format("IAP Manager: {}", message));
 }
 
 void ReportInvalidProduct() {

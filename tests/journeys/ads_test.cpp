@@ -1,0 +1,173 @@
+#include "engine/text/localization.h"
+#include "journeys/journey.h"
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A player on level 6 with one life and no hints, past the tutorials.
+class AdsJourney : public Journey {
+protected:
+    void StartPlaying(std::string_view remoteValues = "{}", Json::Map services = {}) {
+        Json::Map remote = Json::Parse(remoteValues).Members();
+        remote["life_parameters"] = Json::Map{{"is_active", true}, {"life_count", 1}};
+        remote["scan_button_active"] = false;
+        Json::Map prefs{{"zorla_level", 6}, {"zorla_hint", 0}};
+        for (const std::string tutorial : {"", "_zoom", "_wrong_move", "_objective_scroll", "_hint", "_swipe"})
+            prefs["zorla_tutorial" + tutorial] = 1;
+        Start({.prefs = prefs, .remote = remote, .set = std::move(services)});
+        EnterLevel();
+    }
+
+    void EnterLevel() {
+        Tap("playButton");
+        WaitForButton("hintButton");
+    }
+
+    void Fail() {
+        WaitForButton("hintButton");
+        Do("miss");
+        WaitForPopup("LevelFailedPopup");
+        // A press this soon after a miss would have the next miss forgiven.
+        Wait(2);
+    }
+
+    /// The formats that have been shown since the last time, once they have run.
+    Strings Ads() {
+        Wait(2);
+        return TakeCallNames("ad");
+    }
+
+    bool RetryBringsInterstitial() {
+        Fail();
+        Tap("retryButton");
+        return std::ranges::count(Ads(), "interstitial") > 0;
+    }
+
+    bool IsACatHinted() {
+        const Json seen = See();
+        return std::ranges::any_of(seen["cats"].Items(), [](const Json& cat) { return cat["hinted"] == true; });
+    }
+};
+
+TEST_F(AdsJourney, TheConsentFormHoldsTheLoaderOnce) {
+    Start({.set = Json::Map{{"consent", "ask"}}});
+    Wait(10);
+    EXPECT_EQ(See()["scene"], "Loading");
+    Tap("declineButton");
+    WaitForScene("Game");
+    EXPECT_EQ(Pref("zorla_gdpr_status"), 1);
+
+    Restart();
+    WaitForScene("Game");
+    EXPECT_TRUE(See()["dialog"].IsNull());
+}
+
+TEST_F(AdsJourney, BannersBeginAtTheirFirstLevelAndInterstitialsOnlyAboveTheirs) {
+    StartPlaying(R"({"ad_parameters": {"banner_first_level": 6, "interstitial_first_level": 6}})");
+    EXPECT_THAT(Ads(), ElementsAre("banner"));
+    EXPECT_FALSE(RetryBringsInterstitial());
+}
+
+TEST_F(AdsJourney, InterstitialsKeepTheirDistance) {
+    StartPlaying(
+        R"({"interstitial_interval_parameter": {"max_threshold": 40, "min_threshold": 15, "level_interval": 5}})");
+    EXPECT_TRUE(RetryBringsInterstitial());
+    Wait(10);
+    EXPECT_FALSE(RetryBringsInterstitial());
+    Wait(20);
+    EXPECT_TRUE(RetryBringsInterstitial());
+    EXPECT_EQ(Pref("zorla_interstitial_count"), 2);
+}
+
+TEST_F(AdsJourney, AVideoBuysAHintOnlyWhenItIsWatched) {
+    StartPlaying("{}", {{"rewarded", "unavailable"}});
+    Tap("hintButton");
+    WaitForText(Localization::Get("noConnectionToastMessageKey"));
+    EXPECT_THAT(Ads(), Not(Contains("rewarded")));
+
+    Set({{"rewarded", "abandon"}});
+    Wait(20);
+    Tap("hintButton");
+    EXPECT_THAT(Ads(), ElementsAre("rewarded"));
+    EXPECT_FALSE(IsACatHinted());
+
+    Set({{"rewarded", "pay"}});
+    Tap("hintButton");
+    WaitUntil("a hinted cat", [this] { return IsACatHinted(); });
+    EXPECT_EQ(Pref("zorla_hint"), 0);
+}
+
+TEST_F(AdsJourney, AVideoContinuesALevelOnlyWhenItIsWatched) {
+    StartPlaying();
+    Fail();
+    for (const char* const answer : {"unavailable", "abandon"}) {
+        Set({{"rewarded", answer}});
+        Tap("watchAdButton");
+        Wait(2);
+        EXPECT_THAT(Popups(), ElementsAre("LevelFailedPopup")) << answer;
+    }
+    Set({{"rewarded", "pay"}});
+    Tap("watchAdButton");
+    WaitForButton("hintButton");
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(AdsJourney, ThePriceLadderFollowsWhatAdsPay) {
+    constexpr const char* Rung = "halvo_ads_incremental_index_Interstitial";
+    StartPlaying(
+        R"({"inter_ad_floor_logic_data": {"ad_floor_logic_type": 4, "incremental_start_floor": 1, "retry_count": 1}})",
+        {{"revenue", Json::Map{{"interstitial", 0.06}}}});
+    EXPECT_TRUE(RetryBringsInterstitial());
+    EXPECT_EQ(Pref(Rung), 5);
+
+    Set({{"revenue", Json::Map{{"interstitial", 0.018}}}});
+    Restart();
+    EnterLevel();
+    EXPECT_TRUE(RetryBringsInterstitial());
+    EXPECT_EQ(Pref(Rung), 2);
+    EXPECT_EQ(Pref("halvo_ads_last_five_cpm_values_Interstitial"), "60,18");
+}
+
+TEST_F(AdsJourney, NoAdsRemovesBannersAndInterstitialsForGoodAndLeavesVideos) {
+    StartPlaying();
+    EXPECT_THAT(Ads(), ElementsAre("banner"));
+    Tap("bannerCloseButton");
+    Tap("purchaseButton");
+    Wait(2);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Buttons(), Not(Contains("bannerCloseButton")));
+    EXPECT_THAT(Texts(), Not(Contains("Stand-in ad")));
+    EXPECT_FALSE(RetryBringsInterstitial());
+
+    Restart();
+    EnterLevel();
+    EXPECT_THAT(Ads(), IsEmpty());
+    EXPECT_FALSE(RetryBringsInterstitial());
+    Tap("hintButton");
+    EXPECT_THAT(Ads(), ElementsAre("rewarded"));
+}
+
+TEST_F(AdsJourney, APurchaseThatEndsAtTheNextStartIsGrantedOnce) {
+    StartPlaying(
+        R"({"hint_popup_ingame_rewarded_parameters": {"hint_popup_is_active": true, "hint_popup_product1_amount": 7}})",
+        {{"purchase", "hold"}});
+    Tap("hintButton");
+    Tap("product1PurchaseButton");
+    Wait(2);
+    KillAndRestart();
+    Set({{"purchase", "complete"}});
+    WaitForScene("Game");
+    EXPECT_EQ(Pref("zorla_hint"), 7);
+
+    Restart();
+    WaitForScene("Game");
+    EXPECT_EQ(Pref("zorla_hint"), 7);
+}
+
+} // namespace
+} // namespace lanternook
