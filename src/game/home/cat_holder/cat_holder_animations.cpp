@@ -13,7 +13,13 @@ namespace {
 constexpr float Beat = 0.25f;
 constexpr Vec2 DisappearTargetLocalPosition{0, -800};
 
-/// Each range counts on its own: a player who has left it must still see its last section filled.
+bool WasLegendaryWin() {
+    const SectionPtr previous = SectionManager::PreviousSection();
+    return PlayerPrefsManager::IsPlayingLegendary() && previous && previous->isLegendary;
+}
+
+} // namespace
+
 int LevelReachedIn(const Section& section) {
     if (!section.isLegendary)
         return PlayerPrefsManager::GetNormalLevel();
@@ -21,13 +27,6 @@ int LevelReachedIn(const Section& section) {
         return SectionManager::TotalLevel() + PlayerPrefsManager::GetLegendaryLevel();
     return PlayerPrefsManager::GetLevel();
 }
-
-bool WasLegendaryWin() {
-    const SectionPtr previous = SectionManager::PreviousSection();
-    return PlayerPrefsManager::IsPlayingLegendary() && previous && previous->isLegendary;
-}
-
-} // namespace
 
 Sequence CatHolderAnimation::StartTimeline() {
     Kill();

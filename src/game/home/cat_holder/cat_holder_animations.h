@@ -6,6 +6,10 @@
 
 namespace lanternook {
 
+/// The player's next level as this section counts. Each range counts on its own: a player who has left it must still
+/// see its last section filled.
+int LevelReachedIn(const Section& section);
+
 /// A motion of the cat holder. Its timeline ends with the holder.
 class CatHolderAnimation : public IAnimation {
 public:

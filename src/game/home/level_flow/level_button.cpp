@@ -36,7 +36,7 @@ TextMaterial EdgeOf(LevelButtonLook look) {
 
 } // namespace
 
-void LevelButton::ShowNextLevel() {
+void LevelButton::ShowNextLevel(TimedLevels timedLevels) {
     const int level = PlayerPrefsManager::GetLevel();
     if (SectionManager::IsHardLevel(level))
         Show(LevelButtonLook::Hard, Numbered("hardLevelKey", level));
@@ -44,11 +44,14 @@ void LevelButton::ShowNextLevel() {
         Show(LevelButtonLook::Legendary, Numbered("legendaryKey", LegendaryNumber()));
     else if (NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
         Show(LevelButtonLook::Timer, Numbered("levelKey", level));
+    else if (timedLevels == TimedLevels::Marked && NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
+        Show(LevelButtonLook::Timer, Numbered("levelKey", level));
     else
         Show(LevelButtonLook::Normal, Numbered("levelKey", level));
 }
 
 void LevelButton::Show(LevelButtonLook look, std::string label) {
+    _look = look;
     _button->bgImage->sprite = _backgrounds.at(static_cast<std::size_t>(look));
     _button->text->SetTextMaterial(EdgeOf(look));
     _button->text->SetText(std::move(label));

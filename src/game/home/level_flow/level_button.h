@@ -9,12 +9,16 @@ class ZorlaButton;
 
 enum class LevelButtonLook { Normal, Legendary, Hard, Timer };
 
+/// Whether a level with a timer gets a look of its own.
+enum class TimedLevels { Plain, Marked };
+
 /// Beside the big button that starts a level: its colour, its label and the cat behind it tell what kind of level.
 class LevelButton final : public Component {
 public:
     /// Dresses it for the stored level.
-    void ShowNextLevel();
+    void ShowNextLevel(TimedLevels timedLevels = TimedLevels::Plain);
     void Show(LevelButtonLook look, std::string label);
+    LevelButtonLook Look() const { return _look; }
 
     void Describe(Fields& fields) override;
 
@@ -27,6 +31,7 @@ private:
     Ref<ZorlaButton> _button;
     /// In the order of the looks.
     std::vector<Sprite> _backgrounds;
+    LevelButtonLook _look = LevelButtonLook::Normal;
 };
 
 } // namespace lanternook

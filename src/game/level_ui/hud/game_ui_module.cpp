@@ -6,6 +6,7 @@
 #include "game/level_ui/hud/hud_look.h"
 #include "game/level_ui/hud/hud_praise.h"
 #include "game/level_ui/hud/hud_tutorials.h"
+#include "game/level_ui/level_end/level_end_listener.h"
 #include "game/levels/feedback/theme_manager.h"
 
 namespace lanternook {
@@ -17,6 +18,7 @@ void GameUIModule::Initialize() {
     Add<HudButtons>();
     Add<HudBoosters>();
     Add<HudTutorials>();
+    Add<LevelEndListener>();
     _themeManager = New<ThemeManager>(nullptr);
 }
 

@@ -6,6 +6,8 @@
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/level_flow/level_start_panel.h"
 #include "game/home/menu/menu_controller.h"
+#include "game/level_ui/level_end/level_complete_panel.h"
+#include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/opening/daily_level_start_panel.h"
 #include "game/level_ui/widgets/background_scan_button.h"
 #include "game/level_ui/widgets/cat_faces.h"
@@ -79,6 +81,8 @@ void GameUIMonoProperties::Describe(Fields& fields) {
     fields("levelLoadingPanel", levelLoadingPanel);
     fields("dailyLevelStartPanel", dailyLevelStartPanel);
     fields("inGameTutorialPanel", inGameTutorialPanel);
+    fields("levelEndPanel", levelEndPanel);
+    fields("levelCompletePanel", levelCompletePanel);
 
     fields("levelFinishRibbonObject", levelFinishRibbonObject);
     fields("levelFinishOverlayImage", levelFinishOverlayImage);

@@ -13,6 +13,8 @@ class DailyLevelStartPanel;
 class HintButton;
 class Image;
 class InGameTutorialPanel;
+class LevelCompletePanel;
+class LevelEndPanel;
 class LevelInfo;
 class LevelStartPanel;
 class LifeHolder;
@@ -79,6 +81,8 @@ public:
     Ref<Node> levelLoadingPanel;
     Ref<DailyLevelStartPanel> dailyLevelStartPanel;
     Ref<InGameTutorialPanel> inGameTutorialPanel;
+    Ref<LevelEndPanel> levelEndPanel;
+    Ref<LevelCompletePanel> levelCompletePanel;
 
     // The finish ribbon.
     Ref<Node> levelFinishRibbonObject;

@@ -29,7 +29,8 @@ struct Slider {
 std::array<Slider, 4> SlidersOf(const LevelEndPanel& panel) {
     const float lift = NotchUtils::IsNotchAvailable() ? 70 : 0;
     const auto fromTop = [lift](Node& button) {
-        return Slider{button, {button.AnchoredPosition().x, lift - 179.5f}, {0, Constants::UIBUTTON_ANIM_START_TOP_OFFSET}};
+        return Slider{
+            button, {button.AnchoredPosition().x, lift - 179.5f}, {0, Constants::UIBUTTON_ANIM_START_TOP_OFFSET}};
     };
     return {fromTop(panel.levelEndSettingsButton->GetNode()), fromTop(panel.levelEndCollectionButton->GetNode()),
             Slider{*panel.leftButtonHolder, {139, lift - 300}, {-Constants::UIBUTTON_ANIM_START_LEFT_OFFSET, 0}},
@@ -43,14 +44,10 @@ struct GlowColors {
 
 GlowColors GlowOf(LevelButtonLook look) {
     switch (look) {
-    case LevelButtonLook::Hard:
-        return {Color::Hex(0x9a62e3), Color::Hex(0xffdefd)};
-    case LevelButtonLook::Legendary:
-        return {Color::Hex(0xffc400), Color::Hex(0xfffc45)};
-    case LevelButtonLook::Timer:
-        return {Color::Hex(0x3e78fd), Color::Hex(0x8bfefd)};
-    default:
-        return {Color::Hex(0x0fbf00), Color::Hex(0x27fd41)};
+    case LevelButtonLook::Hard: return {Color::Hex(0x9a62e3), Color::Hex(0xffdefd)};
+    case LevelButtonLook::Legendary: return {Color::Hex(0xffc400), Color::Hex(0xfffc45)};
+    case LevelButtonLook::Timer: return {Color::Hex(0x3e78fd), Color::Hex(0x8bfefd)};
+    default: return {Color::Hex(0x0fbf00), Color::Hex(0x27fd41)};
     }
 }
 

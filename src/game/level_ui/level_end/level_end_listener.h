@@ -10,7 +10,6 @@ public:
     using HudPart::HudPart;
 
     void Initialize() override;
-
 };
 
 } // namespace lanternook

@@ -4,7 +4,9 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/widgets/zorla_button.h"
 #include "game/home/cat_holder/cat_collection_flight.h"
+#include "game/home/cat_holder/cat_holder_animations.h"
 #include "game/home/cat_holder/cat_holder_script.h"
 #include "game/home/decor/indicator_animations.h"
 #include "game/home/level_flow/level_button.h"
@@ -16,6 +18,7 @@
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/services/settings/settings_popup.h"
 
 namespace lanternook {
 
@@ -39,7 +42,7 @@ MenuController& LevelEndPanel::Menu() const {
 
 void LevelEndPanel::Initialize() {
     _catSection = SectionManager::PreviousSection();
-    const int levelsDone = LevelsDoneAfterWin(*_catSection);
+    const int levelsDone = LevelReachedIn(*_catSection) - _catSection->sectionStartLevel;
     levelEndProgressBar->Show(PlayerPrefsManager::GetRewardProgress() - 1);
     Fill(LevelEndKind::Normal, PlayerPrefsManager::GetLevel() - 1, levelsDone - 1);
     SetNewLevelsButton(levelsDone == _catSection->totalLevelCount);
@@ -158,6 +161,16 @@ void LevelEndPanel::OnNextLevelButtonClicked() {
     LeaveFor(&AddressableLevelManager::LoadCurrentLevel, [] { GlobalBus().Fire<OnNextLevelButtonClickedEvent>({}); });
 }
 
+void LevelEndPanel::OnEndGameSettingsClicked() {
+    Menu().OpenPopup<SettingsPopup>(
+        {.type = SettingsPopupType::MENU, .homeButtonAction = Bind(&LevelEndPanel::GoHome)});
+}
+
+void LevelEndPanel::GoHome() {
+    Close(Menu().Bind(&MenuController::OpenMenuFromGame));
+    GlobalBus().Fire<GoBackHomeEvent>({});
+}
+
 void LevelEndPanel::ShowFeatureGain(const Action& next) {
     for (const Ref<LevelEndFeature>& feature : _features)
         if (feature->ShowGain(next))
@@ -219,6 +232,7 @@ void LevelEndPanel::Describe(Fields& fields) {
     fields("uiBlockerObject", _uiBlockerObject);
     fields.Optional("features", _features);
     fields.Optional("popupChain", _popupChain);
+    fields.Handle("OnEndGameSettingsClicked", Bind(&LevelEndPanel::OnEndGameSettingsClicked));
     fields.Handle("OnNextLevelButtonClicked", Bind(&LevelEndPanel::OnNextLevelButtonClicked));
 }
 

@@ -83,6 +83,8 @@ private:
     void Fill(LevelEndKind kind, int ribbonLevel, int levelsDone);
     void SetNewLevelsButton(bool hasSectionEnded);
     void OnCatChanged();
+    void OnEndGameSettingsClicked();
+    void GoHome();
     void OfferPopupsFrom(std::size_t step);
 
     Ref<CanvasGroup> _controls;

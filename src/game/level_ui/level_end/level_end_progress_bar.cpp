@@ -66,7 +66,8 @@ void LevelEndProgressBar::SetMiniGameIcon() {
     const bool isAhead = game && game->level >= PlayerPrefsManager::GetRewardProgress();
     _miniGameObject->SetActive(isAhead);
     if (isAhead)
-        _miniGameObject->SetAnchoredPosition({FillSize(game->level - _stretch.progressStartingLevel - 1).x + 18.5f, -57});
+        _miniGameObject->SetAnchoredPosition(
+            {FillSize(game->level - _stretch.progressStartingLevel - 1).x + 18.5f, -57});
     _miniGamePlayedObject->Hide();
     _miniGameSkippedObject->Hide();
 }

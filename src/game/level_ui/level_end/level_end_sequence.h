@@ -5,8 +5,9 @@
 
 namespace lanternook {
 
-/// What follows a normal level's win, each step started by the end of the one before: the ribbon, the panel, a feature's
-/// gain, the section's cat (and its card, if the section is finished), the bar, its reward and the chain of popups.
+/// What follows a normal level's win, each step started by the end of the one before: the ribbon, the panel, a
+/// feature's gain, the section's cat (and its card, if the section is finished), the bar, its reward and the chain of
+/// popups.
 class LevelEndSequence final : public HudPart {
 public:
     using HudPart::HudPart;

@@ -1,6 +1,7 @@
 #include "game/level_ui/normal/normal_game_ui_module.h"
 
 #include "game/level_ui/hud/hud_timer.h"
+#include "game/level_ui/level_end/level_end_sequence.h"
 #include "game/level_ui/normal/normal_level_fail.h"
 #include "game/level_ui/normal/normal_level_start.h"
 
@@ -10,6 +11,7 @@ void NormalGameUIModule::Initialize() {
     Add<NormalLevelStart>();
     Add<HudTimer<InGameTimerChangedEvent, InGameTimerWarningEvent>>();
     Add<NormalLevelFail>();
+    Add<LevelEndSequence>();
 }
 
 } // namespace lanternook
