@@ -1,5 +1,6 @@
 #include "support/picture_test.h"
 
+#include "engine/core/screen.h"
 #include "game/foundation/popups/popup_events.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
 #include "game/level_ui/opening/level_start_zoom_interruption.h"
@@ -85,6 +86,14 @@ TEST_F(MovingPicture, AFlickGlidesAsFarAtAnyFrameRateAndStopsAtTheEdge) {
     Wait(2);
     EXPECT_FLOAT_EQ(Picture().Position().x, Limits().min.x);
     EXPECT_TRUE(CoversView());
+}
+
+TEST_F(MovingPicture, ItsCornersCanBeReachedWithOrWithoutAGoalStrip) {
+    for (const GameType type : {GameType::GLIMMERLY, GameType::NORMAL}) {
+        GlobalBus().Fire<LevelCreatedEvent>({properties.gameState, level, false, type});
+        Picture().SetPosition(Limits().min);
+        EXPECT_LT(Distance(OnScreen({12.5f, 21}), Screen::Size()), 1);
+    }
 }
 
 TEST_F(MovingPicture, TheOnboardingsGateLastsUntilTheFingerLifts) {

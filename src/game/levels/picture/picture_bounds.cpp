@@ -1,23 +1,12 @@
 #include "game/levels/picture/picture_bounds.h"
 
-#include "engine/core/screen.h"
 #include "engine/world/camera.h"
-#include "game/levels/picture/camera_manager.h"
-#include "game/monetization/banner/banner_manager.h"
 
 namespace lanternook {
 namespace {
 
-/// Half the size, in world units, of what the picture has to cover.
-Vec2 VisibleCorner() {
-    const Camera& camera = Camera::Main();
-    const float bottom = BannerManager::GetStaticBannerAreaHeight() + CameraManager::GetBottomObjectiveUIHeight() -
-                         CameraManager::Overlap;
-    return camera.ScreenToWorld({Screen::Width(), bottom + camera.PixelRect().Height()});
-}
-
 Rect LimitsFor(Vec2 pictureSize) {
-    const Vec2 reach = Max(pictureSize / 2 - VisibleCorner(), {});
+    const Vec2 reach = Max(pictureSize - Camera::Main().View().Size(), {}) / 2;
     return {-reach, reach};
 }
 
@@ -34,7 +23,7 @@ Rect SpriteRendererExtension::GetBoundsAtScale(const SpriteRenderer& picture, fl
 float SpriteRendererExtension::GetMinScaleToCoverViewport(const Ref<SpriteRenderer>& picture) {
     if (!picture || !picture->sprite)
         return 0;
-    const Vec2 scale = VisibleCorner() * 2 / picture->LocalBounds().Size();
+    const Vec2 scale = Camera::Main().View().Size() / picture->LocalBounds().Size();
     return std::max(scale.x, scale.y);
 }
 
