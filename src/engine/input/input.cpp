@@ -59,8 +59,11 @@ void State::BeginFrame() {
 
 // A slow frame must not merge two taps into one, nor shrink a swipe to a tap where it ended.
 bool State::MustWait(const Event& event) {
-    if (event.kind == Kind::Down)
-        return hasEndedAFinger;
+    if (event.kind == Kind::Down) {
+        // The game takes no press during a pinch, and a click often follows the wheel closely.
+        pinch.CutShort();
+        return hasEndedAFinger || pinch.IsBusy();
+    }
     const Fingers::Finger* const finger = fingers.Find(event.finger);
     return (event.kind == Kind::Move || event.kind == Kind::Up) && finger && finger->touch.phase == TouchPhase::Began &&
            Distance(finger->start, event.position) >= PointerRouter::DragThreshold;

@@ -31,6 +31,11 @@ void WheelPinch::Turn(Vec2 pointer, float notches) {
     _notches += notches;
 }
 
+void WheelPinch::CutShort() {
+    _notches = 0;
+    _restTime = Linger;
+}
+
 void WheelPinch::Step() {
     if (Time::Delta() <= 0)
         _notches = 0;

@@ -11,6 +11,10 @@ namespace lanternook {
 class WheelPinch {
 public:
     void Turn(Vec2 pointer, float notches);
+    /// Drops what is left of the turn, so that the fingers lift at the next step.
+    void CutShort();
+    /// The fingers are down, or the game is still winding their pinch up.
+    bool IsBusy() const { return _isListed || _framesToWait > 0; }
     /// Moves the fingers on by a frame.
     void Step();
 

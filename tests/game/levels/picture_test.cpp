@@ -5,6 +5,7 @@
 #include "game/level_ui/onboarding/tutorial_manager.h"
 #include "game/level_ui/opening/level_start_zoom_interruption.h"
 #include "game/levels/events/picture_events.h"
+#include "game/levels/find/find_cat_controller.h"
 #include "game/levels/picture/picture_animations.h"
 #include "game/levels/picture/picture_bounds.h"
 #include "game/levels/picture/sprite_swipe.h"
@@ -142,6 +143,19 @@ TEST_F(MovingPicture, ADragTakesOverFromTheWheelAtOnce) {
     InputFeed::FingerMove(0, Middle + Vec2{200, 0});
     Frame();
     EXPECT_GT(Picture().Position().x, before.x + 1);
+}
+
+TEST_F(MovingPicture, AClickRightAfterTheWheelFindsItsCat) {
+    TutorialManager::SetFindCatTutorialShown();
+    Add<GlimmerlyFindCatController>();
+    Start();
+    const auto finds = Record<CatFoundEvent>();
+    const Vec2 pointer = OnScreen(TheCat(2).catPosition);
+    InputFeed::Wheel(pointer, {0, 2});
+    Wait(0.15f);
+    Drag(pointer, {}, 4);
+    Lift();
+    EXPECT_EQ(finds->size(), 1);
 }
 
 TEST_F(MovingPicture, OnlyZoomingInInterruptsTheOpening) {

@@ -62,15 +62,16 @@ void SpriteSwipe::SpriteMovement() {
         return _backgroundSmoothStep.Stop();
     }
 
+    if (!_gameState->Is(IDLE, LEVELSTART, SWIPE, TUTORIAL_SWIPE))
+        return;
+
     const Vec2 pointer = Camera::Main().ScreenToWorld(Input::PointerPosition());
-    const bool mayPan = _gameState->Is(IDLE, LEVELSTART, SWIPE, TUTORIAL_SWIPE);
-    // A press cuts the wheel's zoom short, and so lands while that is still being wound up.
-    if (Input::PointerDown() && (mayPan || _gameState->Is(ZOOM)))
+    if (Input::PointerDown())
         Press(pointer);
 
     // The swipe lesson's overlay covers the picture, and must be swiped through.
     const bool ignoresInterface = _gameState->Is(TUTORIAL_SWIPE);
-    if (!mayPan || (_isClickOverUI && !ignoresInterface))
+    if (_isClickOverUI && !ignoresInterface)
         return;
     if (Input::PointerHeld() && (ignoresInterface || !TouchUtils::IsTouchOverUIElement()))
         Drag(pointer);
