@@ -9,23 +9,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-/// A player on level 6 with one life and no hints, past the tutorials.
+/// A player on level 5 with one life and no hints, past the tutorials.
 class AdsJourney : public Journey {
 protected:
     void StartPlaying(std::string_view remoteValues = "{}", Json::Map services = {}) {
         Json::Map remote = Json::Parse(remoteValues).Members();
         remote["life_parameters"] = Json::Map{{"is_active", true}, {"life_count", 1}};
-        remote["scan_button_active"] = false;
-        Json::Map prefs{{"zorla_level", 6}, {"zorla_hint", 0}};
-        for (const std::string tutorial : {"", "_zoom", "_wrong_move", "_objective_scroll", "_hint", "_swipe"})
-            prefs["zorla_tutorial" + tutorial] = 1;
-        Start({.prefs = prefs, .remote = remote, .set = std::move(services)});
+        Start({.prefs = PlayerAt(5, {{"zorla_hint", 0}}), .remote = remote, .set = std::move(services)});
         EnterLevel();
-    }
-
-    void EnterLevel() {
-        Tap("playButton");
-        WaitForButton("hintButton");
     }
 
     void Fail() {
@@ -68,14 +59,26 @@ TEST_F(AdsJourney, TheConsentFormHoldsTheLoaderOnce) {
 }
 
 TEST_F(AdsJourney, BannersBeginAtTheirFirstLevelAndInterstitialsOnlyAboveTheirs) {
-    StartPlaying(R"({"ad_parameters": {"banner_first_level": 6, "interstitial_first_level": 6}})");
+    StartPlaying(R"({"ad_parameters": {"banner_first_level": 5, "interstitial_first_level": 5}})");
     EXPECT_THAT(Ads(), ElementsAre("banner"));
     EXPECT_FALSE(RetryBringsInterstitial());
 }
 
+TEST_F(AdsJourney, TheEndOfTheFirstInterstitialLevelBringsOneAndOffersToRemoveThem) {
+    StartPlaying(R"({"ad_parameters": {"banner_first_level": 99, "interstitial_first_level": 5},
+                     "noad_parameters": {"menu_button_active": true, "end_game_button_active": true}})");
+    Do("find");
+    Tap("noAdsButton");
+    EXPECT_THAT(Ads(), ElementsAre("interstitial"));
+    Tap("purchaseButton");
+    Wait(2);
+    EXPECT_THAT(Buttons(), Contains("levelEndNextButton"));
+    EXPECT_THAT(Buttons(), Not(Contains("noAdsButton")));
+}
+
 TEST_F(AdsJourney, InterstitialsKeepTheirDistance) {
     StartPlaying(
-        R"({"interstitial_interval_parameter": {"max_threshold": 40, "min_threshold": 15, "level_interval": 5}})");
+        R"({"interstitial_interval_parameter": {"max_threshold": 35, "min_threshold": 15, "level_interval": 5}})");
     EXPECT_TRUE(RetryBringsInterstitial());
     Wait(10);
     EXPECT_FALSE(RetryBringsInterstitial());
@@ -150,6 +153,23 @@ TEST_F(AdsJourney, NoAdsRemovesBannersAndInterstitialsForGoodAndLeavesVideos) {
     EXPECT_FALSE(RetryBringsInterstitial());
     Tap("hintButton");
     EXPECT_THAT(Ads(), ElementsAre("rewarded"));
+}
+
+TEST_F(AdsJourney, AStarterPackThatIsPaidAfterItsPopupClosedArrivesAndItsButtonGoes) {
+    Start({.prefs = Json::Map{{"zorla_level", 6}, {"zorla_hint", 0}},
+           .remote = Json::Parse(R"({"starterpack_parameters": {"is_active": true, "end_date": "2025/3/9/13",
+                                     "will_timer_shown": true, "menu_button_active": true, "rewards": "H:25"}})"),
+           .set = Json::Map{{"purchase", "hold"}}});
+    WaitForText("2d");
+    Tap("starterPackButton");
+    Tap("purchaseButton");
+    Tap("closeButton");
+    WaitForButton("starterPackButton");
+
+    Set({{"purchase", "complete"}});
+    Wait(3);
+    EXPECT_EQ(Pref("zorla_hint"), 25);
+    EXPECT_THAT(Buttons(), Not(Contains("starterPackButton")));
 }
 
 TEST_F(AdsJourney, APurchaseThatEndsAtTheNextStartIsGrantedOnce) {
