@@ -8,6 +8,7 @@
 #include "game/home/menu/home_screen.h"
 #include "game/home/menu/menu_controller.h"
 #include "game/home/menu/menu_events.h"
+#include "game/home/rocket/rocket_introduction_popup.h"
 #include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
 
@@ -203,6 +204,17 @@ TEST_F(HomeJourney, AMalformedWelcomeGiftStaysDue) {
     EXPECT_THAT(Buttons(), Contains("playButton"));
     EXPECT_EQ(Pref("zorla_hint"), Json(0));
     EXPECT_TRUE(Pref("zorla_welcome_gift_shown").IsNull());
+}
+
+TEST_F(HomeJourney, ClosingTheRocketIntroductionStillGivesItsRockets) {
+    StartAtHome({{"zorla_level", 7}},
+                {{"rocket_parameters", Json::Map{{"is_active", true}, {"start_level", 7}, {"gift_amount", 5}}}});
+    Menu().OpenPopup<RocketIntroductionPopup>({.rocketClaimAnimTargetRect = Menu().Home().PlayButton()});
+    Tap("closeButton");
+    Wait(3);
+    EXPECT_EQ(Pref("zorla_rocket"), Json(5));
+    EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
+    EXPECT_THAT(Buttons(), ElementsAre("closeButton"));
 }
 
 TEST_F(HomeJourney, OnlyFiveStarsLeadToTheStoresReview) {
