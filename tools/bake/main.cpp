@@ -2,6 +2,8 @@
 #include "bake/common/bakery.h"
 #include "bake/common/image_formats.h"
 #include "bake/sections/sections.h"
+#include "bake/levels/level_packages.h"
+#include "bake/levels/previews.h"
 #include "bake/sound/sounds.h"
 #include "bake/sprites/sprites.h"
 
@@ -19,6 +21,7 @@ void AddSteps(CLI::App& app, const Bakery& bakery) {
     app.add_subcommand("sounds", "Play the scores of sound/ into WAV files")->callback([&] { BakeSounds(bakery); });
     app.add_subcommand("packages", "Draw the level pictures and the section cats")->callback([&] {
         BakeSections(bakery);
+        bakery.Run("levels", levels::LevelJobs());
     });
 }
 
@@ -50,11 +53,34 @@ void AddCatSheet(CLI::App& app) {
     command->callback([=] { WriteFile(file->as<std::string>(), EncodePng(DrawCatSheet())); });
 }
 
+void AddLevelPreview(CLI::App& app) {
+    CLI::App* command = app.add_subcommand("level", "Write one level's picture as a PNG");
+    const auto* name = command->add_option("name", "Its package's name")->required();
+    const auto* file = command->add_option("file", "The PNG to write")->required();
+    const auto* rings = command->add_flag("--rings")->description("Ring the cats");
+    command->callback([=] {
+        WriteFile(file->as<std::string>(), EncodePng(levels::PreviewLevel(name->as<std::string>(), rings->as<bool>())));
+    });
+}
+
+void AddLevelSheet(CLI::App& app, const Bakery& bakery) {
+    CLI::App* command = app.add_subcommand("level-sheet", "Write a contact sheet of the levels as a PNG");
+    const auto* file = command->add_option("file", "The PNG to write")->required();
+    const auto* only = command->add_option("--only", "The levels or kinds of scene to show")->expected(1, -1);
+    const auto* rings = command->add_flag("--rings")->description("Ring the cats");
+    command->callback([=, &bakery] {
+        const Image sheet = levels::PreviewSheet(only->results(), rings->as<bool>(), bakery.threads);
+        WriteFile(file->as<std::string>(), EncodePng(sheet));
+    });
+}
+
 /// The commands that write a PNG for a person to look at.
 void AddPreviews(CLI::App& app, const Bakery& bakery) {
     AddSpriteSheet(app, bakery);
     AddSectionSheet(app, bakery);
     AddCatSheet(app);
+    AddLevelPreview(app);
+    AddLevelSheet(app, bakery);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace bake {
 namespace {
 
-/// Reads the commands M, L, H, V, C, Q, A and Z, in their absolute and relative forms.
+/// Reads the commands M, L, H, V, C, Q, T, A and Z, in their absolute and relative forms.
 class NotationReader {
 public:
     NotationReader(std::string_view notation, Outline& path) : _notation(notation), _rest(notation), _path(path) {}
@@ -37,7 +37,8 @@ private:
         case 'H': _path.LineTo({_base.x + Number(), from.y}); break;
         case 'V': _path.LineTo({from.x, _base.y + Number()}); break;
         case 'C': ReadCurve(); break;
-        case 'Q': ReadBend(); break;
+        case 'Q': BendRound(Place()); break;
+        case 'T': BendRound(from * 2 - _lastControl); break;
         case 'A': ReadArc(); break;
         case 'Z': _path.Close(); break;
         default: Fail();
@@ -50,8 +51,8 @@ private:
         _path.CurveTo(first, second, Place());
     }
 
-    void ReadBend() {
-        const Point control = Place();
+    void BendRound(Point control) {
+        _lastControl = control;
         _path.BendTo(control, Place());
     }
 
@@ -91,6 +92,7 @@ private:
     std::string_view _rest;
     Outline& _path;
     Point _base;
+    Point _lastControl;
 };
 
 } // namespace

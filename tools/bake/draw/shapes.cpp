@@ -23,6 +23,10 @@ Outline Oblong(double x, double y, double width, double height, double cornerRad
     return path.Close();
 }
 
+Outline Oblong(const Box& box, double cornerRadius) {
+    return Oblong(box.left, box.top, box.Width(), box.Height(), cornerRadius);
+}
+
 Outline Polyline(const std::vector<Point>& points) {
     Outline path;
     for (const Point point : points) {

@@ -8,6 +8,7 @@ namespace bake {
 
 Outline Oval(double x, double y, double radiusX, double radiusY);
 Outline Oblong(double x, double y, double width, double height, double cornerRadius = 0);
+Outline Oblong(const Box& box, double cornerRadius = 0);
 Outline Polyline(const std::vector<Point>& points);
 Outline Polygon(const std::vector<Point>& points);
 Outline Star(double x, double y, double radius, int points = 5, double waist = 0.5);

@@ -1,0 +1,98 @@
+#include "bake/levels/scene_pen.h"
+
+namespace bake::levels {
+namespace {
+
+constexpr Colour Halo = Faded(Hex(0xffeeb0), 0.3);
+constexpr std::array HaloRings{1.0, 0.66};
+
+} // namespace
+
+void ScenePen::Put(const Prop& prop, double x, double y, double scale, int facing) {
+    const auto placed = At(x, y, scale, 0, facing == 0 ? Side() : facing);
+    prop.draw(*this);
+}
+
+void ScenePen::Stand(const Prop& prop, double x, double y, double scale, int facing) {
+    constexpr double LeastCover = 34;
+    const double width = prop.width * scale;
+    Shadow(x + 3, y, width * 0.54, std::min(width * 0.16, 10.0));
+    if (width > LeastCover && prop.height * scale > LeastCover) {
+        Offer("behind", {x, y - 7}, Seated, {.slide = width / 2 + 6});
+    }
+    Put(prop, x, y, scale, facing);
+}
+
+void ScenePen::Offer(std::string_view name, Point at, const Poses& poses, const Leeway& leeway) {
+    if (_isDrawingStandIn) {
+        return;
+    }
+    const std::size_t depth = _marks.size();
+    if (leeway.standIn) {
+        _isDrawingStandIn = true;
+        Put(*leeway.standIn, at.x, at.y);
+        _isDrawingStandIn = false;
+    }
+    const Transform& toPage = CurrentTransform();
+    const double degrees = toPage.Determinant() < 0 ? -leeway.degrees : leeway.degrees;
+    _slots.push_back({name, poses, toPage(at), toPage.xAxis * leeway.slide, leeway.sink * toPage.Scale(), degrees,
+                      CurrentClip(), depth, _marks.size()});
+}
+
+void ScenePen::CatchLight() {
+    _lightMarks = _marks.size();
+    _marks.insert(_marks.end(), HaloRings.size(), Mark{.fill = Halo, .clip = CurrentClip()});
+}
+
+void ScenePen::Glow(double x, double y, double radius) {
+    if (_isDrawingStandIn || !_lightMarks) {
+        return;
+    }
+    const Point centre = CurrentTransform()({x, y});
+    for (std::size_t ring = 0; ring < HaloRings.size(); ++ring) {
+        const double reach = radius * HaloRings[ring] * CurrentTransform().Scale();
+        const Outline pool = Oval(centre.x, centre.y, reach, reach);
+        Mark& light = _marks[*_lightMarks + ring];
+        light.path += pool;
+        light.bounds.Include(pool.Bounds());
+    }
+}
+
+void ScenePen::Animate(std::string name, const Prop& prop, Point from, double toX, int seconds, MovingPart::Loop loop) {
+    ScenePen apart(Roll(0, 1 << 30), setting, _variant);
+    apart.Put(prop, from.x, from.y, 1, toX > from.x ? -1 : 1);
+    _movingParts.push_back({std::move(name), apart.Marks(), toX, seconds, loop});
+}
+
+void ScenePen::Relight() {
+    // In the order of Hour.
+    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffe8d4), Hex(0xbfbce6)};
+    const Colour light = Lights[static_cast<std::size_t>(setting.hour)];
+    for (Mark& mark : _marks) {
+        for (Colour* colour : {&mark.fill, &mark.line}) {
+            if (*colour != Lamplight && *colour != Flame && *colour != Halo && *colour != Ink) {
+                *colour = {colour->red * light.red, colour->green * light.green, colour->blue * light.blue,
+                           colour->alpha};
+            }
+        }
+    }
+}
+
+Outline ScenePen::Puff(double x, double y, double radiusX, double radiusY, int bulges, double flatness) {
+    const double start = Between(0, 2 * Pi);
+    std::vector<Point> corners;
+    for (int bulge = 0; bulge < bulges; ++bulge) {
+        const double angle = start + 2 * Pi * (bulge + Between(-0.18, 0.18)) / bulges;
+        const double reach = Between(0.93, 1.07);
+        corners.emplace_back(x + radiusX * reach * std::cos(angle), y + radiusY * reach * std::sin(angle));
+    }
+    Outline puff;
+    puff.MoveTo(corners.back());
+    for (const Point corner : corners) {
+        const double radius = Distance(puff.End(), corner) * flatness;
+        puff.ArcTo({radius, radius}, false, true, corner);
+    }
+    return puff.Close();
+}
+
+} // namespace bake::levels
