@@ -66,7 +66,7 @@ void AddLevelPreview(CLI::App& app) {
 void AddLevelSheet(CLI::App& app, const Bakery& bakery) {
     CLI::App* command = app.add_subcommand("level-sheet", "Write a contact sheet of the levels as a PNG");
     const auto* file = command->add_option("file", "The PNG to write")->required();
-    const auto* only = command->add_option("--only", "The levels or kinds of scene to show")->expected(1, -1);
+    const auto* only = command->add_option("--only", "The levels or kinds of scene to show")->expected(1, -1)->allow_extra_args();
     const auto* rings = command->add_flag("--rings")->description("Ring the cats");
     command->callback([=, &bakery] {
         const Image sheet = levels::PreviewSheet(only->results(), rings->as<bool>(), bakery.threads);

@@ -18,5 +18,8 @@ std::span<const SceneKind> SceneKinds();
 
 void DrawHouse(ScenePen& pen);
 void DrawTown(ScenePen& pen);
+void DrawRooftops(ScenePen& pen);
+void DrawLibrary(ScenePen& pen);
+void DrawTreehouse(ScenePen& pen);
 
 } // namespace bake::levels
