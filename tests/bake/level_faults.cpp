@@ -7,13 +7,15 @@
 namespace bake::test {
 namespace {
 
-constexpr double SampleStep = 0.025;
+// Not a round number of pixels, so that samples do not keep falling on the edges between them.
+constexpr double SampleStep = 0.0263;
 constexpr int Solid = 200;
 
 int ColourGap(std::uint32_t first, std::uint32_t second) {
     int gap = 0;
     for (const int shift : {0, 8, 16, 24}) {
-        gap = std::max(gap, std::abs(static_cast<int>(first >> shift & 0xff) - static_cast<int>(second >> shift & 0xff)));
+        gap =
+            std::max(gap, std::abs(static_cast<int>(first >> shift & 0xff) - static_cast<int>(second >> shift & 0xff)));
     }
     return gap;
 }

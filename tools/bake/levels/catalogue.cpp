@@ -69,11 +69,10 @@ const SceneKind& KindFor(const std::string& name, const std::vector<LevelPlan>& 
     return *std::ranges::min_element(SceneKinds(), {}, cost);
 }
 
-/// Sixteen pictures of a kind pass before a season and an hour meet again, and each kind starts somewhere else.
+/// The hours slip one place each time round the seasons, so sixteen pictures pass before a pair comes again.
 Setting SettingFor(const SceneKind& kind, int variant) {
-    const int season = static_cast<int>(kind.firstSetting.season) + variant;
-    const int hour = static_cast<int>(kind.firstSetting.hour) + 3 * variant + variant / 4;
-    return {static_cast<Season>(season % 4), static_cast<Hour>(hour % 4)};
+    const int hour = static_cast<int>(kind.firstHour) + 3 * variant + variant / 4;
+    return {kind.seasons[variant % 4], static_cast<Hour>(hour % 4)};
 }
 
 LevelPlan PlanLevel(const Course& course, const std::vector<std::string>& order, std::size_t place,

@@ -88,7 +88,7 @@ LevelArt DrawLevel(const LevelPlan& plan) {
         settled.Vacate(*cat.slot);
     }
     for (const Placement& place : hiding.decoys) {
-        Drawing decoy = DrawDecoy(place, dice);
+        Drawing decoy = scene.Lit(DrawDecoy(place, dice));
         art.obstacles.push_back(BoundsOf(decoy));
         settled.Fill(*place.slot, std::move(decoy));
     }
@@ -98,7 +98,7 @@ LevelArt DrawLevel(const LevelPlan& plan) {
     for (std::size_t id = 0; id < looks.size(); ++id) {
         const Placement& cat = hiding.cats[id];
         art.cats.push_back(
-            {CutOut(DrawPlaced(cat, looks[id]), settled.InFrontOf(*cat.slot)), CutOutWhole(cat, looks[id])});
+            {CutOut(scene.Lit(DrawPlaced(cat, looks[id])), settled.InFrontOf(*cat.slot)), CutOutWhole(cat, looks[id])});
     }
     for (const MovingPart& part : scene.MovingParts()) {
         art.parts.push_back({CutOut(part.marks), NameOf(part)});

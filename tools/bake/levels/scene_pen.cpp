@@ -3,7 +3,7 @@
 namespace bake::levels {
 namespace {
 
-constexpr Colour Halo = Faded(Hex(0xffeeb0), 0.3);
+constexpr Colour Halo = Faded(Hex(0xffeeb0), 0.34);
 constexpr std::array HaloRings{1.0, 0.66};
 
 } // namespace
@@ -66,16 +66,21 @@ void ScenePen::Animate(std::string name, const Prop& prop, Point from, double to
 
 void ScenePen::Relight() {
     // In the order of Hour.
-    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffe8d4), Hex(0xbfbce6)};
-    const Colour light = Lights[static_cast<std::size_t>(setting.hour)];
-    for (Mark& mark : _marks) {
+    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffead8), Hex(0xcfcbec)};
+    _light = Lights[static_cast<std::size_t>(setting.hour)];
+    _marks = Lit(std::move(_marks));
+}
+
+Drawing ScenePen::Lit(Drawing marks) const {
+    for (Mark& mark : marks) {
         for (Colour* colour : {&mark.fill, &mark.line}) {
             if (*colour != Lamplight && *colour != Flame && *colour != Halo && *colour != Ink) {
-                *colour = {colour->red * light.red, colour->green * light.green, colour->blue * light.blue,
+                *colour = {colour->red * _light.red, colour->green * _light.green, colour->blue * _light.blue,
                            colour->alpha};
             }
         }
     }
+    return marks;
 }
 
 Outline ScenePen::Puff(double x, double y, double radiusX, double radiusY, int bulges, double flatness) {

@@ -99,6 +99,8 @@ public:
 
     /// Casts the light of the hour over all drawn so far, sparing flames and lit windows.
     void Relight();
+    /// Marks that are added to the scene later, in the same light.
+    Drawing Lit(Drawing marks) const;
 
     Colour AnyBold() { return Pick({Clay, Gold, Teal, Blue, Plum, Leaf}); }
     Colour AnyAccent() { return Pick({Clay, Rose, Gold, Sage, Teal, Blue, Plum, Cream}); }
@@ -120,10 +122,13 @@ private:
     std::vector<Slot> _slots;
     std::vector<MovingPart> _movingParts;
     std::optional<std::size_t> _lightMarks;
+    Colour _light = Hex(0xffffff);
     bool _isDrawingStandIn = false;
 };
 
 /// Leaves the page as it is or mirrors it, by chance.
-inline Transform EitherWayRound(Dice& dice) { return dice.Chance(0.5) ? Transform{} : Transform::Placing({PageWidth, 0}, 1, 0, -1); }
+inline Transform EitherWayRound(Dice& dice) {
+    return dice.Chance(0.5) ? Transform{} : Transform::Placing({PageWidth, 0}, 1, 0, -1);
+}
 
 } // namespace bake::levels

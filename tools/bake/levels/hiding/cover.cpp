@@ -13,7 +13,8 @@ constexpr double SampleSpacing = 5;
 /// Points spread evenly over a pose.
 struct Samples {
     std::vector<Point> body;
-    std::vector<Point> face;
+    std::vector<Point> eyes;
+    std::vector<Point> ears;
     Box bounds;
     std::size_t wholeCount = 0; ///< How many the whole cat would have: one that peeks is drawn only in part.
 };
@@ -40,17 +41,22 @@ std::vector<Point> PointsOn(const Drawing& marks) {
     return points;
 }
 
+std::vector<Point> PointsOnHead(const CatLook& look, const Box& part) {
+    Pen pen(InkWidth);
+    const auto atHead = pen.Transformed(HeadFrame(look));
+    const auto inside = pen.Clipped(Oblong(part));
+    DrawCatHead(pen, look);
+    return PointsOn(pen.Marks());
+}
+
 Samples Sample(Pose pose) {
     const CatLook look{.pose = pose};
     Pen whole(InkWidth);
     DrawCat(whole, look);
     Pen seen(InkWidth);
     DrawInScene(seen, look);
-    Pen face(InkWidth);
-    const auto atHead = face.Transformed(HeadFrame(look));
-    const auto aboveNose = face.Clipped(Oblong(-38, -50, 76, 61));
-    DrawCatHead(face, look);
-    return {PointsOn(seen.Marks()), PointsOn(face.Marks()), BoundsOf(seen.Marks()), PointsOn(whole.Marks()).size()};
+    return {PointsOn(seen.Marks()), PointsOnHead(look, {-30, -8, 30, 10}), PointsOnHead(look, {-38, -50, 38, -24}),
+            BoundsOf(seen.Marks()), PointsOn(whole.Marks()).size()};
 }
 
 const Samples& SamplesOf(Pose pose) {
@@ -97,7 +103,8 @@ Placement Cover::Measure(Pose pose, const Transform& toPage) const {
             .toPage = toPage,
             .bounds = Oblong(samples.bounds).Transformed(toPage).Bounds(),
             .shown = CountClear(samples.body, toPage) / samples.wholeCount,
-            .faceShown = CountClear(samples.face, toPage) / samples.face.size()};
+            .faceShown = std::min(CountClear(samples.eyes, toPage) / samples.eyes.size(),
+                                  CountClear(samples.ears, toPage) / samples.ears.size())};
 }
 
 double Cover::CountClear(const std::vector<Point>& points, const Transform& toPage) const {

@@ -12,7 +12,7 @@ struct Placement {
     Transform toPage;
     Box bounds;
     double shown = 0;     ///< The share of the whole cat.
-    double faceShown = 0; ///< The share of its eyes and ears.
+    double faceShown = 0; ///< The share of its eyes or of its ears, whichever is less.
 };
 
 /// Draws a cat where it is placed, before anything is put in front of it.

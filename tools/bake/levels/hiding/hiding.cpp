@@ -16,7 +16,7 @@ constexpr double RocketFloor = -10;
 
 constexpr double LeastShown = 0.38;
 constexpr double LeastShownFacingAway = 0.85;
-constexpr double LeastFaceShown = 0.88;
+constexpr double LeastFaceShown = 0.86;
 /// A cat's click area reaches 0.7 units past it, and must not reach a neighbour.
 constexpr double Gap = 0.85 * PagePerUnit;
 constexpr int TriesPerSlot = 14;

@@ -40,6 +40,11 @@ void DrawBurrows(ScenePen& pen, const Box& area) {
     const int columns = static_cast<int>(area.Width() / 160);
     const int rows = static_cast<int>(area.Height() / 125);
     for (int row = 0; row < rows; ++row) {
+        std::vector<Point> root{{pen.Between(area.left, area.right), area.top - 14}};
+        for (int knot = 0; knot < 2; ++knot) {
+            root.push_back(root.back() + Point{pen.Between(-26, 26), 34});
+        }
+        pen.Shape(Tube(root, 8, 3), Wood, 0.7);
         for (int column = 0; column < columns; ++column) {
             const auto placed = pen.At(area.left + (column + 0.5) * area.Width() / columns + pen.Between(-8, 8),
                                        area.top + (row + 1) * area.Height() / rows + pen.Between(-14, 0));

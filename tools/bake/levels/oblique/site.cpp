@@ -56,6 +56,30 @@ void Site::Scatter(const Pieces& pieces, const Box& area) {
     }
 }
 
+void Site::ReserveAlong(const std::vector<Point>& route, double radius) {
+    for (const Point step : Spline(route)) {
+        Reserve(Around(GroundAt(step), radius));
+    }
+}
+
+void Site::Sprinkle(const Pieces& pieces, double spacing, const std::function<bool(Point)>& allows) {
+    std::vector<Point> places;
+    for (double y = 0; y < PageHeight + 200; y += spacing * 0.6) {
+        for (double x = -spacing; x < PageWidth + spacing / 2; x += spacing) {
+            places.push_back(Point{x, y} + Point{_pen.Between(0, 1), _pen.Between(0, 0.6)} * spacing);
+        }
+    }
+    // Each piece is offered a few places before its turn passes, so that small ones do not crowd out the large.
+    constexpr int Chances = 3;
+    std::size_t turn = 0;
+    for (const Point place : _pen.Shuffled(places)) {
+        if (!allows || allows(place)) {
+            const bool fits = Add(pieces[turn / Chances % pieces.size()], GroundAt(place), _pen.Chance(0.5));
+            turn += fits ? Chances - turn % Chances : 1;
+        }
+    }
+}
+
 void Site::Draw() {
     std::ranges::stable_sort(_items, {},
                              [](const Item& item) { return item.footprint.Centre().x + item.footprint.Centre().y; });

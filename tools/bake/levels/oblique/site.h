@@ -33,6 +33,11 @@ public:
     /// Keeps an area clear.
     void Reserve(const Box& area) { _taken.push_back(area); }
 
+    /// Keeps clear all within `radius` of a smooth curve through places on the page.
+    void ReserveAlong(const std::vector<Point>& route, double radius);
+    /// Tries a piece at about every `spacing` across the page, wherever `allows` does.
+    void Sprinkle(const Pieces& pieces, double spacing, const std::function<bool(Point)>& allows = {});
+
     void Draw();
 
 private:

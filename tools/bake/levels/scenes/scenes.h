@@ -2,6 +2,7 @@
 
 #include "bake/levels/scene_pen.h"
 
+#include <array>
 #include <span>
 
 namespace bake::levels {
@@ -10,7 +11,8 @@ namespace bake::levels {
 struct SceneKind {
     std::string_view name;
     void (*draw)(ScenePen& pen);
-    Setting firstSetting; ///< When the first picture of the kind is set.
+    std::array<Season, 4> seasons; ///< Its pictures take these in turn.
+    Hour firstHour;
 };
 
 /// In the order the player first meets them.
@@ -21,5 +23,10 @@ void DrawTown(ScenePen& pen);
 void DrawRooftops(ScenePen& pen);
 void DrawLibrary(ScenePen& pen);
 void DrawTreehouse(ScenePen& pen);
+void DrawHarbour(ScenePen& pen);
+void DrawCamp(ScenePen& pen);
+void DrawFair(ScenePen& pen);
+void DrawStation(ScenePen& pen);
+void DrawBeach(ScenePen& pen);
 
 } // namespace bake::levels

@@ -11,8 +11,8 @@ namespace bake::levels {
 // Great trees that are lived in: rooms hollowed out of the trunks, and huts on decks joined by ladders and ropes.
 namespace {
 
-constexpr double Ground = PageHeight - 330;
-constexpr double TierPitch = 440;
+constexpr double Ground = PageHeight - 200;
+constexpr double TierPitch = 470;
 constexpr int Tiers = 4;
 
 struct Bole {
@@ -26,10 +26,10 @@ struct Bole {
 };
 
 const std::vector<std::vector<Bole>> Groves{{{800, 800, 250}},
-                                             {{260, 180, 200}, {1330, 1420, 200}},
-                                             {{380, 1080, 235}},
-                                             {{130, 90, 90}, {800, 820, 190}, {1470, 1520, 90}},
-                                             {{250, 300, 260}, {1250, 1180, 100}}};
+                                            {{260, 180, 200}, {1330, 1420, 200}},
+                                            {{380, 1080, 235}},
+                                            {{130, 90, 90}, {800, 820, 190}, {1470, 1520, 90}},
+                                            {{250, 300, 260}, {1250, 1180, 100}}};
 
 void DrawForestBehind(ScenePen& pen) {
     DrawSky(pen, Ground);
@@ -83,6 +83,13 @@ void DrawHollow(ScenePen& pen, const Bole& trunk, double floor) {
     const Outline opening = Oblong(x - half, floor - 350, 2 * half, 350, 70);
     pen.Rod(opening, Wood, 20);
     DrawRoom(pen, pen.Deal(LivingRooms()), opening);
+}
+
+void DrawLoft(ScenePen& pen, double x, double y) {
+    DrawHouseWindow(pen, x, y - 20, Teal);
+    for (const int side : {-1, 1}) {
+        pen.Put(Lantern, x + 66 * side, y - 30);
+    }
 }
 
 const Prop Hut(230, 270, [](ScenePen& pen) {
@@ -147,21 +154,34 @@ void DrawRopeBridge(ScenePen& pen, double left, double right, double y) {
     pen.Rod(Polyline(rail), Sand, 3, 0.6);
 }
 
+void DrawLeafyShoot(ScenePen& pen, Point root, Colour bark) {
+    const auto placed = pen.At(root, pen.Between(0.9, 1.15), 0, pen.Side());
+    const Colour leaves = pen.Deal(pen.setting.Crowns());
+    pen.Silhouette({Tube({{0, 0}, {16, -110}, {-10, -240}}, 13, 7), Tube({{12, -90}, {50, -130}, {70, -190}}, 8, 5)},
+                   bark);
+    DrawFoliage(pen, -14, -258, 88, 60, Tint(leaves, 0.1));
+    pen.Offer("leaves", {10, -212}, Seated, {.slide = 34, .sink = 12});
+    DrawFoliage(pen, 58, -192, 60, 38, leaves);
+    DrawFoliage(pen, -50, -200, 54, 32, leaves);
+}
+
 /// A deck on a bough that grows from `rootX` and ends at `tipX`.
 void DrawDeck(ScenePen& pen, double rootX, double tipX, double y, Colour bark) {
     const double left = std::min(rootX, tipX);
     const double right = std::max(rootX, tipX);
-    const Colour leaves = pen.Deal(pen.setting.Crowns());
-    DrawFoliage(pen, tipX, y - 190, 120, 100, leaves);
-    DrawFoliage(pen, (left + right) / 2, y - 240, 130, 80, Tint(leaves, 0.12));
+    DrawLeafyShoot(pen, {std::lerp(rootX, tipX, 0.8), y + 30}, bark);
+    if (right - left > 330) {
+        DrawLeafyShoot(pen, {std::lerp(rootX, tipX, 0.3), y + 60}, bark);
+    }
     pen.Silhouette({Tube({{rootX, y + 130}, {std::lerp(rootX, tipX, 0.45), y + 52}, {tipX, y + 26}}, 34, 13)}, bark);
     DrawRailing(pen, left, right, y - 6, Tint(Wood, 0.3));
-    const Props wanted{pen.Deal({Hut, Hut, RoundHut, PlayTent}),
+    const Props wanted{pen.Deal({Hut, Hut, RoundHut, Hut, RoundHut, PlayTent}),
                        pen.Deal({Telescope, TeaTable, PottingBench, Armchair, Easel, Logs}),
                        pen.Deal({Barrel, BigPlant, Birdhouse, Beehive, Planter}),
                        Basket,
-                       Birdhouse,
-                       Lantern};
+                       pen.Deal({Crate, Stool, PottedTree, Carton}),
+                       Lantern,
+                       Bouquet};
     pen.clutter = ParlourClutter;
     for (const auto& [prop, x] : Pack(pen, std::max(left, 0.0), std::min(right, PageWidth), wanted, 0)) {
         pen.Stand(prop, x, y - 2);
@@ -186,7 +206,7 @@ void DrawSpan(ScenePen& pen, double left, double right, double y, Colour bark) {
     }
     const double ladder = left + width * pen.Pick({0.12, 0.88});
     DrawLadder(pen, {ladder, y + TierPitch + 50}, {ladder, y});
-    if (width < WidestDeck) {
+    if (width < WidestDeck || ((left < 0 || right > PageWidth) && width < WidestDeck + 200)) {
         left > 0 ? DrawDeck(pen, left, right - 20, y, bark) : DrawDeck(pen, right, left + 20, y, bark);
         return;
     }
@@ -197,16 +217,30 @@ void DrawSpan(ScenePen& pen, double left, double right, double y, Colour bark) {
     DrawDeck(pen, right, second, y, bark);
 }
 
-void DrawCanopy(ScenePen& pen) {
-    for (double y = 30; y < 380; y += 105) {
-        for (double x = pen.Between(-60, 40); x < PageWidth + 80; x += pen.Between(170, 230)) {
+const Prop Nest(70, 44, [](ScenePen& pen) {
+    for (const int side : {-1, 1}) {
+        pen.Put(Bird, 13 * side, -14, 0.9, -side);
+    }
+    pen.Shape("M-34,-22H34Q30,0 0,0T-34,-22Z", Wood);
+    pen.Line("M-26,-15h30M-4,-8h24M10,-16h14", 0.5);
+});
+
+void DrawCrown(ScenePen& pen) {
+    for (double y = 10; y < 400; y += 78) {
+        for (double x = pen.Between(-60, 40); x < PageWidth + 80; x += pen.Between(125, 170)) {
             if (y > 300 && pen.Chance(0.3)) {
                 continue;
             }
-            pen.Offer("canopy", {x, y - 40}, Upright, {.slide = 50, .sink = 20});
-            DrawFoliage(pen, x, y + pen.Between(-20, 20), pen.Between(112, 140), pen.Between(70, 86),
+            pen.Offer("crown", {x, y - 34}, Upright, {.slide = 50, .sink = 20});
+            if (pen.Chance(0.25)) {
+                pen.Put(pen.Deal({Owl, Nest, Bird, Birdhouse, Butterfly}), x, y - 44);
+            }
+            DrawFoliage(pen, x, y + pen.Between(-10, 10), pen.Between(84, 104), pen.Between(52, 62),
                         pen.Deal(pen.setting.Crowns()));
         }
+    }
+    for (double x = -40; x < PageWidth; x += 420) {
+        DrawGarland(pen, {x, pen.Between(190, 250)}, {x + 420, pen.Between(190, 250)}, 40, Garland::Lanterns);
     }
 }
 
@@ -220,7 +254,7 @@ void DrawTreehouse(ScenePen& pen) {
     for (const Bole& trunk : grove) {
         DrawTrunk(pen, trunk, bark);
     }
-    DrawCanopy(pen);
+    DrawCrown(pen);
     for (int tier = 0; tier < Tiers + 1; ++tier) {
         const double y = Ground - (Tiers - tier) * TierPitch;
         double left = -30;
@@ -228,9 +262,7 @@ void DrawTreehouse(ScenePen& pen) {
             if (tier < Tiers) {
                 DrawSpan(pen, left, trunk.XAt(y) - trunk.halfWidth * 0.9, y + pen.Between(-40, 70), bark);
             }
-            if (tier > 0) {
-                DrawHollow(pen, trunk, y - 14);
-            }
+            tier > 0 ? DrawHollow(pen, trunk, y - 14) : DrawLoft(pen, trunk.XAt(y), y);
             left = trunk.XAt(y) + trunk.halfWidth * 0.9;
         }
         if (tier < Tiers) {

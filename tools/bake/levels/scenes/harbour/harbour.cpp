@@ -1,0 +1,222 @@
+#include "bake/levels/layout/facades.h"
+#include "bake/levels/layout/rows.h"
+#include "bake/levels/layout/sky.h"
+#include "bake/levels/props/props.h"
+#include "bake/levels/props/seaside.h"
+#include "bake/levels/scenes/harbour/seabed.h"
+#include "bake/levels/scenes/harbour/ships.h"
+#include "bake/levels/scenes/scenes.h"
+
+namespace bake::levels {
+
+// A harbour seen from the water: wave behind wave, with quays, jetties and ships riding between them.
+namespace {
+
+/// Something that stands in the sea between two ends, with its waterline at `y`.
+struct Berth {
+    void (*draw)(ScenePen& pen, double left, double right, double y);
+    double y;
+    double left = -40;
+    double right = PageWidth + 40;
+};
+
+const Prop Crane(250, 300, [](ScenePen& pen) {
+    pen.Rod("M60,0V-200M60,-60L-100,-280M60,-200L-100,-280", Timber, 12);
+    pen.Line("M-100,-280V-190l-36,50m36,-50l36,50", 0.8);
+    pen.Put(Crate, -100, -96, 0.9);
+    pen.Rect(20, -80, 90, 80, pen.Pick({Clay, Teal}));
+    DrawWheel(pen, 64, -46, 26, Gold);
+});
+
+const Prop NetRack(170, 140, [](ScenePen& pen) {
+    pen.Offer("nets", {0, -4}, Seated, {.slide = 70});
+    const Outline net = "M-72,-126H72V-50Q0,-10 -72,-60Z";
+    {
+        const auto inside = pen.Clipped(net);
+        for (int mesh = 0; mesh < 16; ++mesh) {
+            pen.Line(Svg("M{0},0l90,-130M{0},-130l90,130", mesh * 18 - 170), 0.5, Pine);
+        }
+    }
+    pen.Line(net, 0.8, Pine);
+    pen.Rod("M-76,0V-134M76,0V-134M-84,-126H84", Bark, 6, 0.8);
+    pen.Put(Starfish, -30, -70);
+    pen.Put(Fish, 26, -62);
+});
+
+const Prop FishStall(200, 190, [](ScenePen& pen) {
+    pen.Rod("M-86,0V-160M86,0V-160", Wood, 6, 0.8);
+    pen.Offer("stall", {0, -30}, Upright, {.slide = 44, .sink = 10});
+    Shelve(pen, -90, 90, -56, {Fish, Fish, Crab, Scallop, Bottle}, 50);
+    DrawBoards(pen, {-92, -56, 92, 0}, pen.AnyPaint(), 23);
+    pen.Line(Oblong(-92, -56, 184, 56), 1);
+    DrawAwning(pen, {-102, -190, 102, -150}, pen.AnyBold());
+    pen.Offer("awning", {0, -186}, Lounging, {.slide = 20});
+});
+
+const Prop NetLoft(210, 250, [](ScenePen& pen) {
+    const Colour roof = pen.Pick({Clay, Blue, Slate});
+    const Outline wall = "M-92,0V-140L0,-226 92,-140V0Z";
+    {
+        const auto inside = pen.Clipped(wall);
+        DrawBoards(pen, wall.Bounds(), pen.Deal({Clay, Tint(Blue, 0.2), Gold, Tint(Teal, 0.2)}), 23);
+    }
+    pen.Line(wall, 1);
+    DrawDoor(pen, -50, 0, roof);
+    DrawHouseWindow(pen, 38, -34, Cream);
+    pen.Put(LifeRing, 0, -130);
+    pen.Rod("M-104,-132L0,-230 104,-132", pen.setting.IsWinter() ? Snow : roof, 14);
+    pen.Put(Gull, 0, -236);
+});
+
+const Props Cargo{Barrel, CargoBox, LobsterPot, FishBox, RopeCoil, Sack, Crate, Anchor, Basket, Bucket, StreetLamp};
+
+void Village(ScenePen& pen, double left, double right, double y) {
+    constexpr double Wall = 96;
+    const double inset = right < PageWidth ? 150 : 0;
+    const std::vector<double> walls =
+        Divide(pen, left, right - inset, std::max(1, static_cast<int>((right - inset - left) / 250)));
+    for (std::size_t house = 0; house + 1 < walls.size(); ++house) {
+        DrawFacade(pen, {walls[house], y - pen.Between(520, 600), walls[house + 1], y - Wall - 50},
+                   pen.Deal({Rooftop::Gable, Rooftop::Mansard, Rooftop::Stepped, Rooftop::Dome}));
+    }
+    DrawStreetFront(pen, left, right - inset * 0.6, y - Wall - 40, 1);
+    pen.Rect(left, y - Wall - 42, right - left, 44, Tint(Stone), 0);
+    LineUp(pen, left, right, y - Wall - 2, Cargo, 40, 0.85);
+    const Box quay{left, y - Wall, right, y + 30};
+    pen.Shape(Oblong(quay), Shade(Stone, 0.1));
+    DrawBricks(pen, quay, Shade(Stone, 0.1), 0.7);
+    for (double x = left + pen.Between(60, 200); x < right - 40; x += pen.Between(180, 300)) {
+        pen.Chance(0.6) ? pen.Put(LifeRing, x, y - 26, 0.9) : DrawLadder(pen, {x, y + 20}, {x, y - Wall}, Slate);
+    }
+}
+
+void Jetty(ScenePen& pen, double left, double right, double y) {
+    constexpr double Deck = 84;
+    for (double x = left + 30; x < right; x += 130) {
+        if (x + 130 < right) {
+            pen.Rod(Svg("M{0},{1}l130,70M{0},{2}l130,-70", x, y - Deck + 10, y - 4), Shade(Bark, 0.15), 6, 0.7);
+        }
+        pen.Rect(x - 11, y - Deck, 22, Deck + 30, Bark, 3);
+    }
+    LineUp(pen, left, right, y - Deck - 14, {NetLoft, FishStall, NetRack, Crane, NetLoft, CargoBox, StreetLamp}, 6);
+    DrawBoards(pen, {left, y - Deck - 18, right, y - Deck + 14}, Wood, 26);
+    pen.Line(Oblong(left, y - Deck - 18, right - left, 32), 1);
+    LineUp(pen, left, right, y - Deck + 6, Cargo, 90, 0.8);
+    pen.Offer("jetty edge", {(left + right) / 2, y - Deck + 6}, {Pose::Drape}, {.slide = (right - left) * 0.4});
+}
+
+void Moorings(ScenePen& pen, double left, double right, double y) {
+    const Props wanted{
+        pen.Deal({Trawler, Houseboat}),       Sailboat, Dinghy, pen.Deal({Whale, Trawler, Houseboat, Skerry}),
+        pen.Deal({Skerry, Dinghy, Sailboat}), Buoy,     Dinghy, Buoy};
+    for (const auto& [boat, x] : Pack(pen, left, right, wanted, 14)) {
+        pen.Put(boat, x, y - pen.Between(0, 26));
+    }
+}
+
+void SmallCraft(ScenePen& pen, double left, double right, double y) {
+    for (const auto& [boat, x] :
+         Pack(pen, left, right, {Dinghy, Skerry, Buoy, Dinghy, Gull, Dinghy, Skerry, Buoy}, 44)) {
+        pen.Put(boat, x, y - pen.Between(0, 26));
+    }
+}
+
+void Beacon(ScenePen& pen, double left, double right, double y) {
+    pen.Put(Lighthouse, (left + right) / 2, y - 10);
+    for (const int side : {-1, 1}) {
+        pen.Put(Skerry, (left + right) / 2 + 130 * side, y + 4, 0.9);
+    }
+}
+
+void TallShip(ScenePen& pen, double left, double right, double y) {
+    pen.Put(Galleon, (left + right) / 2, y);
+}
+
+void Ferry(ScenePen& pen, double left, double right, double y) {
+    pen.Put(Steamer, (left + right) / 2, y);
+}
+
+struct HarbourPlan {
+    double horizon;
+    std::vector<Berth> berths; ///< From the back.
+    std::optional<double> seabed;
+};
+
+const std::vector<HarbourPlan> Plans{
+    {700,
+     {{Village, 860},
+      {Moorings, 1090},
+      {SmallCraft, 1280},
+      {Moorings, 1540},
+      {SmallCraft, 1760},
+      {TallShip, 1960},
+      {Jetty, 2290}},
+     2330},
+    {470,
+     {{Moorings, 560, 480},
+      {Beacon, 700, 60, 460},
+      {Jetty, 930, 420},
+      {Moorings, 1000, 0, 440},
+      {Moorings, 1240},
+      {SmallCraft, 1450},
+      {Ferry, 1750}},
+     1800},
+    {520,
+     {{Moorings, 620, 1100},
+      {Village, 800, -40, 1150},
+      {Beacon, 1040, 1180, 1560},
+      {Moorings, 1070, 0, 1150},
+      {Jetty, 1420, 760},
+      {Village, 1640, -40, 800},
+      {Moorings, 1710, 820},
+      {Moorings, 1970},
+      {Jetty, 2310},
+      {Moorings, 2620}}},
+    {640,
+     {{SmallCraft, 720},
+      {Moorings, 960},
+      {TallShip, 1290},
+      {SmallCraft, 1450},
+      {Jetty, 1780},
+      {SmallCraft, 1940},
+      {Village, 2680}}},
+    {680,
+     {{Village, 820},
+      {SmallCraft, 980},
+      {Moorings, 1230},
+      {Ferry, 1560},
+      {Jetty, 1900, -40, 1100},
+      {Moorings, 1880, 1120},
+      {SmallCraft, 2050}},
+     2100},
+};
+
+void DrawWave(ScenePen& pen, double y) {
+    const Colour water = Tint(Mix(pen.setting.Water(), Teal, y / PageHeight * 0.5), pen.Between(0, 0.1));
+    const Outline wave = Scalloped(Svg("M-100,{0}V{1}H{2}V{0}", y, PageHeight + 20, PageWidth + pen.Between(20, 100)),
+                                   {-100, y}, 22, 11);
+    pen.Shape(wave, water, 1.2, Foam);
+    for (int ripple = 0; ripple < 34; ++ripple) {
+        pen.Line(Svg("M{},{}q8,7 16,0q8,7 16,0", pen.Between(0, PageWidth), y + pen.Between(30, 330)), 0.7, Foam);
+    }
+}
+
+} // namespace
+
+void DrawHarbour(ScenePen& pen) {
+    const HarbourPlan& plan = Plans[pen.Plan(static_cast<int>(Plans.size()))];
+    SendSomethingOverhead(pen);
+    const auto mirrored = pen.Transformed(EitherWayRound(pen));
+    DrawSky(pen, plan.horizon);
+    DrawFarHills(pen, plan.horizon - 250);
+    DrawWave(pen, plan.horizon);
+    for (const Berth& berth : plan.berths) {
+        berth.draw(pen, berth.left, berth.right, berth.y);
+        DrawWave(pen, berth.y);
+    }
+    if (plan.seabed) {
+        DrawSeabed(pen, *plan.seabed);
+    }
+}
+
+} // namespace bake::levels
