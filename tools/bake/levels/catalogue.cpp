@@ -71,7 +71,7 @@ const SceneKind& KindFor(const std::string& name, const std::vector<LevelPlan>& 
 
 /// The hours slip one place each time round the seasons, so sixteen pictures pass before a pair comes again.
 Setting SettingFor(const SceneKind& kind, int variant) {
-    const int hour = static_cast<int>(kind.firstHour) + 3 * variant + variant / 4;
+    const int hour = static_cast<int>(kind.firstHour) + variant + variant / 4;
     return {kind.seasons[variant % 4], static_cast<Hour>(hour % 4)};
 }
 

@@ -66,7 +66,7 @@ void ScenePen::Animate(std::string name, const Prop& prop, Point from, double to
 
 void ScenePen::Relight() {
     // In the order of Hour.
-    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffead8), Hex(0xcfcbec)};
+    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffebe2), Hex(0xd6d0f0)};
     _light = Lights[static_cast<std::size_t>(setting.hour)];
     _marks = Lit(std::move(_marks));
 }
@@ -98,6 +98,22 @@ Outline ScenePen::Puff(double x, double y, double radiusX, double radiusY, int b
         puff.ArcTo({radius, radius}, false, true, corner);
     }
     return puff.Close();
+}
+
+Point BestPlace(Dice& dice, const Box& area, const std::function<double(Point)>& score) {
+    std::array<Point, 150> tries;
+    for (Point& place : tries) {
+        place = {dice.Between(area.left, area.right), dice.Between(area.top, area.bottom)};
+    }
+    return std::ranges::max(tries, {}, score);
+}
+
+double DistanceTo(const std::vector<Point>& points, Point place) {
+    double nearest = PageHeight;
+    for (const Point point : points) {
+        nearest = std::min(nearest, Distance(point, place));
+    }
+    return nearest;
 }
 
 } // namespace bake::levels

@@ -78,7 +78,7 @@ public:
     /// The small things that furniture drawn from now on is covered with.
     Props clutter;
 
-    /// Which of a kind's `count` plans this picture follows.
+    /// Which of `count` broad plans this picture follows. Successive pictures of a kind take them in turn.
     int Plan(int count) const { return _variant % count; }
 
     /// Draws a prop, facing either way at random unless told.
@@ -130,5 +130,11 @@ private:
 inline Transform EitherWayRound(Dice& dice) {
     return dice.Chance(0.5) ? Transform{} : Transform::Placing({PageWidth, 0}, 1, 0, -1);
 }
+
+/// The place in `area` that scores best of many tried at random.
+Point BestPlace(Dice& dice, const Box& area, const std::function<double(Point)>& score);
+
+/// How far it is from `place` to the nearest of `points`.
+double DistanceTo(const std::vector<Point>& points, Point place);
 
 } // namespace bake::levels

@@ -14,11 +14,11 @@ Colour Setting::SkyAt(double height) const {
 
 Colour Setting::Grass() const {
     constexpr std::array Lawns{Hex(0xc3dc9c), Hex(0xa9cd88), Hex(0xd9cc88), Hex(0xe6ecf5)};
-    return Lawns[static_cast<std::size_t>(season)];
+    return Mix(Lawns[static_cast<std::size_t>(season)], Teal, IsNight() && !IsWinter() ? 0.3 : 0);
 }
 
 Colour Setting::Water() const {
-    return Mix(IsWinter() ? Hex(0x9ccbdc) : Hex(0x7fc4c6), SkyAt(1), IsNight() ? 0.35 : 0.12);
+    return Mix(IsWinter() ? Hex(0x9ccbdc) : Hex(0x7fc4c6), SkyAt(1), IsNight() ? 0.22 : 0.06);
 }
 
 std::vector<Colour> Setting::Crowns() const {

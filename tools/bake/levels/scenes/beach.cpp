@@ -163,38 +163,22 @@ const Prop DuneGrass(60, 60, [](ScenePen& pen) {
 const Piece BeachHut(74, 74, DrawBeachHut, false);
 const Piece SunbathingSpot(76, 46, DrawSunbathingSpot, false);
 
-struct Coast {
-    std::vector<Point> shore;      ///< Runs off the page at both ends, or closes round an island.
-    std::vector<Point> seaCorners; ///< Carry the shore on round the sea.
-    Point pierFoot;
-    Point lighthouse;
-};
-
-const std::vector<Coast> Coasts{
-    {{{-100, 500}, {500, 760}, {900, 1300}, {820, 1900}, {1150, 2400}, {1300, 2800}},
-     {{-200, 2900}},
-     {880, 1180},
-     {200, 1100}},
-    {{{-100, 1150}, {350, 820}, {900, 900}, {1300, 1200}, {1700, 1100}},
-     {{1800, -200}, {-200, -200}},
-     {1500, 620},
-     {260, 620}},
-    {{{-100, 700}, {700, 720}, {1180, 1200}, {1000, 1800}, {400, 1960}, {-100, 1900}}, {}, {1040, 940}, {220, 1420}},
-    {{{1700, 1500}, {1200, 1480}, {700, 1750}, {300, 1650}, {-100, 1800}},
-     {{-200, 2900}, {1800, 2900}},
-     {1100, 1480},
-     {1380, 2200}},
-    {{{500, -100}, {620, 500}, {380, 1100}, {700, 1700}, {1250, 1950}, {1700, 1900}},
-     {{1800, 2900}, {-200, 2900}, {-200, -200}},
-     {760, 1680},
-     {170, 760}},
-};
-
 /// Tells sea from land, and how far a place is from where they meet.
 class Shoreline {
 public:
-    explicit Shoreline(const Coast& coast) : _shore(Spline(coast.shore)), _sea(_shore) {
-        _sea.insert(_sea.end(), coast.seaCorners.begin(), coast.seaCorners.end());
+    /// A bay or a headland, with the open sea in the direction `seaward`.
+    Shoreline(Dice& dice, Point seaward) {
+        constexpr double Reach = 2000;
+        const Point along{-seaward.y, seaward.x};
+        const Point middle = Page.Centre() + seaward * dice.Between(100, 160 + 260 * std::abs(seaward.y));
+        const double bend = dice.Between(300, 900) * dice.Side();
+        std::vector<Point> knots;
+        for (double share = -1; share <= 1; share += 0.25) {
+            knots.push_back(middle + along * (share * Reach) +
+                            seaward * (bend * (share * share - 0.1) + dice.Between(-80, 80)));
+        }
+        _shore = _sea = Spline(knots);
+        _sea.insert(_sea.end(), {knots.back() + seaward * (2 * Reach), knots.front() + seaward * (2 * Reach)});
     }
 
     Outline Sea() const { return Polygon(_sea); }
@@ -203,10 +187,6 @@ public:
 
     /// Negative at sea.
     double Inland(Point place) const {
-        double nearest = PageHeight;
-        for (const Point point : _shore) {
-            nearest = std::min(nearest, Distance(point, place));
-        }
         bool isAtSea = false;
         Point previous = _sea.back();
         for (const Point point : _sea) {
@@ -216,7 +196,7 @@ public:
             }
             previous = point;
         }
-        return isAtSea ? -nearest : nearest;
+        return DistanceTo(_shore, place) * (isAtSea ? -1 : 1);
     }
 
     std::function<bool(Point)> Between(double from, double to) const {
@@ -257,21 +237,32 @@ void DrawSandAndSea(ScenePen& pen, const Shoreline& shoreline) {
     }
 }
 
-/// A pier that runs along v from `foot`, with a kiosk and all that anglers leave about.
-void BuildPier(ScenePen& pen, Site& site, Point foot) {
-    constexpr double Length = 680;
+/// A pier from the beach out along whichever axis of the ground leads best to sea. Gives its far end.
+Point BuildPier(ScenePen& pen, Site& site, const Shoreline& shoreline) {
+    constexpr double Length = 620;
     constexpr double Half = 84;
-    const Point start = GroundAt(foot);
-    const Box deck{start.x - Half, start.y - 60, start.x + Half, start.y + Length};
-    for (double v = deck.top + 120; v <= deck.bottom; v += 124) {
-        DrawPost(pen, deck.right - 6, v, -52, 0, Bark, 14);
+    const Point foot = GroundAt(
+        BestPlace(pen, Page.Grown(-400), [&](Point place) { return -std::abs(shoreline.Inland(place) - 90); }));
+    const Point heading = std::ranges::min({Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}, {}, [&](Point axis) {
+        return shoreline.Inland(GroundPlane(foot + axis * Length));
+    });
+    const Point head = foot + heading * (Length - Half);
+    Box deck = Around(foot, Half);
+    deck.Include(Around(head, Half));
+
+    for (double v = deck.bottom - 6; v > deck.top; v -= 124) {
+        DrawPost(pen, deck.right - 6, v, -48, 0, Bark, 14);
     }
-    DrawPost(pen, deck.left + 6, deck.bottom, -52, 0, Bark, 14);
+    for (double u = deck.left + 6; u < deck.right; u += 124) {
+        DrawPost(pen, u, deck.bottom - 6, -48, 0, Bark, 14);
+    }
     DrawBlock(pen, deck, -12, 0, Timber, Wood);
-    for (double v = deck.top; v < deck.bottom; v += 24) {
-        pen.Line(Polyline({Iso(deck.left, v), Iso(deck.right, v)}), 0.45, Bark);
+    for (double along = -Half; along < Length; along += 24) {
+        const Point plank = foot + heading * along;
+        const Point across = Point{heading.y, heading.x} * Half;
+        pen.Line(Polyline({plank - across, plank + across}).Transformed(GroundPlane), 0.45, Bark);
     }
-    site.Force(Stall, {start.x, deck.bottom - 170});
+    site.Force(Stall, head - heading * 30);
     site.Scatter({{StreetLamp, 1},
                   LobsterPot,
                   RopeCoil,
@@ -283,22 +274,28 @@ void BuildPier(ScenePen& pen, Site& site, Point foot) {
                   Telescope,
                   Gull},
                  deck);
-    site.Reserve(deck.Grown(50));
+    site.Reserve(deck.Grown(60));
+    return GroundPlane(head);
 }
 
 } // namespace
 
 void DrawBeach(ScenePen& pen) {
-    const Coast& coast = Coasts[pen.Plan(static_cast<int>(Coasts.size()))];
-    const Shoreline shoreline(coast);
+    // Turning by the golden angle, no two pictures have the sea on quite the same side.
+    const double bearing = Radians(160 + 137.5 * pen.Plan(100));
+    const Shoreline shoreline(pen, {std::cos(bearing), std::sin(bearing)});
+
     SendSomethingOverhead(pen);
-    const auto mirrored = pen.Transformed(EitherWayRound(pen));
+
     Site site(pen);
     DrawSandAndSea(pen, shoreline);
-    BuildPier(pen, site, coast.pierFoot);
+    const Point pierHead = BuildPier(pen, site, shoreline);
+    const Point lighthouse = BestPlace(pen, {140, 640, PageWidth - 140, PageHeight - 160}, [&](Point place) {
+        return std::min({-shoreline.Inland(place), Distance(place - Point{0, 200}, pierHead) - 380, 260.0});
+    });
     const auto afloat = [](const Prop& boat) { return Piece(boat.width * 0.44, boat.width * 0.44, boat.draw, false); };
-    site.Force(afloat(Lighthouse), GroundAt(coast.lighthouse));
-    site.ReserveAlong({coast.lighthouse + Point{0, 120}, coast.lighthouse - Point{0, 420}}, 60);
+    site.Force(afloat(Lighthouse), GroundAt(lighthouse));
+    site.ReserveAlong({lighthouse + Point{0, 120}, lighthouse - Point{0, 420}}, 60);
     site.Sprinkle({afloat(Trawler), afloat(Sailboat), afloat(Whale), afloat(Dinghy), afloat(Sailboat), afloat(Skerry),
                    afloat(Houseboat), afloat(Dinghy)},
                   330, shoreline.Between(-PageHeight, -240));

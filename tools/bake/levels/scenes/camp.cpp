@@ -163,71 +163,89 @@ const Piece PicnicTable(62, 52, DrawPicnicTable);
 const Piece PicnicRug(70, 70, DrawPicnicRug, false);
 const Piece FirePit(50, 50, DrawFirePit, false);
 
+constexpr double RiverHalfWidth = 88;
+constexpr Point LakeRadii{390, 230};
+
 struct Valley {
     std::vector<Point> river;
     std::vector<Point> lakes;
     std::vector<Point> clearings; ///< In the order the trail visits them.
+
+    /// How far a place is from the water: negative in it.
+    double Dryness(Point place) const {
+        double dryness = DistanceTo(Spline(river), place) - RiverHalfWidth;
+        for (const Point lake : lakes) {
+            dryness =
+                std::min(dryness, (std::hypot((place.x - lake.x) / LakeRadii.x, (place.y - lake.y) / LakeRadii.y) - 1) *
+                                      LakeRadii.y);
+        }
+        return dryness;
+    }
 };
 
-const std::vector<Valley> Valleys{
-    {{{1100, -100}, {900, 500}, {1150, 1000}, {620, 1550}, {850, 2150}, {600, 2800}},
-     {},
-     {{380, 560}, {1380, 620}, {480, 1120}, {1230, 1640}, {270, 2000}, {1280, 2280}}},
-    {{{-100, 1000}, {400, 1250}, {800, 1350}, {1250, 1480}, {1700, 1750}},
-     {{800, 1350}},
-     {{340, 520}, {1080, 480}, {1260, 960}, {300, 1740}, {1150, 1960}, {560, 2300}}},
-    {{{-100, 480}, {700, 560}, {1380, 900}, {900, 1400}, {240, 1750}, {700, 2280}, {1700, 2400}},
-     {},
-     {{1260, 400}, {520, 980}, {1330, 1480}, {900, 1880}, {240, 2380}}},
-    {{{300, -100}, {380, 600}, {200, 1300}, {500, 1900}, {1150, 2200}, {1700, 2500}},
-     {{400, 620}, {1120, 2180}},
-     {{1180, 460}, {820, 1020}, {1330, 1300}, {800, 1600}, {300, 2320}}},
-    {{{1700, 300}, {1150, 750}, {1350, 1400}, {1000, 2000}, {-100, 2150}},
-     {{1180, 760}},
-     {{420, 460}, {340, 1020}, {860, 1340}, {330, 1680}, {1250, 2360}, {500, 2500}}},
-};
+Valley PlanValley(ScenePen& pen) {
+    constexpr int Bends = 5;
+    Valley valley;
+    const bool runsDown = pen.Plan(2) == 0;
+    const Point source = runsDown ? Point{pen.Between(200, 1400), -140} : Point{-140, pen.Between(300, 1500)};
+    const Point mouth =
+        runsDown ? Point{pen.Between(200, 1400), PageHeight + 140} : Point{PageWidth + 140, pen.Between(1200, 2400)};
+    const Point across = runsDown ? Point{230, 0} : Point{-60, 110};
+    for (int bend = 0; bend < Bends + 1; ++bend) {
+        valley.river.push_back(Lerp(source, mouth, static_cast<double>(bend) / Bends) +
+                               across * (bend % Bends == 0 ? 0 : pen.Between(0.3, 1) * (bend % 2 * 2 - 1)));
+    }
+    if (pen.Plan(3) > 0) {
+        valley.lakes.push_back(valley.river[pen.Roll(1, Bends - 1)]);
+    }
 
-constexpr double RiverHalfWidth = 88;
-
-bool IsNear(const std::vector<Point>& points, Point place, double reach) {
-    return std::ranges::any_of(points, [&](Point point) { return Distance(point, place) < reach; });
+    for (int camp = 0; camp < 6; ++camp) {
+        valley.clearings.push_back(BestPlace(pen, {260, 420, PageWidth - 260, PageHeight - 300}, [&](Point place) {
+            return std::min(DistanceTo(valley.clearings, place) / 2.4, valley.Dryness(place));
+        }));
+    }
+    std::ranges::sort(valley.clearings, {}, &Point::y);
+    return valley;
 }
 
 void DrawWater(ScenePen& pen, Site& site, const Valley& valley) {
     std::vector<Outline> pools{Tube(valley.river, RiverHalfWidth, RiverHalfWidth)};
-    site.ReserveAlong(valley.river, RiverHalfWidth * 1.05);
     for (const Point lake : valley.lakes) {
-        pools.push_back(pen.Puff(lake.x, lake.y, 390, 230, 9, 1.4));
-        site.ReserveAlong({lake - Point{190, 0}, lake + Point{190, 0}}, 215);
-        site.Force(Rowboat, GroundAt(lake + Point{-170, 20}));
-        site.Force({Skerry, 1}, GroundAt(lake + Point{150, -60}));
-        site.Force({Dinghy, 1}, GroundAt(lake + Point{90, 150}));
+        pools.push_back(pen.Puff(lake.x, lake.y, LakeRadii.x, LakeRadii.y, 9, 1.4));
     }
     pen.Rod(Union(pools), pen.setting.IsWinter() ? Snow : Sand, 26, 0);
     DrawSunkenWater(pen, pools, 14, Soil);
-    const std::vector<Point> course = Spline(valley.river);
-    for (std::size_t step = 3; step < course.size(); step += 3) {
-        if (IsNear(Spline(valley.clearings), course[step], step % 15 == 0 ? 150 : 90)) {
-            continue;
-        }
-        site.Force(step % 15 == 0 ? Rowboat : Piece(pen.Deal({LilyPad, Duck, Reeds, LilyPad, Boulder, Duck})),
-                   GroundAt(course[step] + Point{pen.Between(-30, 30), pen.Between(0, 40)}), pen.Chance(0.5));
+
+    const std::vector<Point> trail = Spline(valley.clearings);
+    const auto inOpenWater = [&](double room) {
+        return [&, room](Point place) {
+            return valley.Dryness(place - Point{0, 14}) < -room && DistanceTo(trail, place) > room + 70;
+        };
+    };
+    site.Sprinkle({Rowboat, Dinghy, Rowboat, Skerry}, 230, inOpenWater(64));
+    site.Sprinkle({LilyPad, Duck, Reeds, LilyPad, Duck}, 120, inOpenWater(26));
+    site.ReserveAlong(valley.river, RiverHalfWidth * 1.05);
+    for (const Point lake : valley.lakes) {
+        site.ReserveAlong({lake - Point{190, 0}, lake + Point{190, 0}}, 240);
     }
 }
 
-/// Planks across the river wherever the trail meets it.
-void DrawCrossings(ScenePen& pen, const std::vector<Point>& trail, const std::vector<Point>& river) {
-    const std::vector<Point> course = Spline(river);
-    const std::vector<Point> steps = Spline(trail);
+/// Planks wherever the trail meets water.
+void DrawCrossings(ScenePen& pen, const Valley& valley) {
+    constexpr double PlankWidth = 18;
+    const std::vector<Point> steps = Spline(valley.clearings);
+    double along = 0;
     for (std::size_t step = 1; step < steps.size(); ++step) {
         const Point run = steps[step] - steps[step - 1];
-        for (double along = 0; along < Distance({}, run); along += 17) {
-            const Point at = steps[step - 1] + run * (along / Distance({}, run));
-            if (IsNear(course, at, RiverHalfWidth + 26)) {
+        const double length = Distance({}, run);
+        for (; along < length; along += PlankWidth) {
+            const Point at = steps[step - 1] + run * (along / length);
+            if (valley.Dryness(at) < 34) {
                 const auto placed = pen.At(at, 1, std::atan2(run.y, run.x) * 180 / Pi);
                 pen.Rect(-10, -44, 20, 88, Tint(Wood, pen.Between(0, 0.25)), 3, 0.8);
             }
         }
+        along -= length;
     }
 }
 
@@ -245,7 +263,7 @@ void PitchCamp(ScenePen& pen, Site& site, Point centre) {
 } // namespace
 
 void DrawCamp(ScenePen& pen) {
-    const Valley& valley = Valleys[pen.Plan(static_cast<int>(Valleys.size()))];
+    const Valley valley = PlanValley(pen);
     const auto mirrored = pen.Transformed(EitherWayRound(pen));
     Site site(pen);
     DrawMeadow(pen);
@@ -255,17 +273,17 @@ void DrawCamp(ScenePen& pen) {
     }
     DrawPaths(pen, {valley.clearings}, 32, earth);
     DrawWater(pen, site, valley);
-    DrawCrossings(pen, valley.clearings, valley.river);
+    DrawCrossings(pen, valley);
     for (const Point clearing : valley.clearings) {
         PitchCamp(pen, site, clearing);
     }
     site.ReserveAlong(valley.clearings, 30);
 
     // A tree hides what lies above its foot on the page, so none stands just below a camp or the river.
-    const std::vector<Point> sights = Spline(valley.river);
+
     const auto spoilsNoView = [&](Point foot) {
         const Point crown = foot - Point{0, 130};
-        return !IsNear(valley.clearings, crown, 250) && !IsNear(valley.lakes, crown, 300) && !IsNear(sights, crown, 70);
+        return DistanceTo(valley.clearings, crown) > 250 && valley.Dryness(crown) > -20;
     };
     site.Sprinkle({{Fir, 1.15}, Fir, Tree, {Fir, 1.3}, Birch}, 125, spoilsNoView);
     site.Sprinkle(

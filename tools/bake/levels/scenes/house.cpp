@@ -27,21 +27,31 @@ struct HousePlan {
     int cellars;
 };
 
-const std::vector<HousePlan> Plans{
-    {{{90, 1040, 4, Top::Attic}, {1040, 1510, 3, Top::Terrace}}, 1},
-    {{{30, 450, 2, Top::Glasshouse}, {450, 1150, 3, Top::Gable}, {1150, 1570, 2, Top::Terrace}}, 2},
-    {{{20, 600, 4, Top::Gable}, {600, 1020, 2, Top::Terrace}, {1020, 1580, 4, Top::Glasshouse}}, 1},
-    {{{20, 640, 5, Top::Terrace}, {640, 1120, 4, Top::Glasshouse}, {1120, 1580, 3, Top::Gable}}, 1},
-    {{{250, 1350, 3, Top::Attic}}, 2},
-    {{{40, 800, 4, Top::Gable}, {800, 1560, 4, Top::Attic}}, 1},
-    {{{20, 500, 3, Top::Terrace}, {500, 1180, 4, Top::Gable}}, 1},
-};
+/// How many storeys each wing is short of the tallest that fits, from left to right.
+const std::vector<std::vector<int>> Silhouettes{{0, 1}, {1, 0, 1}, {0, 2, 0}, {0},      {0, 1, 2},
+                                                {0, 0}, {0, 2},    {2, 0, 1}, {0, 1, 0}};
+
+HousePlan PlanHouse(ScenePen& pen) {
+    const std::vector<int>& silhouette = Silhouettes[pen.Plan(static_cast<int>(Silhouettes.size()))];
+    const int count = static_cast<int>(silhouette.size());
+    HousePlan plan{.cellars = 1 + pen.Plan(2)};
+    const double garden = count == 3 ? pen.Between(10, 40) : count == 2 ? pen.Between(20, 200) : pen.Between(160, 380);
+    const std::vector<double> walls = Divide(pen, garden, PageWidth - (count == 1 ? 520 - garden : pen.Between(20, 90)),
+                                             count, count == 3 ? 0.1 : 0.3);
+    for (int wing = 0; wing < count; ++wing) {
+        const bool isWide = walls[wing + 1] - walls[wing] > 760;
+        const Top top = silhouette[wing] > 0 ? pen.Deal({Top::Terrace, Top::Glasshouse})
+                        : isWide             ? Top::Attic
+                                             : pen.Deal({Top::Gable, Top::Gable, Top::Glasshouse});
+        plan.wings.push_back({walls[wing], walls[wing + 1], 5 - plan.cellars - silhouette[wing], top});
+    }
+    return plan;
+}
 
 class HouseBuilder {
 public:
     explicit HouseBuilder(ScenePen& pen)
-        : _pen(pen), _plan(Plans[_pen.Plan(static_cast<int>(Plans.size()))]),
-          _ground(PageHeight - 60 - _plan.cellars * Storey),
+        : _pen(pen), _plan(PlanHouse(pen)), _ground(PageHeight - 60 - _plan.cellars * Storey),
           _frame(_pen.Pick({Timber, Timber, Tint(Stone, 0.3), Brick, Shade(Teal, 0.15)})),
           _roof(_pen.Pick({Clay, Teal, Blue, Plum, Copper})) {}
 
@@ -68,8 +78,8 @@ private:
         const double skyline = std::min(EavesOf(lowest) - 330, 820.0);
         DrawSky(_pen, skyline + 200);
         DrawFarTown(_pen, skyline, 0.6);
-        if (lowest.top == Top::Terrace) {
-            _pen.Put(Balloon, (lowest.left + lowest.right) / 2, skyline - 20);
+        if (EavesOf(lowest) > 900) {
+            _pen.Put(Balloon, (lowest.left + lowest.right) / 2, skyline - 50);
         }
         DrawThicket(_pen, {0, skyline + 200, PageWidth, _ground});
         DrawEarth(_pen, _ground);
@@ -93,7 +103,7 @@ private:
     void DrawRoof(double half, double run, double height) {
         const double ridge = half + 40 - run;
         _pen.Put(Chimney, std::max(ridge - 70, half * 0.42) * _pen.Side(), ridge > 120 ? 10 - height : -height * 0.54,
-                1.15);
+                 1.15);
         DrawShingles(_pen, Polygon({{-half - 40, 6}, {-ridge, -height}, {ridge, -height}, {half + 40, 6}}), _roof);
         _pen.Put(WeatherVane, -ridge * 0.3, -height - 8);
         _pen.Offer("ridge", {ridge * 0.3, -height - 12}, Roaming, {.slide = ridge * 0.2, .standIn = Bird});
@@ -184,7 +194,7 @@ private:
     }
 
     ScenePen& _pen;
-    const HousePlan& _plan;
+    HousePlan _plan;
     double _ground;
     Colour _frame;
     Colour _roof;

@@ -24,11 +24,19 @@ struct Hill {
     }
 };
 
-constexpr int None = -1;
-constexpr std::array Hills{Hill{{330, 600, 900}, None, None, {1150, 1}}, Hill{{880, 380, 880}, None, 2, {300, 3}},
-                           Hill{{520, 480, 520}, 2, None, {800, 1}}, Hill{{320, 940, 320}, None, 3, {800, 2}},
-                           Hill{{380, 420, 800}, 3, 1, {400, 2}}};
 constexpr int Rows = 5;
+
+Hill PlanHill(ScenePen& pen) {
+    constexpr std::array<std::array<double, 3>, 5> Skylines{
+        {{330, 600, 900}, {880, 380, 880}, {500, 460, 500}, {320, 940, 320}, {380, 400, 860}}};
+    constexpr int None = -1;
+    const std::vector<int> rows = pen.Shuffled<int>({1, 2, 3, 4});
+    const int extras = pen.Plan(4);
+    return {Skylines[pen.Plan(Skylines.size())],
+            extras % 2 == 1 ? rows[0] : None,
+            extras >= 2 ? rows[1] : None,
+            {pen.Between(150, PageWidth - 150), rows[2]}};
+}
 
 const Prop Tram(380, 190, [](ScenePen& pen) {
     const Colour paint = pen.Pick({Clay, Teal, Gold});
@@ -54,7 +62,7 @@ void DrawViaduct(ScenePen& pen, double y) {
     constexpr double Span = 270;
     Outline wall = Svg("M{},{}V{}H-135V{}", PageWidth + 200, y + 600, y, y + 600);
     for (double x = -100; x < PageWidth; x += Span) {
-        
+
         wall.LineTo({x, y + 600})
             .LineTo({x, y + 170})
             .ArcTo({100, 100}, false, true, {x + 200, y + 170})
@@ -120,7 +128,7 @@ void DrawHouses(ScenePen& pen, const Hill& hill, int row) {
 } // namespace
 
 void DrawRooftops(ScenePen& pen) {
-    const Hill& hill = Hills[pen.Plan(Hills.size())];
+    const Hill hill = PlanHill(pen);
     SendSomethingOverhead(pen);
     const auto mirrored = pen.Transformed(EitherWayRound(pen));
     const auto lowest = std::ranges::max_element(hill.skyline);

@@ -219,16 +219,25 @@ struct TownPlan {
     std::vector<Theme> themes;
 };
 
-const std::vector<TownPlan> Plans{
-    {{},
-     {{2}},
-     {&Block::Market, &Block::Square, &Block::Shops, &Block::Shops, &Block::Park, &Block::Farm, &Block::Home,
-      &Block::Orchard}},
-    {{{2}}, {{2}}, {&Block::Market, &Block::Square, &Block::Shops, &Block::Shops, &Block::Terrace, &Block::Home}},
-    {{}, {}, {&Block::Farm, &Block::Orchard, &Block::Home, &Block::Park, &Block::Farm, &Block::Market, &Block::Home}},
-    {{}, {{1, 2}}, {&Block::Terrace, &Block::Shops, &Block::Market, &Block::Park, &Block::Home, &Block::Square}},
-    {{{1}}, {{3}}, {&Block::Park, &Block::Orchard, &Block::Shops, &Block::Square, &Block::Home, &Block::Farm}},
-};
+TownPlan PlanTown(ScenePen& pen) {
+    const std::vector<std::vector<Theme>> characters{
+        {&Block::Market, &Block::Square, &Block::Shops, &Block::Shops, &Block::Park, &Block::Farm, &Block::Home,
+         &Block::Orchard},
+        {&Block::Market, &Block::Square, &Block::Shops, &Block::Shops, &Block::Terrace, &Block::Home},
+        {&Block::Farm, &Block::Orchard, &Block::Home, &Block::Park, &Block::Farm, &Block::Market, &Block::Home}};
+    const int canal = pen.Roll(1, 2);
+    const std::vector<std::pair<Axis, Axis>> waterways{{{}, {{2}}},
+                                                       {{{pen.Roll(1, 3)}}, {{canal}}},
+                                                       {},
+                                                       {{}, {{canal, canal + 1}}},
+                                                       {{{1}}, {{3}}},
+                                                       {{}, {{1, 3}}},
+                                                       {{{1, 3}}, {{canal}}}};
+    auto [u, v] = waterways[pen.Plan(static_cast<int>(waterways.size()))];
+    u.shift = pen.Between(200, 700);
+    v.shift = pen.Between(-550, -100);
+    return {u, v, characters[pen.Plan(3)]};
+}
 
 void DrawCobbles(ScenePen& pen) {
     const Colour road =
@@ -281,9 +290,8 @@ void FurnishStreets(ScenePen& pen, Site& site, Point corner) {
 }
 
 void LayOutTown(ScenePen& pen) {
-    TownPlan plan = Plans[pen.Plan(static_cast<int>(Plans.size()))];
-    plan.u.shift = pen.Between(300, 600);
-    plan.v.shift = pen.Between(-450, -150);
+    const TownPlan plan = PlanTown(pen);
+
     Site site(pen);
     DrawCobbles(pen);
     std::vector<Outline> pools;

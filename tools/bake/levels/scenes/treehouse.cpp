@@ -25,11 +25,23 @@ struct Bole {
     bool IsHollow() const { return halfWidth > 170; }
 };
 
-const std::vector<std::vector<Bole>> Groves{{{800, 800, 250}},
-                                            {{260, 180, 200}, {1330, 1420, 200}},
-                                            {{380, 1080, 235}},
-                                            {{130, 90, 90}, {800, 820, 190}, {1470, 1520, 90}},
-                                            {{250, 300, 260}, {1250, 1180, 100}}};
+std::vector<Bole> PlanGrove(ScenePen& pen) {
+    const auto bole = [&](double x, double lean, double halfWidth) {
+        const double drift = pen.Between(-70, 70);
+        return Bole{x + drift - lean, x + drift + lean, halfWidth};
+    };
+    switch (pen.Plan(9)) {
+    case 0: return {bole(800, 0, 250)};
+    case 1: return {bole(240, -40, 200), bole(1360, 40, 200)};
+    case 2: return {bole(740, 350, 235)};
+    case 3: return {bole(110, -20, 90), bole(810, 0, 190), bole(1490, 20, 90)};
+    case 4: return {bole(300, 20, 260), bole(1220, -30, 100)};
+    case 5: return {bole(280, 0, 90), bole(820, 30, 100), bole(1350, 0, 90)};
+    case 6: return {bole(450, -230, 185), bole(1150, 230, 185)};
+    case 7: return {bole(420, -60, 330)};
+    default: return {bole(260, 130, 95), bole(1120, 170, 240)};
+    }
+}
 
 void DrawForestBehind(ScenePen& pen) {
     DrawSky(pen, Ground);
@@ -247,7 +259,7 @@ void DrawCrown(ScenePen& pen) {
 } // namespace
 
 void DrawTreehouse(ScenePen& pen) {
-    const std::vector<Bole>& grove = Groves[pen.Plan(static_cast<int>(Groves.size()))];
+    const std::vector<Bole> grove = PlanGrove(pen);
     const Colour bark = pen.Pick({Bark, Mix(Bark, Plum, 0.2), Mix(Bark, Stone, 0.3)});
     const auto mirrored = pen.Transformed(EitherWayRound(pen));
     DrawForestBehind(pen);

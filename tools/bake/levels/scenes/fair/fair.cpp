@@ -21,56 +21,47 @@ struct Fairground {
     std::vector<std::vector<Point>> walks;
 };
 
-const std::vector<Fairground> Fairgrounds{
-    {{{&FerrisWheel, {430, 800}},
-      {&BigTop, {1200, 620}},
-      {&Rink, {800, 1420}},
-      {&Carousel, {330, 2180}},
-      {&HelterSkelter, {1420, 1900}},
-      {&Teacups, {1180, 2340}}},
-     {{{800, -60}, {830, 600}, {800, 1080}},
-      {{800, 1080}, {1300, 1300}, {1220, 1680}, {800, 1780}, {380, 1680}, {300, 1300}, {800, 1080}},
-      {{800, 1780}, {740, 2200}, {800, 2750}}}},
-    {{{&Rink, {480, 560}},
-      {&HelterSkelter, {1360, 760}},
-      {&Carousel, {340, 1400}},
-      {&FerrisWheel, {1150, 1780}},
-      {&Maypole, {780, 1160}},
-      {&BigTop, {420, 2300}}},
-     {{{1150, -60}, {1020, 700}, {500, 980}, {-60, 940}},
-      {{1020, 700}, {1040, 1100}, {680, 1560}, {760, 1980}, {1150, 2260}, {1660, 2300}},
-      {{680, 1560}, {300, 1740}, {-60, 1700}}}},
-    {{{&BigTop, {360, 560}},
-      {&Teacups, {1240, 520}},
-      {&FerrisWheel, {800, 1500}},
-      {&Maypole, {220, 1440}},
-      {&Carousel, {1340, 1420}},
-      {&Rink, {800, 2200}}},
-     {{{-60, 860}, {500, 800}, {1100, 780}, {1660, 880}},
-      {{800, -60}, {790, 400}, {800, 780}},
-      {{-60, 1900}, {400, 1740}, {1200, 1740}, {1660, 1900}},
-      {{300, 1780}, {220, 2300}, {400, 2750}},
-      {{1300, 1780}, {1380, 2300}, {1200, 2750}}}},
-    {{{&Carousel, {800, 560}},
-      {&HelterSkelter, {200, 900}},
-      {&Rink, {1160, 1180}},
-      {&BigTop, {400, 1620}},
-      {&Teacups, {380, 2280}},
-      {&FerrisWheel, {1200, 2360}}},
-     {{{1660, 560}, {1100, 780}, {560, 920}, {600, 1260}, {860, 1640}, {700, 2000}, {780, 2750}},
-      {{860, 1640}, {1250, 1560}, {1660, 1620}},
-      {{700, 2000}, {300, 1940}, {-60, 2000}}}},
-    {{{&FerrisWheel, {1180, 820}},
-      {&Teacups, {360, 520}},
-      {&Maypole, {800, 1480}},
-      {&Carousel, {280, 1180}},
-      {&BigTop, {1260, 2000}},
-      {&Rink, {440, 2160}}},
-     {{{700, -60}, {720, 700}, {640, 1250}, {500, 1520}, {800, 1700}, {1100, 1500}, {940, 1230}, {640, 1250}},
-      {{1100, 1500}, {1400, 1320}, {1660, 1360}},
-      {{800, 1700}, {920, 2200}, {1000, 2750}},
-      {{500, 1520}, {200, 1640}, {-60, 1600}}}},
-};
+/// One walk from the top of the page to the bottom, and a turning off it to each side.
+std::vector<std::vector<Point>> PlanWalks(ScenePen& pen) {
+    std::vector<Point> avenue;
+    double x = pen.Between(400, 1200);
+    for (double y = -80; y < PageHeight + 500; y += 570) {
+        avenue.emplace_back(x, y);
+        x = std::clamp(x + pen.Between(150, 420) * pen.Side(), 300.0, 1300.0);
+    }
+    std::vector<std::vector<Point>> walks{avenue};
+    for (const double edge : {-80.0, PageWidth + 80}) {
+        const Point fork = avenue[pen.Deal({1, 2, 3, 4})];
+        walks.push_back(
+            {fork, {(fork.x + edge) / 2, fork.y + pen.Between(-140, 140)}, {edge, fork.y + pen.Between(-220, 220)}});
+    }
+    return walks;
+}
+
+Fairground PlanFairground(ScenePen& pen) {
+    Fairground ground{.walks = PlanWalks(pen)};
+    // Distances along the ground are twice as long up the page as across it.
+    const auto unslanted = [](Point place) { return Point{place.x, place.y * 2}; };
+    std::vector<Point> trodden;
+    for (const std::vector<Point>& walk : ground.walks) {
+        std::ranges::transform(Spline(walk), std::back_inserter(trodden), unslanted);
+    }
+    std::vector<Point> filled;
+    for (const Piece* ride : {&FerrisWheel, &Rink, &BigTop, &Carousel, &Teacups, &HelterSkelter, &Maypole}) {
+        const double radius = ride->half.x * 1.3;
+        const double height = ride == &FerrisWheel ? 680 : ride == &Rink ? 160 : 400;
+        const double margin = ride == &FerrisWheel ? 300 : radius;
+        const Point at = BestPlace(pen, {margin, height + 160, PageWidth - margin, PageHeight - 240}, [&](Point place) {
+            const double crowding =
+                std::min(DistanceTo(filled, place), DistanceTo(filled, place - Point{0, height * 0.7})) - radius - 170;
+            return std::min({crowding, DistanceTo(trodden, unslanted(place)) - radius - 100, 60.0});
+        });
+        ground.rides.push_back({ride, at});
+        filled.insert(filled.end(),
+                      {at - Point{radius * 0.6, 0}, at + Point{radius * 0.6, 0}, at - Point{0, height * 0.65}});
+    }
+    return ground;
+}
 
 const Piece Sideshow(70, 70, Booth.draw, false);
 
@@ -112,7 +103,7 @@ void LineWalk(ScenePen& pen, Site& site, const Fairground& ground, const std::ve
 } // namespace
 
 void DrawFair(ScenePen& pen) {
-    const Fairground& ground = Fairgrounds[pen.Plan(static_cast<int>(Fairgrounds.size()))];
+    const Fairground ground = PlanFairground(pen);
     const bool isWinter = pen.setting.IsWinter();
     SendSomethingOverhead(pen);
     const auto mirrored = pen.Transformed(EitherWayRound(pen));

@@ -56,7 +56,8 @@ void DrawFerrisWheel(ScenePen& pen) {
         const double angle = 2 * Pi * car / Cars;
         return Hub + Point{std::cos(angle), std::sin(angle)} * reach;
     };
-    DrawDrum(pen, 170, 16, Stone, Tint(Wood, 0.3));
+    DrawDrum(pen, 150, 16, Stone, Tint(Wood, 0.3));
+    pen.Circle(Hub.x, Hub.y, Radius, Faded(Cream, 0.55), 0);
     for (int spoke = 0; spoke < 2 * Cars; ++spoke) {
         pen.Rod(Polyline({Hub, onRim(spoke / 2.0, Radius)}), steel, 4, 0.7);
     }
@@ -142,7 +143,7 @@ void DrawRink(ScenePen& pen) {
             pen.Offer("ice", place, {Pose::Stand, Pose::Cheer, Pose::Belly, Pose::Pounce},
                       {.slide = 20, .standIn = pen.Deal({Sledge, Snowman, Gull, Duck})});
         } else {
-            pen.Put(SwanBoat, place.x, place.y);
+            pen.Put(pen.Deal({SwanBoat, Dinghy, SwanBoat, Duck}), place.x, place.y, 0.9);
         }
     }
     for (int post = 0; post < Posts; ++post) {

@@ -142,54 +142,75 @@ struct HarbourPlan {
     std::optional<double> seabed;
 };
 
-const std::vector<HarbourPlan> Plans{
-    {700,
-     {{Village, 860},
-      {Moorings, 1090},
-      {SmallCraft, 1280},
-      {Moorings, 1540},
-      {SmallCraft, 1760},
-      {TallShip, 1960},
-      {Jetty, 2290}},
-     2330},
-    {470,
-     {{Moorings, 560, 480},
-      {Beacon, 700, 60, 460},
-      {Jetty, 930, 420},
-      {Moorings, 1000, 0, 440},
-      {Moorings, 1240},
-      {SmallCraft, 1450},
-      {Ferry, 1750}},
-     1800},
-    {520,
-     {{Moorings, 620, 1100},
-      {Village, 800, -40, 1150},
-      {Beacon, 1040, 1180, 1560},
-      {Moorings, 1070, 0, 1150},
-      {Jetty, 1420, 760},
-      {Village, 1640, -40, 800},
-      {Moorings, 1710, 820},
-      {Moorings, 1970},
-      {Jetty, 2310},
-      {Moorings, 2620}}},
-    {640,
-     {{SmallCraft, 720},
-      {Moorings, 960},
-      {TallShip, 1290},
-      {SmallCraft, 1450},
-      {Jetty, 1780},
-      {SmallCraft, 1940},
-      {Village, 2680}}},
-    {680,
-     {{Village, 820},
-      {SmallCraft, 980},
-      {Moorings, 1230},
-      {Ferry, 1560},
-      {Jetty, 1900, -40, 1100},
-      {Moorings, 1880, 1120},
-      {SmallCraft, 2050}},
-     2100},
-};
+/// A stretch of the harbour. Its berths give their waterlines as distances below its top, and the last ends it.
+using Reach = std::vector<Berth>;
+
+Reach FarShore(ScenePen& pen) {
+    const double split = pen.Between(900, 1150);
+    switch (pen.Plan(3)) {
+    case 0: return {{Village, 330}};
+    case 1: return {{Moorings, 70, 0, split}, {Beacon, 180, split, split + 400}};
+    default:
+        return {{SmallCraft, 90, split},
+                {Village, 300, -40, split},
+                {Beacon, 520, split + 40, split + 420},
+                {Moorings, 550, 0, split}};
+    }
+}
+
+Reach BigShip(ScenePen& pen) {
+    const double shift = pen.Between(-260, 260);
+    if (pen.Plan(2) == 0) {
+        return {{Moorings, 240}, {SmallCraft, 420}, {Moorings, 680}, {TallShip, 960, shift, PageWidth + shift}};
+    }
+    return {{Moorings, 240}, {SmallCraft, 420}, {Ferry, 700, shift, PageWidth + shift}};
+}
+
+Reach Landing(ScenePen& pen) {
+    const double split = pen.Between(650, 950);
+    return pen.Deal<Reach>({{{Jetty, 330}},
+                            {{Jetty, 330, split}, {Moorings, 340, 0, split}},
+                            {{Jetty, 330, split - 40}, {Village, 560, -40, split}, {Moorings, 620, split + 20}}});
+}
+
+enum class Foreground { Seabed, Village, OpenWater };
+
+HarbourPlan PlanHarbour(ScenePen& pen) {
+    // With the far shore and the ship, this makes eighteen harbours before one comes again.
+    const auto foreground = static_cast<Foreground>((pen.Plan(18) / 6 + pen.Plan(2)) % 3);
+    HarbourPlan plan{.horizon = 520};
+    const double end = foreground == Foreground::Seabed    ? PageHeight - pen.Between(340, 800)
+                       : foreground == Foreground::Village ? PageHeight - 720
+                                                           : PageHeight - 50;
+
+    std::vector<Reach> reaches{BigShip(pen)};
+    const Reach shore = FarShore(pen);
+    double depth = shore.back().y + reaches.front().back().y;
+    for (const Reach& reach : {Landing(pen), Reach{{Moorings, 260}}, Landing(pen), Reach{{SmallCraft, 170}}}) {
+        if (plan.horizon + depth + reach.back().y < end + 120) {
+            reaches.push_back(reach);
+            depth += reach.back().y;
+        }
+    }
+    reaches = pen.Shuffled(reaches);
+    reaches.insert(reaches.begin(), shore);
+
+    const double stretch = (end - plan.horizon) / depth;
+    double top = plan.horizon;
+    for (const Reach& reach : reaches) {
+        for (Berth berth : reach) {
+            berth.y = top + berth.y * stretch;
+            plan.berths.push_back(berth);
+        }
+        top = plan.berths.back().y;
+    }
+    if (foreground == Foreground::Seabed) {
+        plan.seabed = end + 44;
+    } else if (foreground == Foreground::Village) {
+        plan.berths.push_back({Village, PageHeight - 10});
+    }
+    return plan;
+}
 
 void DrawWave(ScenePen& pen, double y) {
     const Colour water = Tint(Mix(pen.setting.Water(), Teal, y / PageHeight * 0.5), pen.Between(0, 0.1));
@@ -204,7 +225,7 @@ void DrawWave(ScenePen& pen, double y) {
 } // namespace
 
 void DrawHarbour(ScenePen& pen) {
-    const HarbourPlan& plan = Plans[pen.Plan(static_cast<int>(Plans.size()))];
+    const HarbourPlan plan = PlanHarbour(pen);
     SendSomethingOverhead(pen);
     const auto mirrored = pen.Transformed(EitherWayRound(pen));
     DrawSky(pen, plan.horizon);

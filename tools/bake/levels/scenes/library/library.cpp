@@ -29,10 +29,19 @@ struct Atrium {
     double Floor() const { return DomeFoot + depth * Pitch - Fascia - 24; }
 };
 
-constexpr std::array Atria{Atrium{800, 800, 290, 3, Centrepiece::Orrery}, Atrium{540, 540, 300, 4, Centrepiece::Tree},
-                           Atrium{1000, 1000, 170, 6, Centrepiece::SpiralStair},
-                           Atrium{430, 1170, 230, 5, Centrepiece::Flights},
-                           Atrium{1090, 1090, 260, 3, Centrepiece::Clockwork}};
+Atrium PlanAtrium(ScenePen& pen) {
+    constexpr std::array Places{800.0, 480.0, 1180.0, 640.0};
+    const double x = Places[pen.Plan(Places.size())];
+    switch (static_cast<Centrepiece>(pen.Plan(5))) {
+    case Centrepiece::Orrery: return {x, x, 290, pen.Roll(3, 4), Centrepiece::Orrery};
+    case Centrepiece::Tree: return {x, x, 300, pen.Roll(4, 5), Centrepiece::Tree};
+    case Centrepiece::SpiralStair:
+        return {x, x, pen.Between(150, 210), pen.Roll(4, Galleries), Centrepiece::SpiralStair};
+    case Centrepiece::Flights:
+        return {pen.Between(400, 520), pen.Between(900, 1200), 230, pen.Roll(4, Galleries), Centrepiece::Flights};
+    default: return {x, x, 260, 3, Centrepiece::Clockwork};
+    }
+}
 
 void DrawDome(ScenePen& pen, Colour wood) {
     DrawView(pen, Oblong(-10, -10, PageWidth + 20, DomeFoot + 120));
@@ -137,9 +146,9 @@ void DrawSpiralStair(ScenePen& pen, const Atrium& atrium, Colour wood) {
     const auto placed = pen.At(atrium.topX, atrium.Floor());
     for (bool isNear : {false, true}) {
         if (isNear) {
-            pen.Rect(-20, -Galleries * Pitch, 40, Galleries * Pitch, Gold, 0);
+            pen.Rect(-20, -atrium.depth * Pitch, 40, atrium.depth * Pitch, Gold, 0);
         }
-        for (int step = 0; step < StepsPerTurn * Galleries - 2; ++step) {
+        for (int step = 0; step < StepsPerTurn * atrium.depth - 2; ++step) {
             const double angle = 2 * Pi * step / StepsPerTurn;
             if ((std::sin(angle + 0.2) > 0) != isNear) {
                 continue;
@@ -202,7 +211,8 @@ void DrawAtriumWall(ScenePen& pen, const Atrium& atrium, Colour paper) {
             DrawStainedWindow(pen, atrium.XAt(gallery), bottom, atrium.halfWidth * 0.6, 280);
         } else {
             for (const int side : {-1, 1}) {
-                DrawStainedWindow(pen, atrium.topX + side * atrium.halfWidth * 0.48, bottom, atrium.halfWidth * 0.33, 280);
+                DrawStainedWindow(pen, atrium.topX + side * atrium.halfWidth * 0.48, bottom, atrium.halfWidth * 0.33,
+                                  280);
             }
         }
     }
@@ -240,7 +250,7 @@ void DrawGallery(ScenePen& pen, double left, double right, int gallery, Colour w
 } // namespace
 
 void DrawLibrary(ScenePen& pen) {
-    const Atrium& atrium = Atria[pen.Plan(Atria.size())];
+    const Atrium atrium = PlanAtrium(pen);
     const Colour wood = pen.Pick({Bark, Timber, Wood, Shade(Teal, 0.15), Mix(Blue, Slate, 0.3), Mix(Clay, Bark, 0.5)});
     const Colour paper =
         pen.Pick({Tint(Sage, 0.1), Tint(Rose, 0.1), Tint(Plum, 0.35), Tint(Gold, 0.4), Tint(Blue, 0.35)});

@@ -212,14 +212,22 @@ constexpr Strip Hall{Concourse, 500};
 constexpr Strip Depot{Yard, 360};
 constexpr Strip Green{Gardens, 380};
 
-// From the top right corner of the page to the bottom left.
-const std::vector<std::vector<Strip>> Layouts{
-    {Green, Green, Hall, Line, Island, Line, Siding, Island, GoodsLine, Depot, Line, Green, Green, Green},
-    {Green, Depot, GoodsLine, Green, Line, Island, Hall, Line, Island, Line, Island, Green, Green},
-    {Green, Green, Line, Island, Line, Island, GoodsLine, Line, Island, Line, Green, Hall, Green, Green},
-    {Green, Hall, GoodsLine, Depot, Siding, GoodsLine, Depot, Line, Island, Green, Line, Hall, Green},
-    {Green, Hall, Island, Line, Green, GoodsLine, Green, Hall, Line, Siding, Island, Depot, Green},
-};
+/// The strips from the top right corner of the page to the bottom left.
+std::vector<Strip> PlanStrips(ScenePen& pen) {
+    const std::vector<std::vector<Strip>> sections =
+        pen.Shuffled<std::vector<Strip>>({{Hall, Line, Island},
+                                          {Line, Siding, Island},
+                                          {GoodsLine, Depot},
+                                          {pen.Pick({Line, GoodsLine}), Green},
+                                          {Line, Island},
+                                          {pen.Pick({Hall, Depot})},
+                                          {Siding, GoodsLine, Green}});
+    std::vector<Strip> strips(1 + pen.Plan(3), Green);
+    for (const std::vector<Strip>& section : sections) {
+        strips.insert(strips.end(), section.begin(), section.end());
+    }
+    return strips;
+}
 
 } // namespace
 
@@ -229,7 +237,7 @@ void DrawStation(ScenePen& pen) {
     Site site(pen);
     DrawMeadow(pen);
     double v = GroundAt({PageWidth, 0}).y - pen.Between(0, 120);
-    for (const Strip& strip : Layouts[pen.Plan(static_cast<int>(Layouts.size()))]) {
+    for (const Strip& strip : PlanStrips(pen)) {
         // The page's left edge is where u equals v.
         strip.lay(pen, site,
                   {v - Margin, v, v + strip.width + PageWidth / GroundPlane.xAxis.x + Margin, v + strip.width});
