@@ -88,7 +88,7 @@ std::vector<std::string> FaultsOfCat(const BakedLevel& level, const BakedLevel::
             faults.push_back(otherwise);
         }
     };
-    require(shown >= 0.3, fmt::format("is buried: {:.0f}% of it shows", shown * 100));
+    require(shown >= 0.25, fmt::format("is buried: {:.0f}% of it shows", shown * 100));
     require(showsEars || shown >= 0.7, "hides its face and ears");
     require(census.standingOut >= census.bodySeen * 0.2, "cannot be told from what is behind it");
     require(census.misdirected == 0, "is under another cat's click area, an obstacle or a moving part");

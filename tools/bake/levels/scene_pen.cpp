@@ -3,7 +3,8 @@
 namespace bake::levels {
 namespace {
 
-constexpr Colour Halo = Faded(Hex(0xffeeb0), 0.34);
+constexpr Colour Halo = Faded(Hex(0xffdf94), 0.3);
+constexpr Colour Nightfall = Hex(0x525ca4);
 constexpr std::array HaloRings{1.0, 0.66};
 
 } // namespace
@@ -39,7 +40,8 @@ void ScenePen::Offer(std::string_view name, Point at, const Poses& poses, const 
                       CurrentClip(), depth, _marks.size()});
 }
 
-void ScenePen::CatchLight() {
+void ScenePen::CatchLight(double squash) {
+    _glowSquash = squash;
     _lightMarks = _marks.size();
     _marks.insert(_marks.end(), HaloRings.size(), Mark{.fill = Halo, .clip = CurrentClip()});
 }
@@ -51,7 +53,7 @@ void ScenePen::Glow(double x, double y, double radius) {
     const Point centre = CurrentTransform()({x, y});
     for (std::size_t ring = 0; ring < HaloRings.size(); ++ring) {
         const double reach = radius * HaloRings[ring] * CurrentTransform().Scale();
-        const Outline pool = Oval(centre.x, centre.y, reach, reach);
+        const Outline pool = Oval(centre.x, centre.y, reach, reach * _glowSquash);
         Mark& light = _marks[*_lightMarks + ring];
         light.path += pool;
         light.bounds.Include(pool.Bounds());
@@ -66,7 +68,14 @@ void ScenePen::Animate(std::string name, const Prop& prop, Point from, double to
 
 void ScenePen::Relight() {
     // In the order of Hour.
-    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffebe2), Hex(0xd6d0f0)};
+    constexpr std::array Lights{Hex(0xfff4f4), Hex(0xffffff), Hex(0xffebe2), Hex(0xeee6fa)};
+    if (setting.IsNight()) {
+        // Darkening everything looks muddy. Only the ground sinks into the night, so what stands on it seems lamplit.
+        for (Mark& ground : std::span(_marks).first(_lightMarks.value_or(0))) {
+            ground.fill = Mix(ground.fill, Nightfall, 0.5);
+            ground.line = ground.line == Ink ? Ink : Mix(ground.line, Nightfall, 0.5);
+        }
+    }
     _light = Lights[static_cast<std::size_t>(setting.hour)];
     _marks = Lit(std::move(_marks));
 }

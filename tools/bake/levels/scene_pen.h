@@ -77,6 +77,10 @@ public:
     const Setting setting;
     /// The small things that furniture drawn from now on is covered with.
     Props clutter;
+    /// Whether what is drawn from now on is out of the weather.
+    bool isIndoors = false;
+
+    bool IsSnowy() const { return setting.IsWinter() && !isIndoors; }
 
     /// Which of `count` broad plans this picture follows. Successive pictures of a kind take them in turn.
     int Plan(int count) const { return _variant % count; }
@@ -91,8 +95,8 @@ public:
 
     /// A pool of lamplight. It falls on the last backdrop, so that it never veils what stands before that.
     void Glow(double x, double y, double radius);
-    /// Makes what has been drawn so far the backdrop for glows.
-    void CatchLight();
+    /// Makes what has been drawn so far the backdrop for glows, which are `squash` times as tall as they are wide.
+    void CatchLight(double squash = 1);
 
     /// Adds a moving part, which starts at `from` on the page.
     void Animate(std::string name, const Prop& prop, Point from, double toX, int seconds, MovingPart::Loop loop);
@@ -122,6 +126,7 @@ private:
     std::vector<Slot> _slots;
     std::vector<MovingPart> _movingParts;
     std::optional<std::size_t> _lightMarks;
+    double _glowSquash = 1;
     Colour _light = Hex(0xffffff);
     bool _isDrawingStandIn = false;
 };

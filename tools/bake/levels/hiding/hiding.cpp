@@ -14,12 +14,12 @@ constexpr Box SecondLesson = FromWorld(-6.5, -7, 6.5, 8);
 /// Rockets look no lower than this.
 constexpr double RocketFloor = -10;
 
-constexpr double LeastShown = 0.38;
+constexpr double LeastShown = 0.31;
 constexpr double LeastShownFacingAway = 0.85;
 constexpr double LeastFaceShown = 0.86;
 /// A cat's click area reaches 0.7 units past it, and must not reach a neighbour.
 constexpr double Gap = 0.85 * PagePerUnit;
-constexpr int TriesPerSlot = 14;
+constexpr int TriesPerSlot = 20;
 
 bool IsFair(const Placement& placement) {
     return Reachable.Contains(placement.bounds) && placement.faceShown >= LeastFaceShown &&
@@ -39,7 +39,7 @@ Box LaneOf(const MovingPart& part) {
 /// Fair placements in a random share of the slots. Leaving most out keeps the same few from winning in every picture.
 std::vector<Placement> Audition(const ScenePen& scene, const LevelPlan& plan, Dice& dice) {
     const double size = std::lerp(0.77, 0.67, plan.difficulty);
-    int slotsWanted = 70 + 4 * plan.catCount;
+    int slotsWanted = 50 + 6 * plan.catCount;
     std::vector<const Slot*> slots;
     for (const Slot& slot : scene.Slots()) {
         if (Reachable.Contains(slot.at)) {
@@ -101,7 +101,7 @@ private:
             room = std::min(room, Distance(option.bounds.Centre(), other.bounds.Centre()));
             sameness += (other.slot->name == option.slot->name ? 32 : 0) + (other.pose == option.pose ? 14 : 0);
         }
-        return room - sameness - 420 * std::abs(option.shown - shown);
+        return room - sameness - 620 * std::abs(option.shown - shown);
     }
 
     std::vector<Placement> _options;
@@ -111,7 +111,7 @@ private:
 /// How much of a cat should show. The first few of a level are in plain sight, fewer as the levels get harder.
 double ShareToShow(const LevelPlan& plan, int id) {
     const double plainCats = std::lerp(0.55, 0.04, std::min(1.0, plan.difficulty * 1.6)) * plan.catCount;
-    return id < plainCats ? 1 : std::lerp(0.72, LeastShown, std::min(1.0, plan.difficulty * 1.25));
+    return id < plainCats ? 1 : std::lerp(0.72, LeastShown, std::min(1.0, plan.difficulty * 1.1));
 }
 
 Box AreaFor(const LevelPlan& plan, int id) {

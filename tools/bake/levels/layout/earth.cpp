@@ -37,7 +37,7 @@ void DrawEarth(ScenePen& pen, double top) {
 }
 
 void DrawBurrows(ScenePen& pen, const Box& area) {
-    const int columns = static_cast<int>(area.Width() / 160);
+    const int columns = static_cast<int>(area.Width() / 145);
     const int rows = static_cast<int>(area.Height() / 125);
     for (int row = 0; row < rows; ++row) {
         std::vector<Point> root{{pen.Between(area.left, area.right), area.top - 14}};

@@ -109,7 +109,10 @@ void DrawFlatRoof(ScenePen& pen, double half, Colour plaster, const Props& stock
                     pen.Deal({Garland::Washing, Garland::Lanterns, Garland::Pennants, Garland::Washing}));
     }
     LineUp(pen, 6 - half, half - 6, -22, stock, 0, 0.9);
-    pen.Offer("parapet", {0, 0}, Upright, {.slide = half - 44, .sink = 16});
+    {
+        const auto inside = pen.Clipped(Oblong(-half - 40, -160, 2 * half + 80, 158));
+        pen.Offer("parapet", {0, 0}, Upright, {.slide = half - 44, .sink = 16});
+    }
     pen.Rect(-half, -30, 2 * half, 32, Shade(plaster, 0.06), 0);
     pen.Rect(-half - 6, -36, 2 * half + 12, 10, Cream, 3, 0.85);
 }

@@ -123,6 +123,7 @@ void DrawRoom(ScenePen& pen, const RoomStyle& style, const Outline& opening) {
     const Box wall{room.left, room.top, room.right, room.bottom - FloorDepth};
     const double inset = InsetOf(opening);
     pen.clutter = style.clutter;
+    pen.isIndoors = true;
     {
         const auto inside = pen.Clipped(opening);
         DrawWallpaper(pen, wall, style.wall, style.paper);
@@ -140,7 +141,7 @@ void DrawRoom(ScenePen& pen, const RoomStyle& style, const Outline& opening) {
         LineUp(pen, room.left + 10, room.right - 10, room.bottom - 5, style.onFloor, 44);
     }
     pen.Line(opening, 1.2);
-    pen.clutter.clear();
+    pen.isIndoors = false;
 }
 
 } // namespace bake::levels

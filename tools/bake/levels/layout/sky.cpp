@@ -5,8 +5,8 @@
 namespace bake::levels {
 namespace {
 
-void DrawSunOrMoon(ScenePen& pen) {
-    const auto placed = pen.At(pen.Between(180, PageWidth - 180), pen.Between(130, 230));
+void DrawSunOrMoon(ScenePen& pen, double x) {
+    const auto placed = pen.At(x, pen.Between(130, 230));
     for (const int radius : {140, 108}) {
         pen.Circle(0, 0, radius, Faded(Lamplight, 0.2), 0);
     }
@@ -49,7 +49,7 @@ const Prop SmallBalloon(120, 190, [](ScenePen& pen) { pen.Put(Balloon, 0, 0, 0.5
 
 } // namespace
 
-void DrawSky(ScenePen& pen, double horizon) {
+void DrawSky(ScenePen& pen, double horizon, std::optional<double> sunX) {
     constexpr int Bands = 12;
     for (int band = 0; band < Bands; ++band) {
         pen.Fill(Svg("M0,{}q100,-26 200,0t200,0t200,0t200,0t200,0t200,0t200,0t200,0V{}H0Z", band * horizon / Bands - 30,
@@ -62,7 +62,7 @@ void DrawSky(ScenePen& pen, double horizon) {
                      Lamplight);
         }
     }
-    DrawSunOrMoon(pen);
+    DrawSunOrMoon(pen, sunX.value_or(pen.Between(180, PageWidth - 180)));
     for (int cloud = 0; cloud < 9; ++cloud) {
         DrawCloud(pen, std::fmod(cloud * 610 + pen.Between(0, 200), PageWidth), 90 + cloud * horizon / 11);
     }
@@ -92,7 +92,7 @@ void DrawFarHills(ScenePen& pen, double top) {
         const std::vector<Point> ridge = Spline(knots);
         const double haze = (pen.setting.IsNight() ? 0.72 : 0.6) - range * 0.17;
         pen.Fill(Polyline(ridge).LineTo({PageWidth, PageHeight}).LineTo({0, PageHeight}).Close(),
-                 pen.setting.Hazed(Shade(pen.setting.Grass(), 0.12), haze));
+                 pen.setting.Hazed(Shade(pen.setting.IsNight() ? Blue : pen.setting.Grass(), 0.12), haze));
         for (const Point foot : ridge) {
             if (pen.Chance(0.5)) {
                 pen.Fill(Svg("M{},{}l15,-{} 15,{}Z", foot.x, foot.y + 22, 46, 46),

@@ -5,7 +5,7 @@
 namespace bake::levels {
 
 /// The sky of the hour in wavy bands down to `horizon`, with its sun or moon, stars and clouds.
-void DrawSky(ScenePen& pen, double horizon);
+void DrawSky(ScenePen& pen, double horizon, std::optional<double> sunX = {});
 /// Hills that rise to about `top`, fading into the air. They reach the foot of the page.
 void DrawFarHills(ScenePen& pen, double top);
 /// A hazy row of gables and spires that rise to about `top`.

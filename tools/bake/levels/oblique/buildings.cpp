@@ -127,6 +127,9 @@ void DrawCottage(ScenePen& pen, const Shell& shell, int storeys, const Props& wa
 }
 
 void DrawStall(ScenePen& pen) {
+    if (pen.setting.IsNight()) {
+        pen.Glow(0, 10, 150);
+    }
     for (const int side : {-1, 1}) {
         DrawPost(pen, 68 * side, -40, 0, 166);
     }
@@ -143,13 +146,13 @@ void DrawStall(ScenePen& pen) {
     }
     DrawPost(pen, -68, 22, 50, 148);
     const Props wares = pen.Deal<Props>({{FruitBowl, Pumpkin, FruitBowl},
-                                  {Bouquet, PottedPlant, Cactus},
-                                  {Cake, Loaf, Cupcake},
-                                  {Cheese, Jar, Bottle},
-                                  {Teapot, Plate, Mug},
-                                  {Books, Globe, BookStack},
-                                  {Drum, ToyBoat, Blocks},
-                                  {Lantern, Yarn, Parcel}});
+                                         {Bouquet, PottedPlant, Cactus},
+                                         {Cake, Loaf, Cupcake},
+                                         {Cheese, Jar, Bottle},
+                                         {Teapot, Plate, Mug},
+                                         {Books, Globe, BookStack},
+                                         {Drum, ToyBoat, Blocks},
+                                         {Lantern, Yarn, Parcel}});
     for (int place = 0; place < 3; ++place) {
         const Point at = Iso(46 * (place - 1), 30, 48);
         pen.Put(wares[place], at.x, at.y, 0.85);

@@ -194,7 +194,7 @@ const Piece VegetableBed(76, 34, DrawVegetableBed);
 const Piece Handcart(70, 32, DrawHandcart);
 const Piece WashingLine(84, 8, DrawWashingLine, false);
 const Piece Pond(136, 136, DrawPond, false);
-const Piece Rowboat(80, 30, DrawRowboat, false);
+const Piece Rowboat(88, 56, DrawRowboat, false);
 
 Piece Bridge(Colour stone) {
     return {54, 136, [stone](ScenePen& pen) { DrawBridge(pen, stone); }, false};

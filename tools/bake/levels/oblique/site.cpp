@@ -86,7 +86,7 @@ void Site::Draw() {
     for (const Item& item : _items) {
         DrawShadow(item);
     }
-    _pen.CatchLight();
+    _pen.CatchLight(0.55);
     for (Item& item : _items) {
         DrawWithAllBehind(item);
     }

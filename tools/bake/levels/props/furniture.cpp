@@ -120,7 +120,7 @@ const Prop Hutch(150, 262, [](ScenePen& pen) {
     pen.Rect(-76, -91, 152, 10, Wood, 4);
 });
 
-const Prop Bed(250, 150, [](ScenePen& pen) {
+const Prop Bed(250, 112, [](ScenePen& pen) {
     pen.Offer("under bed", {0, 12}, Tucked, {.slide = 50});
     pen.Rect(-122, -136, 16, 136, Wood, 6);
     pen.Circle(-114, -142, 10, Wood);

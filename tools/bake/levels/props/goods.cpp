@@ -42,15 +42,29 @@ void DrawHeap(ScenePen& pen, double halfWidth, double y) {
 }
 
 void DrawWheel(Pen& pen, double x, double y, double radius, Colour rim) {
-const auto placed = pen.At(x, y); for (int spoke = 0; spoke < 4; ++spoke) { const auto turned = pen.At(0, 0, 1, spoke * 45); pen.Line(Svg("M{},0H{}", -radius, radius), 0.8); }
-pen.Rod(Oval(0, 0, radius, radius), rim, 3 + radius * 0.06, 0.8); pen.Circle(0, 0, radius * 0.22, Gold, 0.7); }
+    const auto placed = pen.At(x, y);
+    for (int spoke = 0; spoke < 4; ++spoke) {
+        const auto turned = pen.At(0, 0, 1, spoke * 45);
+        pen.Line(Svg("M{},0H{}", -radius, radius), 0.8);
+    }
+    pen.Rod(Oval(0, 0, radius, radius), rim, 3 + radius * 0.06, 0.8);
+    pen.Circle(0, 0, radius * 0.22, Gold, 0.7);
+}
 
 void DrawParasol(Pen& pen, Colour cloth) {
-constexpr std::array<Point, 6> Ribs{{{-80, -96}, {-54, -82}, {-19, -76}, {19, -76}, {54, -82}, {80, -96}}};
-pen.Rod("M0,0V-100", Bark, 3, 0.7);
-for (std::size_t panel = 0; panel + 1 < Ribs.size(); ++panel) { const Point from = Ribs[panel]; const Point to = Ribs[panel + 1];
-pen.Shape(Outline("M0,-144").BendTo({from.x * 0.75, -136}, from).BendTo(Lerp(from, to, 0.5) + Point{0, 14}, to).BendTo({to.x * 0.75, -136}, {0, -144}), panel % 2 == 0 ? cloth : Cream, 0.85); }
-pen.Circle(0, -147, 5, Gold, 0.7); }
+    constexpr std::array<Point, 6> Ribs{{{-80, -96}, {-54, -82}, {-19, -76}, {19, -76}, {54, -82}, {80, -96}}};
+    pen.Rod("M0,0V-100", Bark, 3, 0.7);
+    for (std::size_t panel = 0; panel + 1 < Ribs.size(); ++panel) {
+        const Point from = Ribs[panel];
+        const Point to = Ribs[panel + 1];
+        pen.Shape(Outline("M0,-144")
+                      .BendTo({from.x * 0.75, -136}, from)
+                      .BendTo(Lerp(from, to, 0.5) + Point{0, 14}, to)
+                      .BendTo({to.x * 0.75, -136}, {0, -144}),
+                  panel % 2 == 0 ? cloth : Cream, 0.85);
+    }
+    pen.Circle(0, -147, 5, Gold, 0.7);
+}
 
 const Prop Barrel(84, 100, [](ScenePen& pen) {
     pen.Shape("M-31,0Q-48,-46 -31,-92H31Q48,-46 31,0Z", Mix(Wood, Bark, 0.4));
@@ -129,7 +143,7 @@ const Prop Logs(120, 84, [](ScenePen& pen) {
 
 const Prop Basket(90, 60, [](ScenePen& pen) {
     pen.Offer("basket", {0, -14}, Seated,
-              {.sink = 10, .standIn = pen.clutter.empty() || pen.Chance(0.5) ? BasketOfFruit : BasketOfWool});
+              {.sink = 10, .standIn = !pen.isIndoors || pen.Chance(0.5) ? BasketOfFruit : BasketOfWool});
     pen.Shape("M-43,-30H43L36,-4Q35,0 30,0H-30Q-35,0 -36,-4Z", Wood);
     pen.Line("M-38,-19h76M-35,-9h70", 1.2, Mix(Wood, Bark, 0.5));
     pen.Line("M-24,-26v23M-8,-26v23M8,-26v23M24,-26v23", 0.45);
@@ -193,7 +207,7 @@ const Prop Snowman(76, 116, [](ScenePen& pen) {
 
 /// Nothing but room for a cat to be seen whole in.
 const Prop OpenFloor(100, 10, [](ScenePen& pen) {
-    pen.Offer("floor", {0, 0}, Roaming, {.standIn = pen.clutter.empty() ? Bird : Yarn});
+    pen.Offer("floor", {0, 0}, Roaming, {.standIn = pen.isIndoors ? Yarn : Bird});
 });
 
 } // namespace bake::levels

@@ -99,6 +99,9 @@ const Prop StreetLamp(32, 184, [](ScenePen& pen) {
     pen.Rod("M0,-6V-128", Pine, 5, 0.8);
     pen.Shape("M-11,0l4,-24h14l4,24q-11,5 -22,0Z", Pine, 0.8);
     pen.Put(Lantern, 0, -126, 1.05);
+    if (pen.setting.IsNight()) {
+        pen.Glow(0, 0, 110);
+    }
 });
 
 } // namespace bake::levels

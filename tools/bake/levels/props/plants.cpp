@@ -9,7 +9,7 @@ void DrawLeafDetail(ScenePen& pen, Point at, Colour colour, bool bears) {
                  pen.Pick({Shade(colour, 0.35), Tint(colour, 0.45)}));
     } else if (pen.setting.season == Season::Spring) {
         DrawBloom(pen, at.x, at.y, 8, Cream);
-    } else if (pen.setting.IsWinter()) {
+    } else if (pen.IsSnowy()) {
         pen.Circle(at.x, at.y, 4, Clay, 0.5);
     } else {
         pen.Circle(at.x, at.y, 6.5, colour.red > colour.green ? Tint(Gold, 0.3) : Clay, 0.6);
@@ -55,7 +55,7 @@ void DrawFoliage(ScenePen& pen, double x, double y, double radiusX, double radiu
     {
         const auto inside = pen.Clipped(mass);
         pen.Fill(pen.Puff(x - radiusX * 0.14, y - radiusY * 0.24, radiusX * 0.9, radiusY * 0.8, bulges), colour);
-        if (pen.setting.IsWinter()) {
+        if (pen.IsSnowy()) {
             pen.Fill(pen.Puff(x, y - radiusY * 0.95, radiusX * 1.1, radiusY * 0.62, bulges), Snow);
         }
     }
@@ -76,7 +76,7 @@ void DrawGrass(ScenePen& pen, const Box& area) {
     for (int tuft = 0; tuft < count; ++tuft) {
         const double x = pen.Between(area.left, area.right);
         const double y = pen.Between(area.top, area.bottom);
-        if (pen.setting.IsWinter()) {
+        if (pen.IsSnowy()) {
             pen.Line(Svg("M{},{}q12,-7 26,0", x, y), 0.7, Mix(grass, Blue, 0.3));
         } else if (pen.Chance(0.65)) {
             pen.Line(Svg("M{},{}l3,7l3,-10l3,10l4,-7", x, y), 0.55, Mix(grass, Pine, 0.5));
@@ -135,14 +135,14 @@ const Prop Fir(116, 190, [](ScenePen& pen) {
                 .Close();
         };
         pen.Shape(bough(reach, hem), Tint(needles, tier * 0.07));
-        if (pen.setting.IsWinter()) {
+        if (pen.IsSnowy()) {
             pen.Shape(bough(reach * 0.68, hem - 18), Snow, 0.6);
         }
     }
 });
 
 const Prop Posy(48, 42, [](ScenePen& pen) {
-    if (pen.setting.IsWinter()) {
+    if (pen.IsSnowy()) {
         pen.Line("M0,0v-30M0,-8l-13,-16M0,-12l12,-14", 0.8, Bark);
         for (const Point berry : {Point{0, -31}, {-14, -25}, {13, -27}, {6, -18}}) {
             pen.Circle(berry.x, berry.y, 4, Clay, 0.5);
@@ -198,7 +198,7 @@ const Prop Boulder(92, 54, [](ScenePen& pen) {
     pen.Shape("M-44,0Q-48,-22 -30,-40Q-14,-56 8,-50Q34,-46 42,-18Q46,-4 40,0Q0,8 -44,0Z",
               pen.Pick({Stone, Mix(Stone, Blue, 0.25)}));
     pen.Shape("M-30,-40Q-14,-56 8,-50Q22,-48 30,-38Q18,-28 8,-35Q-4,-26 -12,-35Q-22,-30 -30,-40Z",
-              pen.setting.IsWinter() ? Snow : Sage, 0.6);
+              pen.IsSnowy() ? Snow : Sage, 0.6);
     pen.Line("M18,-20l6,9 -3,10M-26,-14h9", 0.5);
     pen.Offer("rock", {0, -48}, Seated);
 });

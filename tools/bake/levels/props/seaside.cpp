@@ -107,6 +107,7 @@ const Prop Whale(330, 190, [](ScenePen& pen) {
     pen.Circle(-96, -42, 5, Ink, 0);
     pen.Ellipse(-84, -26, 10, 6, Rose, 0);
     pen.Line("M-148,-22q24,14 44,2", 0.8);
+    pen.Line("M-166,9q12,7 24,0t24,0t24,0t24,0t24,0t24,0t24,0t24,0t24,0t24,0t24,0t24,0", 2.4, Foam);
     pen.Offer("whale", {-14, -88}, Tucked, {.degrees = 20, .standIn = Gull});
 });
 

@@ -38,6 +38,7 @@ void DrawBeachHut(ScenePen& pen) {
         const auto onWall = pen.Transformed(OnSide(Half, 0));
         stripe(Polygon({{-Half, 0}, {-Half, -Eaves}, {0, -Ridge}, {Half, -Eaves}, {Half, 0}}), side);
         pen.Rect(-36, -112, 72, 112, Gloom, 5);
+        pen.Put(pen.Pick({CoatHooks, Lantern, Fish}), 0, -56, 0.6);
         pen.Offer("hut", {0, -2}, Upright, {.sink = 2, .standIn = Towels});
         pen.Rect(-40, -38, 80, 38, Cream, 2, 0.9);
         pen.Circle(0, -142, 10, pen.AnyPane(), 0.7);
@@ -45,6 +46,9 @@ void DrawBeachHut(ScenePen& pen) {
     pen.Shape(Polygon({Iso(-Half - 8, 0, Ridge + 4), Iso(Half + 8, 0, Ridge + 4), Iso(Half + 8, Half + 10, Eaves - 4),
                        Iso(-Half - 8, Half + 10, Eaves - 4)}),
               Tint(paint, 0.35));
+    for (const int u : {-42, -21, 0, 21, 42}) {
+        pen.Line(Polyline({Iso(u, 0, Ridge + 4), Iso(u, Half + 10, Eaves - 4)}), 0.45, Shade(paint, 0.3));
+    }
     pen.Rod(
         Polyline({Iso(Half + 8, Half + 10, Eaves - 4), Iso(Half + 8, 0, Ridge + 4), Iso(Half + 8, -Half - 4, Eaves)}),
         Cream, 6, 0.85);
@@ -300,7 +304,7 @@ void DrawBeach(ScenePen& pen) {
                    afloat(Houseboat), afloat(Dinghy)},
                   330, shoreline.Between(-PageHeight, -240));
     site.Sprinkle(
-        {afloat(SwimRing), Rowboat, afloat(Buoy), afloat(SwimRing), afloat(Skerry), afloat(Dinghy), afloat(Duck)}, 200,
+        {afloat(SwimRing), Rowboat, afloat(Buoy), afloat(SwimRing), afloat(Skerry), afloat(Dinghy), afloat(Duck)}, 175,
         shoreline.Between(-PageHeight, -90));
 
     site.Sprinkle({BeachHut}, 60, shoreline.Between(SandWidth - 110, SandWidth - 50));

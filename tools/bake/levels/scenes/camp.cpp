@@ -35,7 +35,7 @@ void DrawCaravan(ScenePen& pen) {
     const Colour paint = pen.Deal({Teal, Rose, Gold, Sky});
     const Outline side = "M-104,-22Q-116,-140 -40,-146H40Q116,-140 104,-22Z";
     std::vector<Outline> slices;
-    for (int v = -40; v <= 44; v += 4) {
+    for (int v = -40; v <= 44; ++v) {
         slices.push_back(side.Transformed(OnFront(0, v)));
     }
     pen.Silhouette(slices, Tint(Stone, 0.5));
@@ -222,7 +222,7 @@ void DrawWater(ScenePen& pen, Site& site, const Valley& valley) {
             return valley.Dryness(place - Point{0, 14}) < -room && DistanceTo(trail, place) > room + 70;
         };
     };
-    site.Sprinkle({Rowboat, Dinghy, Rowboat, Skerry}, 230, inOpenWater(64));
+    site.Sprinkle({Rowboat, {80, 80, Dinghy.draw, false}, Rowboat, {80, 80, Skerry.draw, false}}, 260, inOpenWater(64));
     site.Sprinkle({LilyPad, Duck, Reeds, LilyPad, Duck}, 120, inOpenWater(26));
     site.ReserveAlong(valley.river, RiverHalfWidth * 1.05);
     for (const Point lake : valley.lakes) {
@@ -286,10 +286,8 @@ void DrawCamp(ScenePen& pen) {
         return DistanceTo(valley.clearings, crown) > 250 && valley.Dryness(crown) > -20;
     };
     site.Sprinkle({{Fir, 1.15}, Fir, Tree, {Fir, 1.3}, Birch}, 125, spoilsNoView);
-    site.Sprinkle(
-        {Bush, Fern, Toadstools, Boulder, Stump, Bush, Fern, FallenLog, pen.setting.IsWinter() ? Snowman : Beehive},
-        120);
-    site.Sprinkle({Deer}, 380);
+    site.Sprinkle({Bush, Fern, Toadstools, Boulder, Stump, Bush, Fern, FallenLog, Fern}, 120);
+    site.Sprinkle({Deer, Deer, pen.setting.IsWinter() ? Snowman : Beehive}, 300);
     site.Sprinkle({Posy, Mushroom, Posy, Hedgehog, Snail, Bird, Posy, Fern}, 86);
     site.Draw();
     pen.Relight();

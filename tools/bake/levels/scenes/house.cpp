@@ -1,4 +1,5 @@
 #include "bake/levels/layout/earth.h"
+#include "bake/levels/layout/facades.h"
 #include "bake/levels/layout/rooms.h"
 #include "bake/levels/layout/rows.h"
 #include "bake/levels/layout/sky.h"
@@ -35,14 +36,17 @@ HousePlan PlanHouse(ScenePen& pen) {
     const std::vector<int>& silhouette = Silhouettes[pen.Plan(static_cast<int>(Silhouettes.size()))];
     const int count = static_cast<int>(silhouette.size());
     HousePlan plan{.cellars = 1 + pen.Plan(2)};
-    const double garden = count == 3 ? pen.Between(10, 40) : count == 2 ? pen.Between(20, 200) : pen.Between(160, 380);
-    const std::vector<double> walls = Divide(pen, garden, PageWidth - (count == 1 ? 520 - garden : pen.Between(20, 90)),
-                                             count, count == 3 ? 0.1 : 0.3);
+    const double garden = count == 3 ? pen.Between(10, 40) : count == 2 ? pen.Between(20, 130) : pen.Between(160, 380);
+    std::vector<double> walls =
+        Divide(pen, garden, PageWidth - (count == 1 ? 520 - garden : pen.Between(20, 90)), count, 0.1);
+    if (count == 2) {
+        walls[1] += pen.Between(120, 260);
+    }
     for (int wing = 0; wing < count; ++wing) {
-        const bool isWide = walls[wing + 1] - walls[wing] > 760;
+        const bool isWide = walls[wing + 1] - walls[wing] > 640;
         const Top top = silhouette[wing] > 0 ? pen.Deal({Top::Terrace, Top::Glasshouse})
                         : isWide             ? Top::Attic
-                                             : pen.Deal({Top::Gable, Top::Gable, Top::Glasshouse});
+                                             : Top::Gable;
         plan.wings.push_back({walls[wing], walls[wing + 1], 5 - plan.cellars - silhouette[wing], top});
     }
     return plan;
@@ -75,13 +79,17 @@ private:
 
     void DrawSurroundings() {
         const Wing& lowest = *std::ranges::min_element(_plan.wings, {}, &Wing::storeys);
-        const double skyline = std::min(EavesOf(lowest) - 330, 820.0);
-        DrawSky(_pen, skyline + 200);
-        DrawFarTown(_pen, skyline, 0.6);
+        const double skyline = std::min(EavesOf(lowest) - 380, 700.0);
+        DrawSky(_pen, skyline + 200, lowest.right - 160);
+        DrawFarHills(_pen, skyline - 190);
+        DrawFarTown(_pen, skyline, 0.5);
         if (EavesOf(lowest) > 900) {
-            _pen.Put(Balloon, (lowest.left + lowest.right) / 2, skyline - 50);
+            _pen.Put(Balloon, lowest.left + 190, skyline - 90);
         }
-        DrawThicket(_pen, {0, skyline + 200, PageWidth, _ground});
+        if (EavesOf(lowest) > 1200) {
+            DrawStreetFront(_pen, 0, PageWidth, skyline + 560, 2);
+        }
+        DrawThicket(_pen, {0, skyline + (EavesOf(lowest) > 1200 ? 400 : 200), PageWidth, _ground});
         DrawEarth(_pen, _ground);
         for (const auto& [left, right] : {std::pair{0.0, Left() - 10}, {Right() + 10, PageWidth}}) {
             LineUp(_pen, left, right, _ground, {Bush, Tree, ParkBench, StreetLamp, Posy, Barrel}, -6);
@@ -102,7 +110,7 @@ private:
     /// A roof whose sides each run `run` inwards as they rise by `height`, with a room inside it.
     void DrawRoof(double half, double run, double height) {
         const double ridge = half + 40 - run;
-        _pen.Put(Chimney, std::max(ridge - 70, half * 0.42) * _pen.Side(), ridge > 120 ? 10 - height : -height * 0.54,
+        _pen.Put(Chimney, std::max(ridge - 70, half * 0.3) * _pen.Side(), ridge > 120 ? 10 - height : -height * 0.66,
                  1.15);
         DrawShingles(_pen, Polygon({{-half - 40, 6}, {-ridge, -height}, {ridge, -height}, {half + 40, 6}}), _roof);
         _pen.Put(WeatherVane, -ridge * 0.3, -height - 8);
@@ -136,6 +144,7 @@ private:
         _pen.Fill(vault, Mix(Sky, _pen.setting.SkyAt(0.5), 0.3));
         {
             const auto inside = _pen.Clipped(vault);
+            _pen.isIndoors = true;
             _pen.CatchLight();
             for (int rib = -2; rib <= 2; ++rib) {
                 _pen.Rod(Svg("M{0},0V-230Q{0},-360 0,-392", rib * half / 3), Cream, 5, 0.6);
@@ -150,6 +159,7 @@ private:
             LineUp(_pen, 20 - half, half - 20, -42, {BigPlant, PottingBench, PottedTree, BigPlant}, -6, 1.1);
             LineUp(_pen, 20 - half, half - 20, -3, {Planter, WateringCan, Basket, Cactus, Tulips}, 24);
         }
+        _pen.isIndoors = false;
         _pen.Rod(vault, Cream, 10);
     }
 

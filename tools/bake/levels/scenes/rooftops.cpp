@@ -87,15 +87,25 @@ void DrawViaduct(ScenePen& pen, double y) {
 }
 
 void DrawPark(ScenePen& pen, double y) {
+    const Colour wall = pen.Pick({Sand, Tint(Brick, 0.3)});
     LineUp(pen, -60, PageWidth + 60, y - 20, {Tree, Birch, Tree, Fir}, -30);
     pen.Rect(-10, y - 30, PageWidth + 20, 100, pen.setting.Grass(), 0);
     DrawGrass(pen, {0, y - 20, PageWidth, y + 60});
     LineUp(pen, 0, PageWidth, y + 30, {ParkBench, Bush, StreetLamp, Planter, Bicycle, Bush, Posy, OpenFloor}, 14);
-    pen.Rect(-10, y + 60, PageWidth + 20, 500, Stone, 0);
-    DrawBricks(pen, {0, y + 64, PageWidth, y + 500}, Stone, 0.5);
+    pen.Rect(-10, y + 60, PageWidth + 20, 600, wall, 0);
+    DrawBricks(pen, {0, y + 64, PageWidth, y + 600}, wall, 0.5);
     pen.Rect(-10, y + 52, PageWidth + 20, 16, Cream, 3);
-    for (int vine = 0; vine < 9; ++vine) {
-        DrawVine(pen, pen.Between(0, PageWidth), y + 66, pen.Roll(6, 16));
+    for (double x = 70; x < PageWidth; x += 146) {
+        DrawVine(pen, x + 73, y + 66, pen.Roll(6, 18));
+        for (int floor = 0; floor < 3; ++floor) {
+            const double sill = y + 180 + floor * 130;
+            if (pen.Chance(0.7)) {
+                DrawHouseWindow(pen, x, sill, pen.Deal({Teal, Clay, Blue, Pine}));
+            } else {
+                pen.clutter = GardenClutter;
+                pen.Put(ShortShelf, x, sill + 14);
+            }
+        }
     }
 }
 
@@ -108,12 +118,13 @@ void DrawHouses(ScenePen& pen, const Hill& hill, int row) {
     for (int house = 0; house < 6; ++house) {
         const double x = (walls[house] + walls[house + 1]) / 2;
         eaves.emplace_back(x, eavesAt(x) + pen.Between(-50, 50));
+        if (pen.Chance(0.3)) {
+            pen.Put(Tree, walls[house], eaves.back().y + 130, 1.15);
+        }
     }
     for (const int house : pen.Shuffled<int>({0, 1, 2, 3, 4, 5})) {
         const bool isBelfry = row == hill.belfry.y && walls[house] <= hill.belfry.x && hill.belfry.x < walls[house + 1];
-        if (pen.Chance(0.3)) {
-            DrawFoliage(pen, walls[house], eaves[house].y - 40, 96, 84, pen.Deal(pen.setting.Crowns()));
-        }
+
         const Rooftop rooftop = pen.Deal({Rooftop::Mansard, Rooftop::Mansard, Rooftop::Mansard, Rooftop::Gable,
                                           Rooftop::Gable, Rooftop::Stepped, Rooftop::Garden, Rooftop::Garden,
                                           Rooftop::Utility, Rooftop::Utility, Rooftop::Dome});

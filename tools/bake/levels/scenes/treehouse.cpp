@@ -88,7 +88,10 @@ void DrawHollow(ScenePen& pen, const Bole& trunk, double floor) {
     if (!trunk.IsHollow()) {
         pen.Ellipse(x, floor - 190, 58, 70, Wood);
         pen.Ellipse(x, floor - 188, 47, 58, Gloom, 0.8);
-        pen.Offer("knothole", {x, floor - 134}, OverEdge, {.standIn = Owl});
+        pen.Offer("knothole", {x, floor - 134}, OverEdge, {.standIn = pen.Pick({Owl, Lantern, Bird})});
+        pen.clutter = {Mushroom, Snail, Lantern, Jar, PottedPlant};
+        pen.Put(Shelf, trunk.XAt(floor), floor + 10);
+        DrawVine(pen, trunk.XAt(floor - 350) + 50 * pen.Side(), floor - 420, 11);
         return;
     }
     const double half = trunk.halfWidth * 0.84;
@@ -97,10 +100,17 @@ void DrawHollow(ScenePen& pen, const Bole& trunk, double floor) {
     DrawRoom(pen, pen.Deal(LivingRooms()), opening);
 }
 
-void DrawLoft(ScenePen& pen, double x, double y) {
-    DrawHouseWindow(pen, x, y - 20, Teal);
+void DrawLoft(ScenePen& pen, const Bole& trunk, double y) {
+    const double x = trunk.XAt(y);
+    const int windows = std::max(1, static_cast<int>(trunk.halfWidth / 80));
+    const Colour shutters = pen.AnyBold();
+    for (int window = 0; window < windows; ++window) {
+        DrawHouseWindow(pen, x + (window - (windows - 1) / 2.0) * 124, y - 70, shutters);
+    }
+    pen.clutter = GardenClutter;
+    pen.Put(trunk.IsHollow() ? Shelf : ShortShelf, x + pen.Between(-0.3, 0.3) * trunk.halfWidth, y + 56);
     for (const int side : {-1, 1}) {
-        pen.Put(Lantern, x + 66 * side, y - 30);
+        DrawVine(pen, x + side * trunk.halfWidth * 0.76, y - 170, pen.Roll(12, 20));
     }
 }
 
@@ -177,6 +187,15 @@ void DrawLeafyShoot(ScenePen& pen, Point root, Colour bark) {
     DrawFoliage(pen, -50, -200, 54, 32, leaves);
 }
 
+void DrawBough(ScenePen& pen, double rootX, double tipX, double y, Colour bark) {
+    const Outline bough = Tube({{rootX, y + 130}, {std::lerp(rootX, tipX, 0.45), y + 52}, {tipX, y + 26}}, 34, 13);
+    { // No line is drawn where it grows out of the trunk.
+        const auto inside = pen.Clipped(Oblong(tipX > rootX ? rootX : rootX - PageWidth, y, PageWidth, 200));
+        pen.Line(bough, 2);
+    }
+    pen.Fill(bough, bark);
+}
+
 /// A deck on a bough that grows from `rootX` and ends at `tipX`.
 void DrawDeck(ScenePen& pen, double rootX, double tipX, double y, Colour bark) {
     const double left = std::min(rootX, tipX);
@@ -185,7 +204,7 @@ void DrawDeck(ScenePen& pen, double rootX, double tipX, double y, Colour bark) {
     if (right - left > 330) {
         DrawLeafyShoot(pen, {std::lerp(rootX, tipX, 0.3), y + 60}, bark);
     }
-    pen.Silhouette({Tube({{rootX, y + 130}, {std::lerp(rootX, tipX, 0.45), y + 52}, {tipX, y + 26}}, 34, 13)}, bark);
+    DrawBough(pen, rootX, tipX, y, bark);
     DrawRailing(pen, left, right, y - 6, Tint(Wood, 0.3));
     const Props wanted{pen.Deal({Hut, Hut, RoundHut, Hut, RoundHut, PlayTent}),
                        pen.Deal({Telescope, TeaTable, PottingBench, Armchair, Easel, Logs}),
@@ -274,7 +293,7 @@ void DrawTreehouse(ScenePen& pen) {
             if (tier < Tiers) {
                 DrawSpan(pen, left, trunk.XAt(y) - trunk.halfWidth * 0.9, y + pen.Between(-40, 70), bark);
             }
-            tier > 0 ? DrawHollow(pen, trunk, y - 14) : DrawLoft(pen, trunk.XAt(y), y);
+            tier > 0 ? DrawHollow(pen, trunk, y - 14) : DrawLoft(pen, trunk, y);
             left = trunk.XAt(y) + trunk.halfWidth * 0.9;
         }
         if (tier < Tiers) {

@@ -53,12 +53,12 @@ Fairground PlanFairground(ScenePen& pen) {
         const double margin = ride == &FerrisWheel ? 300 : radius;
         const Point at = BestPlace(pen, {margin, height + 160, PageWidth - margin, PageHeight - 240}, [&](Point place) {
             const double crowding =
-                std::min(DistanceTo(filled, place), DistanceTo(filled, place - Point{0, height * 0.7})) - radius - 170;
+                std::min(DistanceTo(filled, place), DistanceTo(filled, place - Point{0, height * 0.7})) - radius - 200;
             return std::min({crowding, DistanceTo(trodden, unslanted(place)) - radius - 100, 60.0});
         });
         ground.rides.push_back({ride, at});
-        filled.insert(filled.end(),
-                      {at - Point{radius * 0.6, 0}, at + Point{radius * 0.6, 0}, at - Point{0, height * 0.65}});
+        filled.insert(filled.end(), {at - Point{radius * 0.6, 0}, at + Point{radius * 0.6, 0},
+                                     at - Point{radius, height * 0.6}, at + Point{radius, -height * 0.6}});
     }
     return ground;
 }
@@ -116,6 +116,9 @@ void DrawFair(ScenePen& pen) {
     for (const auto& [ride, at] : ground.rides) {
         site.Force(*ride, GroundAt(at));
     }
+    // Behind the wheel there is only open ground, so that its spokes can be made out.
+    const Point wheel = ground.rides.front().at;
+    site.ReserveAlong({wheel - Point{0, 250}, wheel - Point{0, 520}}, 150);
     for (const std::vector<Point>& walk : ground.walks) {
         LineWalk(pen, site, ground, walk);
     }

@@ -57,7 +57,7 @@ void DrawFerrisWheel(ScenePen& pen) {
         return Hub + Point{std::cos(angle), std::sin(angle)} * reach;
     };
     DrawDrum(pen, 150, 16, Stone, Tint(Wood, 0.3));
-    pen.Circle(Hub.x, Hub.y, Radius, Faded(Cream, 0.55), 0);
+
     for (int spoke = 0; spoke < 2 * Cars; ++spoke) {
         pen.Rod(Polyline({Hub, onRim(spoke / 2.0, Radius)}), steel, 4, 0.7);
     }
@@ -230,11 +230,12 @@ const Prop Sledge(110, 50, [](ScenePen& pen) {
 const Prop Booth(190, 230, [](ScenePen& pen) {
     const Colour cloth = AnyCanvas(pen);
     pen.Rect(-84, -170, 168, 120, Shade(cloth, 0.45), 0);
+    pen.Glow(0, 6, 150);
     const Props prizes = pen.Deal<Props>({ToyClutter,
                                           BakeryClutter,
                                           {Duck, Duck, Fishbowl},
-                                          {Bottle, Jar, Mug},
-                                          {Lantern, Candle, Parcel},
+                                          {Cheese, Jar, Mug},
+                                          {Pumpkin, FruitBowl, Teapot},
                                           {Yarn, Boots, Hatbox}});
     Shelve(pen, -80, 80, -112, prizes, 44);
     pen.Rect(-84, -112, 168, 6, Wood, 1, 0.6);

@@ -163,14 +163,17 @@ Reach BigShip(ScenePen& pen) {
     if (pen.Plan(2) == 0) {
         return {{Moorings, 240}, {SmallCraft, 420}, {Moorings, 680}, {TallShip, 960, shift, PageWidth + shift}};
     }
-    return {{Moorings, 240}, {SmallCraft, 420}, {Ferry, 700, shift, PageWidth + shift}};
+    return {{SmallCraft, 190}, {SmallCraft, 400}, {Moorings, 600}, {Ferry, 780, shift, PageWidth + shift}};
 }
 
 Reach Landing(ScenePen& pen) {
     const double split = pen.Between(650, 950);
     return pen.Deal<Reach>({{{Jetty, 330}},
                             {{Jetty, 330, split}, {Moorings, 340, 0, split}},
-                            {{Jetty, 330, split - 40}, {Village, 560, -40, split}, {Moorings, 620, split + 20}}});
+                            {{SmallCraft, 170, split},
+                             {Jetty, 470, split - 40},
+                             {Village, 700, -40, split},
+                             {Moorings, 760, split + 20}}});
 }
 
 enum class Foreground { Seabed, Village, OpenWater };

@@ -31,7 +31,7 @@ const std::vector<RoomStyle>& Cabins() {
                                                 Wallpaper::Stripes,
                                                 ToyClutter,
                                                 {Bed, Dresser, Trunk},
-                                                {RoundWindow, Shelf, LifeRing},
+                                                {LifeRing, WidePicture, Cameo, WallClock},
                                                 {Boots, Luggage, Basket}}};
     return cabins;
 }
@@ -76,7 +76,7 @@ void DrawMast(ScenePen& pen, double x, double height, Colour stripe) {
 }
 
 void DrawFunnel(ScenePen& pen, double x, Colour paint) {
-    const auto placed = pen.At(x, -600);
+    const auto placed = pen.At(x, -600, 1.3);
     for (int puff = 0; puff < 3; ++puff) {
         pen.Shape(pen.Puff(20 + puff * 56, -190 - puff * 34, 30 + puff * 10, 20 + puff * 6, 8), Cream, 0.7);
     }
@@ -89,7 +89,7 @@ void DrawFunnel(ScenePen& pen, double x, Colour paint) {
 
 const Prop Galleon(1300, 1200, [](ScenePen& pen) {
     const Colour stripe = pen.Pick({Tint(Clay, 0.2), Tint(Teal, 0.3), Tint(Blue, 0.3), Rose});
-    const Colour planks = pen.Pick({Bark, Timber, Shade(Teal, 0.2), Mix(Clay, Bark, 0.5)});
+    const Colour planks = pen.Pick({Bark, Timber, Shade(Plum, 0.2), Mix(Clay, Bark, 0.5)});
     DrawGarland(pen, {-690, -470}, {-340, -990}, 20, Garland::Pennants);
     DrawGarland(pen, {-340, -990}, {20, -1110}, 30, Garland::Pennants);
     DrawGarland(pen, {20, -1110}, {380, -1010}, 30, Garland::Pennants);
@@ -116,10 +116,10 @@ const Prop Galleon(1300, 1200, [](ScenePen& pen) {
 });
 
 const Prop Steamer(1260, 900, [](ScenePen& pen) {
-    const Colour paint = pen.Pick({Clay, Gold, Teal});
-    DrawGarland(pen, {-600, -380}, {-420, -800}, 10, Garland::Pennants);
-    DrawGarland(pen, {-420, -800}, {590, -420}, 30, Garland::Pennants);
-    pen.Rod("M-420,-600V-806", Cream, 8);
+    const Colour paint = pen.Pick({Clay, Gold});
+    DrawGarland(pen, {-600, -380}, {-380, -800}, 10, Garland::Pennants);
+    DrawGarland(pen, {-380, -800}, {590, -420}, 30, Garland::Pennants);
+    pen.Rod("M-380,-600V-806", Cream, 8);
     DrawFunnel(pen, -110, paint);
     DrawFunnel(pen, 150, paint);
     DrawRailing(pen, -400, 400, -622, Cream, 46);
@@ -133,7 +133,7 @@ const Prop Steamer(1260, 900, [](ScenePen& pen) {
         LineUp(pen, 390, 590, -324, {Luggage, Barrel, RopeCoil, CargoBox}, 4, 0.85);
     }
     pen.Shape("M-630,-326H610Q610,-100 520,20H-460Q-590,-120 -630,-326Z",
-              pen.Pick({Blue, Shade(Teal, 0.2), Mix(Slate, Blue, 0.3)}));
+              pen.Pick({Shade(Blue, 0.25), Plum, Mix(Slate, Blue, 0.3)}));
     pen.Rect(-636, -332, 1254, 16, paint, 7);
     DrawCabins(pen, -480, 520, -36, 3);
     pen.Put(LifeRing, -545, -230);

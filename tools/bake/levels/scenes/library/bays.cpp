@@ -36,7 +36,7 @@ const Prop Tomes(70, 58, [](ScenePen& pen) {
 });
 
 void DrawShelves(ScenePen& pen, const Box& bay, Colour wood, const Props& stock) {
-    pen.Shape(Oblong(bay), Shade(wood, 0.5), 0.7);
+    pen.Shape(Oblong(bay), Shade(wood, 0.44), 0.7);
     const int shelves = static_cast<int>(bay.Height() / 78);
     const double pitch = bay.Height() / shelves;
     for (int shelf = 0; shelf < shelves; ++shelf) {
@@ -81,7 +81,7 @@ void DrawWindowBay(ScenePen& pen, const Box& bay, Colour wood, Colour paper) {
         Svg("M{0},0V{2}Q{0},{3} 0,{4}Q{1},{3} {1},{2}V0Z", -half, half, 90 - height, 30 - height, -height);
     pen.Rod(pane, Cream, 14);
     DrawView(pen, pane);
-    pen.Rod(Svg("M0,0V{}M{},-90H{}M{},-170H{}", -height, -half, half, -half, half), Cream, 3, 0.55);
+    pen.Rod(Svg("M0,0V{0}M{1},-50H{2}M{1},{3}H{2}", -height, -half, half, 90 - height), Cream, 3, 0.55);
     pen.Offer("window seat", {0, -12}, Seated, {.slide = half - 36});
     pen.Put(pen.Pick({BookStack, PottedPlant, Teapot}), half * 0.5 * pen.Side(), -12);
     pen.Rect(-half - 16, -14, 2 * half + 32, 20, pen.AnyBold(), 9);
@@ -93,7 +93,7 @@ void DrawPortraitBay(ScenePen& pen, const Box& bay, Colour /*wood*/, Colour pape
     DrawWallpaper(pen, bay, paper, Wallpaper::Stripes);
     const double x = bay.Centre().x;
     pen.Put(pen.Pick({Chart, WidePicture}), x, bay.top + 124, 1.3);
-    pen.Put(pen.Pick({Shelf, Shelf, DriedHerbs}), x, bay.top + 222);
+    pen.Put(pen.Pick({Shelf, Shelf, ShortShelf}), x, bay.top + 222);
     for (const int side : {-1, 1}) {
         pen.Put(pen.Pick({Cameo, Lantern, Cameo}), x + side * (bay.Width() / 2 - 24), bay.top + 190, 0.8);
     }

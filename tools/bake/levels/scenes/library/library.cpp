@@ -1,5 +1,6 @@
 #include "bake/levels/layout/rooms.h"
 #include "bake/levels/layout/rows.h"
+#include "bake/levels/layout/sky.h"
 #include "bake/levels/props/props.h"
 #include "bake/levels/scenes/library/bays.h"
 #include "bake/levels/scenes/scenes.h"
@@ -44,7 +45,7 @@ Atrium PlanAtrium(ScenePen& pen) {
 }
 
 void DrawDome(ScenePen& pen, Colour wood) {
-    DrawView(pen, Oblong(-10, -10, PageWidth + 20, DomeFoot + 120));
+    DrawSky(pen, DomeFoot + 200);
     for (int rib = -5; rib <= 5; ++rib) {
         pen.Rod(Svg("M{},{}Q{},60 {},-40", 800 + rib * 170, DomeFoot, 800 + rib * 160, 800 + rib * 70), Gold, 8, 0.8);
     }
@@ -139,7 +140,7 @@ void DrawIndoorTree(ScenePen& pen, const Atrium& atrium) {
     DrawPot(pen, 190, 90);
 }
 
-void DrawSpiralStair(ScenePen& pen, const Atrium& atrium, Colour wood) {
+void DrawSpiralStair(ScenePen& pen, const Atrium& atrium) {
     constexpr int StepsPerTurn = 16;
     const double rise = Pitch / StepsPerTurn;
     const double reach = atrium.halfWidth + 6;
@@ -155,7 +156,7 @@ void DrawSpiralStair(ScenePen& pen, const Atrium& atrium, Colour wood) {
             }
             const Point from{reach * std::cos(angle), -rise * (step + 1)};
             const Point to{reach * std::cos(angle + 2 * Pi / StepsPerTurn), from.y - rise};
-            const Colour tread = isNear ? Tint(wood, 0.25) : Shade(wood, 0.25);
+            const Colour tread = isNear ? Tint(Wood, 0.25) : Shade(Wood, 0.25);
             const double middle = (from.x + to.x) / 2;
             if (step % 4 == 1) {
                 pen.Offer("stair", {middle * 0.8, from.y}, Seated);
@@ -171,21 +172,21 @@ void DrawSpiralStair(ScenePen& pen, const Atrium& atrium, Colour wood) {
     }
 }
 
-void DrawFlights(ScenePen& pen, const Atrium& atrium, Colour wood) {
-    constexpr int Steps = 13;
+void DrawFlights(ScenePen& pen, const Atrium& atrium) {
+    constexpr int Steps = 16;
     for (int gallery = 0; gallery + 1 < atrium.depth; ++gallery) {
         const Point top{atrium.XAt(gallery) - atrium.halfWidth, DomeFoot + (gallery + 1) * Pitch - Fascia - 30};
-        const Point step{2 * atrium.halfWidth / Steps, Pitch / Steps};
-        pen.Rod(Polyline({top + Point{0, 36}, top + step * Steps + Point{-20, 20}}), wood, 30);
+        const Point step{(atrium.XAt(gallery + 1) + atrium.halfWidth - top.x) / Steps, Pitch / Steps};
+        pen.Rod(Polyline({top + Point{0, 36}, top + step * Steps + Point{-20, 20}}), Wood, 30);
         for (int tread = 0; tread < Steps; ++tread) {
             const Point at = top + step * tread;
             if (tread % 4 == 2) {
                 pen.Offer("stair", at + Point{20, 0}, Seated, {.standIn = pen.Pick({BookStack, Lantern, PottedPlant})});
             }
-            pen.Rect(at.x - 6, at.y, step.x + 14, step.y, Tint(wood, 0.25), 2, 0.8);
+            pen.Rect(at.x - 6, at.y, step.x + 14, step.y, Tint(Wood, 0.25), 2, 0.8);
             pen.Rod(Polyline({at, at + Point{0, -62}}), Cream, 3, 0.6);
         }
-        pen.Rod(Polyline({top + Point{0, -62}, top + step * (Steps - 1) + Point{0, -62}}), wood, 8, 0.8);
+        pen.Rod(Polyline({top + Point{0, -62}, top + step * (Steps - 1) + Point{0, -62}}), Wood, 8, 0.8);
     }
 }
 
@@ -251,10 +252,11 @@ void DrawGallery(ScenePen& pen, double left, double right, int gallery, Colour w
 
 void DrawLibrary(ScenePen& pen) {
     const Atrium atrium = PlanAtrium(pen);
-    const Colour wood = pen.Pick({Bark, Timber, Wood, Shade(Teal, 0.15), Mix(Blue, Slate, 0.3), Mix(Clay, Bark, 0.5)});
+    const Colour wood = pen.Pick({Bark, Wood, Teal, Tint(Blue, 0.1), Mix(Clay, Bark, 0.3), Sand, Mix(Sage, Leaf, 0.5)});
     const Colour paper =
         pen.Pick({Tint(Sage, 0.1), Tint(Rose, 0.1), Tint(Plum, 0.35), Tint(Gold, 0.4), Tint(Blue, 0.35)});
     const auto mirrored = pen.Transformed(EitherWayRound(pen));
+    pen.isIndoors = true;
     DrawDome(pen, wood);
     DrawAtriumWall(pen, atrium, paper);
     for (int gallery = 0; gallery < Galleries; ++gallery) {
@@ -277,8 +279,8 @@ void DrawLibrary(ScenePen& pen) {
     switch (atrium.centrepiece) {
     case Centrepiece::Orrery: DrawOrrery(pen, atrium); break;
     case Centrepiece::Tree: DrawIndoorTree(pen, atrium); break;
-    case Centrepiece::SpiralStair: DrawSpiralStair(pen, atrium, wood); break;
-    case Centrepiece::Flights: DrawFlights(pen, atrium, wood); break;
+    case Centrepiece::SpiralStair: DrawSpiralStair(pen, atrium); break;
+    case Centrepiece::Flights: DrawFlights(pen, atrium); break;
     case Centrepiece::Clockwork: DrawClockwork(pen, atrium); break;
     }
 }

@@ -190,7 +190,7 @@ void Yard(ScenePen& pen, Site& site, const Box& area) {
     pen.Shape(Oblong(area).Transformed(GroundPlane), pen.setting.IsWinter() ? Snow : Mix(Sand, Wood, 0.3), 0.8);
     LineBack(pen, site, area, {WaterTower, Handcart, Haystack, Handcart}, 220);
     Repeat(site, {CargoBox, Barrel, Logs, Crate, Sack, Churn, CargoBox, Handcart, Carton, Hen, Bucket, Pumpkin},
-           area.Grown(-8), 5);
+           area.Grown(-8), 7);
 }
 
 void Gardens(ScenePen& pen, Site& site, const Box& area) {
