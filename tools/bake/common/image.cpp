@@ -18,6 +18,8 @@ Image::Image(int width, int height)
     if (cairo_surface_status(Surface()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(fmt::format("cannot make an image of {} x {}", width, height));
     }
+    // Until told otherwise cairo takes a new surface for blank, and would paste nothing of pixels written by hand.
+    cairo_surface_mark_dirty(Surface());
 }
 
 Context Image::Draw() {
