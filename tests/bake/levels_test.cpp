@@ -50,7 +50,8 @@ TEST(Fairness, NoticesEachKindOfSabotage) {
     Bury(level.cats[1], 0, 0.55);
     level.obstacles.push_back(level.cats[2].seen.area);
     const Sprite& ghost = level.cats[3].seen;
-    level.picture.image.Paste(ghost.image, static_cast<int>(std::lround((ghost.area.x - ghost.area.width / 2 + 12.5) * 100)),
+    level.picture.image.Paste(ghost.image,
+                              static_cast<int>(std::lround((ghost.area.x - ghost.area.width / 2 + 12.5) * 100)),
                               static_cast<int>(std::lround((21 - ghost.area.y - ghost.area.height / 2) * 100)));
     level.cats[4].seen.area.y = level.cats[4].full.area.y = 19;
     level.cats.push_back(std::move(BakedLevel("81").cats[5]));

@@ -1,9 +1,9 @@
 #include "bake/cats/cat_sheet.h"
 #include "bake/common/bakery.h"
 #include "bake/common/image_formats.h"
-#include "bake/sections/sections.h"
 #include "bake/levels/level_packages.h"
 #include "bake/levels/previews.h"
+#include "bake/sections/sections.h"
 #include "bake/sound/sounds.h"
 #include "bake/sprites/sprites.h"
 
@@ -66,7 +66,8 @@ void AddLevelPreview(CLI::App& app) {
 void AddLevelSheet(CLI::App& app, const Bakery& bakery) {
     CLI::App* command = app.add_subcommand("level-sheet", "Write a contact sheet of the levels as a PNG");
     const auto* file = command->add_option("file", "The PNG to write")->required();
-    const auto* only = command->add_option("--only", "The levels or kinds of scene to show")->expected(1, -1)->allow_extra_args();
+    const auto* only =
+        command->add_option("--only", "The levels or kinds of scene to show")->expected(1, -1)->allow_extra_args();
     const auto* rings = command->add_flag("--rings")->description("Ring the cats");
     command->callback([=, &bakery] {
         const Image sheet = levels::PreviewSheet(only->results(), rings->as<bool>(), bakery.threads);

@@ -1,5 +1,7 @@
 #include "bake/levels/scene_pen.h"
 
+#include <array>
+
 namespace bake::levels {
 namespace {
 

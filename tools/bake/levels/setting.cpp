@@ -18,7 +18,9 @@ Colour Setting::Grass() const {
 }
 
 Colour Setting::Water() const {
-    return Mix(IsWinter() ? Hex(0x9ccbdc) : Hex(0x7fc4c6), SkyAt(1), IsNight() ? 0.22 : 0.06);
+    // The warm light of sunset would turn green water grey, so it starts out bluer.
+    const bool leansBlue = IsNight() || hour == Hour::Sunset;
+    return Mix(IsWinter() ? Hex(0x9ccbdc) : Hex(0x7fc4c6), Hex(0x74bcf0), leansBlue ? 0.35 : 0);
 }
 
 std::vector<Colour> Setting::Crowns() const {

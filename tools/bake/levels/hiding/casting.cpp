@@ -23,11 +23,13 @@ double Difference(Colour a, Colour b) {
 
 /// `camouflage` runs from -1, to stand out from the backdrop, to 1, to melt into it.
 Coat ChooseCoat(Pose pose, Colour backdrop, double camouflage, const std::vector<CatLook>& others, Dice& dice) {
+    // A cat that faces away has no eyes to give it away, so it never melts in.
+    const double blend = pose == Pose::Back ? -0.5 : camouflage;
     Coat best{};
     double bestCost = std::numeric_limits<double>::infinity();
     for (int index = 0; index < CoatCount; ++index) {
         const auto coat = static_cast<Coat>(index);
-        double cost = camouflage * Difference(FurColour(coat), backdrop) + dice.Between(0, 0.12);
+        double cost = blend * Difference(FurColour(coat), backdrop) + dice.Between(0, 0.12);
         for (const CatLook& other : others) {
             if (other.coat == coat) {
                 cost += other.pose == pose ? 100 : 0.22;

@@ -129,6 +129,10 @@ Hiding Hide(const ScenePen& scene, const LevelPlan& plan, Dice& dice) {
         chooser.RuleOut([lane = LaneOf(part)](const Placement& option) { return option.bounds.Overlaps(lane); });
     }
 
+    if (plan.opensTheGame) {
+        chooser.RuleOut([](const Placement& option) { return option.pose == Pose::Back; });
+    }
+
     Hiding hiding;
     for (int id = 0; id < plan.catCount; ++id) {
         const std::optional<Placement> cat = chooser.Take(ShareToShow(plan, id), AreaFor(plan, id));

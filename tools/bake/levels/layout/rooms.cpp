@@ -75,7 +75,8 @@ void DrawFlooring(ScenePen& pen, const RoomStyle& style, const Box& room) {
 Props FurnitureFor(ScenePen& pen, const RoomStyle& style, double headroom) {
     Props wanted = pen.Shuffled(Props(style.furniture.begin() + 1, style.furniture.end()));
     wanted.insert(wanted.begin(), style.furniture.front());
-    wanted.insert(wanted.end(), {pen.Pick({BigPlant, PottedTree}), pen.Pick({FloorLamp, TallClock}), Stool});
+    wanted.insert(wanted.end(), {pen.Pick({BigPlant, PottedTree}),
+                                 style.paper == Wallpaper::Tiles ? Stool : pen.Pick({FloorLamp, TallClock}), Stool});
     std::erase_if(wanted, [&](const Prop& prop) { return prop.height > headroom; });
     return wanted;
 }

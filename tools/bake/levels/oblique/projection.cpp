@@ -24,6 +24,24 @@ void DrawPost(Pen& pen, double u, double v, double bottom, double top, Colour co
     pen.Rod(Polyline({Iso(u, v, bottom), Iso(u, v, top)}), colour, thickness, 0.8);
 }
 
+std::vector<Outline> Extruded(const Outline& section, Point run) {
+    constexpr int Facets = 10;
+    std::vector<Outline> solid{section, section.Transformed({.origin = run})};
+    Point from = section.End();
+    for (const auto& [verb, to, first, second] : section.Steps()) {
+        const Point start = from;
+        const int facets = verb == Outline::Verb::Curve ? Facets : 1;
+        for (int facet = 1; facet <= facets; ++facet) {
+            const double t = static_cast<double>(facet) / facets;
+            const Point middle = Lerp(first, second, t);
+            const Point next = Lerp(Lerp(Lerp(start, first, t), middle, t), Lerp(middle, Lerp(second, to, t), t), t);
+            solid.push_back(Polygon({from, next, next + run, from + run}));
+            from = next;
+        }
+    }
+    return solid;
+}
+
 void DrawDrum(Pen& pen, double radius, double height, Colour walls, Colour lid) {
     pen.Shape(Svg("M{0},{1}V0a{2},{3} 0 0 0 {4},0V{1}Z", -radius, -height, radius, radius / 2, 2 * radius), walls);
     for (double angle = 0.5; angle < 2.8; angle += 0.43) {

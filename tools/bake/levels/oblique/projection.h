@@ -38,6 +38,8 @@ Colour SideColour(const Pen& pen, Colour colour);
 /// A box over the footprint `base`, between two heights.
 void DrawBlock(Pen& pen, const Box& base, double bottom, double top, Colour walls, Colour lid);
 void DrawPost(Pen& pen, double u, double v, double bottom, double top, Colour colour = Wood, double thickness = 5);
+/// The silhouette of a flat outline on the page as it is drawn out along `run`.
+std::vector<Outline> Extruded(const Outline& section, Point run);
 /// An upright cylinder on the origin.
 void DrawDrum(Pen& pen, double radius, double height, Colour walls, Colour lid);
 /// A striped canopy over `base` that slopes down towards the front.

@@ -83,10 +83,9 @@ const Prop Bookcase(156, 290, [](ScenePen& pen) {
     const Colour wood = pen.Pick({Wood, Bark, Bark, Teal});
     pen.Rect(-76, -232, 152, 232, wood, 5);
     pen.Rect(-67, -222, 134, 210, Shade(wood, 0.42), 2, 0.7);
-    for (const Point shelf : {Point{52, -166}, {66, -92}, {70, -14}}) {
-        const double headroom = shelf.x;
-        Shelve(pen, -66, 66, shelf.y, pen.clutter, headroom);
-        pen.Rect(-70, shelf.y, 140, 8, wood, 1, 0.8);
+    for (const auto& [y, headroom] : {std::pair{-166, 52}, {-92, 66}, {-14, 70}}) {
+        Shelve(pen, -66, 66, y, pen.clutter, headroom);
+        pen.Rect(-70, y, 140, 8, wood, 1, 0.8);
     }
     pen.Rect(-81, -238, 162, 11, Tint(wood, 0.15), 4);
     Shelve(pen, -74, 74, -238, pen.clutter, 56);

@@ -79,9 +79,9 @@ const Prop Sunflower(44, 96, [](ScenePen& pen) {
 
 const Prop BigPlant(92, 170, [](ScenePen& pen) {
     pen.Offer("plant", {0, -3}, Seated, {.slide = 42});
-    for (const Point stem : {Point{-6, 112}, {17, 96}, {-24, 88}, {36, 64}, {-44, 60}, {4, 62}}) {
-        const double degrees = stem.x;
-        const Point tip{stem.y * std::sin(Radians(degrees)) * 0.6, -stem.y * std::cos(Radians(degrees)) - 10};
+    for (const auto& [degrees, length] : {std::pair{-6, 112}, {17, 96}, {-24, 88}, {36, 64}, {-44, 60}, {4, 62}}) {
+
+        const Point tip{length * std::sin(Radians(degrees)) * 0.6, -length * std::cos(Radians(degrees)) - 10};
         pen.Rod(Svg("M0,-40Q{},{} {},{}", tip.x * 0.2, tip.y * 0.8, tip.x, tip.y), Pine, 2, 0.45);
         DrawLeaf(pen, tip, degrees * 1.4, 52, pen.Pick({Leaf, Pine, Sage}), 0.42);
     }

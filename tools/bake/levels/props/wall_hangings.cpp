@@ -90,11 +90,11 @@ const Prop Chart(104, 76, [](ScenePen& pen) {
 });
 
 const Prop PanRack(110, 66, [](ScenePen& pen) {
-    for (const Point pan : {Point{-36, 16}, {0, 20}, {36, 13}}) {
-        const double radius = pan.y;
-        pen.Rod(Svg("M{},-60v22", pan.x), Bark, 3, 0.65);
-        pen.Circle(pan.x, radius - 40, radius, pen.Pick({Copper, Slate}), 0.85);
-        pen.Circle(pan.x, radius - 40, radius - 5, NoFill, 0.4);
+    for (const auto& [x, radius] : {std::pair{-36, 16}, {0, 20}, {36, 13}}) {
+
+        pen.Rod(Svg("M{},-60v22", x), Bark, 3, 0.65);
+        pen.Circle(x, radius - 40, radius, pen.Pick({Copper, Slate}), 0.85);
+        pen.Circle(x, radius - 40, radius - 5, NoFill, 0.4);
     }
     pen.Rod("M-52,-61H52", Wood, 4, 0.75);
 });

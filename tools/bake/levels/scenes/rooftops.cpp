@@ -16,7 +16,8 @@ struct Hill {
     std::array<double, 3> skyline; ///< The eaves of the furthest row at the left, the middle and the right.
     int viaductRow;                ///< The row that a tram viaduct stands in place of, if any.
     int parkRow;                   ///< The same for a terrace of trees.
-    Point belfry;                  ///< Its x, and its row.
+    int belfryRow;
+    double belfryX;
 
     double EavesAt(double x) const {
         const double along = std::clamp(x / PageWidth, 0.0, 1.0) * 2;
@@ -32,10 +33,8 @@ Hill PlanHill(ScenePen& pen) {
     constexpr int None = -1;
     const std::vector<int> rows = pen.Shuffled<int>({1, 2, 3, 4});
     const int extras = pen.Plan(4);
-    return {Skylines[pen.Plan(Skylines.size())],
-            extras % 2 == 1 ? rows[0] : None,
-            extras >= 2 ? rows[1] : None,
-            {pen.Between(150, PageWidth - 150), rows[2]}};
+    return {Skylines[pen.Plan(Skylines.size())], extras % 2 == 1 ? rows[0] : None, extras >= 2 ? rows[1] : None,
+            rows[2], pen.Between(150, PageWidth - 150)};
 }
 
 const Prop Tram(380, 190, [](ScenePen& pen) {
@@ -123,7 +122,7 @@ void DrawHouses(ScenePen& pen, const Hill& hill, int row) {
         }
     }
     for (const int house : pen.Shuffled<int>({0, 1, 2, 3, 4, 5})) {
-        const bool isBelfry = row == hill.belfry.y && walls[house] <= hill.belfry.x && hill.belfry.x < walls[house + 1];
+        const bool isBelfry = row == hill.belfryRow && walls[house] <= hill.belfryX && hill.belfryX < walls[house + 1];
 
         const Rooftop rooftop = pen.Deal({Rooftop::Mansard, Rooftop::Mansard, Rooftop::Mansard, Rooftop::Gable,
                                           Rooftop::Gable, Rooftop::Stepped, Rooftop::Garden, Rooftop::Garden,

@@ -21,11 +21,8 @@ void DrawChassis(ScenePen& pen, double wheelRadius = 19) {
 
 /// A shape on the end wall, drawn out along u from one place to another.
 void DrawExtruded(ScenePen& pen, const Outline& section, double from, double to, Colour colour) {
-    std::vector<Outline> slices;
-    for (double u = from; u < to; u += 1.5) {
-        slices.push_back(section.Transformed(OnSide(u, 0)));
-    }
-    pen.Silhouette(slices, colour);
+    pen.Silhouette(Extruded(section.Transformed(OnSide(from, 0)), Iso(to - from, 0)), colour);
+
     pen.Shape(section.Transformed(OnSide(to, 0)), Shade(colour, 0.14));
 }
 
