@@ -10,7 +10,7 @@ class Button;
 
 /// Dims a popup, all but its reward track, and explains the track in a balloon until the player taps.
 ///
-///     <TrackTutorial key="dailyTrackTutorialKey"/>  <!-- last in the popup -->
+///     <TrackTutorial key="..."/>  <!-- last in the popup -->
 class RewardTrackTutorial final : public Component {
 public:
     /// Plays unless `isDone` is on, and switches it on at once, so that it is never shown twice.
