@@ -16,6 +16,8 @@ public:
     Ref<Node> collectionButtonParticle;
 
 private:
+    void CollectionButtonClicked();
+
     Ref<Node> _collectionButtonIndicator;
 };
 

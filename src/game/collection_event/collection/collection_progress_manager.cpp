@@ -1,5 +1,6 @@
 #include "game/collection_event/collection/collection_progress_manager.h"
 
+#include "game/collection_event/collection/collection_popups.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_text.h"
 #include "game/home/rewards/reward_controller.h"
@@ -51,6 +52,16 @@ CollectionProgressManager::PopupKind CollectionProgressManager::ChoosePopup() {
     if (!Remote().CollectionProgressConfig.IsActive)
         return PopupKind::Plain;
     return Remote().HardLevelEventConfig.IsActive ? PopupKind::WithTrackAndEpicCats : PopupKind::WithTrack;
+}
+
+void CollectionProgressManager::OpenCollectionPopup(const Ref<Node>& parent,
+                                                    Action collectionButtonIndicatorStatusAction, bool isMenuPopup) {
+    const CollectionPopupProperties properties{std::move(collectionButtonIndicatorStatusAction), isMenuPopup};
+    switch (ChoosePopup()) {
+    case PopupKind::Plain: return Popups().OpenPopup<CollectionPopup>(properties, parent);
+    case PopupKind::WithTrack: return Popups().OpenPopup<CollectionProgressPopup>(properties, parent);
+    default: return Popups().OpenPopup<CollectionProgressWithEpicCatPopup>(properties, parent);
+    }
 }
 
 } // namespace lanternook

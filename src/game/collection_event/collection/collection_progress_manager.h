@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "game/home/rewards/reward_track.h"
 
 namespace lanternook {
+
+class Node;
 
 /// The collection's reward track, which counts the cats that have joined since it last started over. It has no state
 /// but what is stored.
@@ -26,6 +29,9 @@ public:
     static bool ResetTrackIfAllClaimed();
 
     static PopupKind ChoosePopup();
+    /// Opens the chosen popup. The action runs as it closes, for the caller to refresh its button's badge.
+    static void OpenCollectionPopup(const Ref<Node>& parent, Action collectionButtonIndicatorStatusAction,
+                                    bool isMenuPopup = true);
 };
 
 } // namespace lanternook
