@@ -1,6 +1,7 @@
 #include "game/home/rewards/track/reward_track_view.h"
 
 #include "engine/scene/fields.h"
+#include "game/home/rewards/popups/gift_box_reward_claim_popup.h"
 #include "game/home/rewards/views/reward_flights.h"
 
 namespace lanternook {
@@ -37,6 +38,8 @@ void RewardTrackView::PlayClaim(int milestone, const Ref<Node>& popupParent) con
     Marker(milestone).SetLook(RewardMarker::Look::Tick);
     if (rewards.size() < 2 || !popupParent)
         RewardItemAnimationController::SingleRewardAnimation(Marker(milestone));
+    else
+        Popups().OpenPopup<GiftBoxRewardClaimPopup>({.rewardInfo = rewards}, popupParent);
 }
 
 void RewardTrackView::PlayReset(const Action& showAgain) {
