@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
+#include "game/collection_event/collection/collection_progress_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/widgets/zorla_button.h"
 #include "game/home/cat_holder/cat_collection_flight.h"
@@ -161,6 +162,11 @@ void LevelEndPanel::OnNextLevelButtonClicked() {
     LeaveFor(&AddressableLevelManager::LoadCurrentLevel, [] { GlobalBus().Fire<OnNextLevelButtonClickedEvent>({}); });
 }
 
+void LevelEndPanel::OnCollectionClicked() {
+    CollectionProgressManager::OpenCollectionPopup(Menu().PopupHolder(),
+                                                   Bind(&LevelEndPanel::SetCollectionButtonIndicator, false), false);
+}
+
 void LevelEndPanel::OnEndGameSettingsClicked() {
     Menu().OpenPopup<SettingsPopup>(
         {.type = SettingsPopupType::MENU, .homeButtonAction = Bind(&LevelEndPanel::GoHome)});
@@ -232,6 +238,7 @@ void LevelEndPanel::Describe(Fields& fields) {
     fields("uiBlockerObject", _uiBlockerObject);
     fields.Optional("features", _features);
     fields.Optional("popupChain", _popupChain);
+    fields.Handle("OnCollectionClicked", Bind(&LevelEndPanel::OnCollectionClicked));
     fields.Handle("OnEndGameSettingsClicked", Bind(&LevelEndPanel::OnEndGameSettingsClicked));
     fields.Handle("OnNextLevelButtonClicked", Bind(&LevelEndPanel::OnNextLevelButtonClicked));
 }

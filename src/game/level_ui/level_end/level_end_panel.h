@@ -83,6 +83,7 @@ private:
     void Fill(LevelEndKind kind, int ribbonLevel, int levelsDone);
     void SetNewLevelsButton(bool hasSectionEnded);
     void OnCatChanged();
+    void OnCollectionClicked();
     void OnEndGameSettingsClicked();
     void GoHome();
     void OfferPopupsFrom(std::size_t step);
