@@ -134,11 +134,11 @@ TEST_F(Widgets, AToastShowsEvenWhenThePooledOnesWentWithTheirScene) {
     Frame();
 
     toasts->ShowToastMessage(canvas, "new", nullptr, ToastMessageTargetDirection::DOWN);
-    const Ref<Node> text = canvas->Find("toastMessageTMPText");
-    EXPECT_TRUE(text->IsActiveInHierarchy());
+    const Ref<Node> plate = canvas->Find("toastPlate");
+    EXPECT_TRUE(plate->IsActiveInHierarchy());
     Wait(1.3f);
-    EXPECT_FALSE(text->IsActive());
-    EXPECT_EQ(text->LocalPosition().y, 2796 / 2 - 600 - 250 - 350);
+    EXPECT_FALSE(plate->IsActive());
+    EXPECT_EQ(plate->LocalPosition().y, 2796 / 2 - 600 - 250 - 350);
 }
 
 TEST_F(Widgets, EffectsTakeTurnsAndAreDroppedWhenEveryPlayerIsBusy) {

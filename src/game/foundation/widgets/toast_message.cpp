@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/runtime/resources_manager.h"
 
 namespace lanternook {
@@ -11,24 +12,24 @@ const ComponentTypes<ToastMessage> Types;
 
 class ToastMessageAnimation final : public IAnimation {
 public:
-    explicit ToastMessageAnimation(ToastMessage& toast) : _toast(toast), _text(toast.toastMessageTMPText) {}
+    explicit ToastMessageAnimation(ToastMessage& toast) : _toast(toast), _plate(toast.toastPlate) {}
 
     void Prepare() override {
         _sequence.Kill();
-        Node& node = _text->GetNode();
+        Node& node = _plate->GetNode();
         node.Hide();
         node.SetScale(1);
         node.SetLocalPosition(_toast->startPosition + Vec2{0, 250 * Sign()});
-        _text->SetAlpha(1);
+        _plate->SetAlpha(1);
     }
 
     void Animate() override {
-        Node& node = _text->GetNode();
+        Node& node = _plate->GetNode();
         node.Show();
         _sequence = Sequence(node)
                         .Append(node.PunchScale(0.1f, 0.35f, {.vibrato = 10}))
                         .Wait(0.4f)
-                        .Append(_text->FadeTo(0, 0.5f))
+                        .Append(_plate->FadeTo(0, 0.5f))
                         .Join(node.LocalMoveYTo(node.LocalPosition().y + 350 * Sign(), 0.5f))
                         .Hide(node)
                         .Then(_onComplete);
@@ -38,7 +39,7 @@ private:
     float Sign() const { return _toast->toastMessageTargetDirection == ToastMessageTargetDirection::UP ? 1 : -1; }
 
     Ref<ToastMessage> _toast;
-    Ref<ZorlaTMPText> _text;
+    Ref<CanvasGroup> _plate;
     TweenHandle _sequence;
 };
 
@@ -58,6 +59,7 @@ void ToastMessage::Animate(std::string message) {
 }
 
 void ToastMessage::Describe(Fields& fields) {
+    fields("toastPlate", toastPlate);
     fields("toastMessageTMPText", toastMessageTMPText);
 }
 

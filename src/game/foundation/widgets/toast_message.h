@@ -7,6 +7,8 @@
 
 namespace lanternook {
 
+class CanvasGroup;
+
 enum class ToastMessageTargetDirection { DOWN, UP };
 
 /// A short message that pops up, drifts and fades.
@@ -17,6 +19,7 @@ public:
     void Reset() override {}
     void Describe(Fields& fields) override;
 
+    Ref<CanvasGroup> toastPlate;
     Ref<ZorlaTMPText> toastMessageTMPText;
     Vec2 startPosition;
     ToastMessageTargetDirection toastMessageTargetDirection = ToastMessageTargetDirection::UP;
