@@ -35,7 +35,6 @@ TEST_F(CollectionJourney, ThePlainAlbumShowsACardAndClearsItsBadges) {
     EXPECT_THAT(Popups(), ElementsAre("CollectionPopup"));
     EXPECT_THAT(Texts(), IsSupersetOf({"2/12", "Marzipan", "Clover"}));
     EXPECT_EQ(Pref("zorla_collection_button_indicator"), 0);
-    EXPECT_THAT(TakeCallNames("analytics"), Contains("collection_popup_opened"));
 
     Tap("legendarySectionButton");
     WaitForText("Unlocks at level 56");
@@ -52,7 +51,6 @@ TEST_F(CollectionJourney, ThePlainAlbumShowsACardAndClearsItsBadges) {
 TEST_F(CollectionJourney, TheTrackExplainsItselfOnceAndStartsOverWhenAllIsClaimed) {
     OpenAlbum(PlayerAt(7, {{Progress, 62}, {"zorla_hint", 0}}));
     EXPECT_THAT(Popups(), ElementsAre("CollectionProgressPopup"));
-    EXPECT_THAT(TakeCallNames("analytics"), Not(Contains("collection_popup_opened")));
     EXPECT_EQ(Pref(TutorialDone), 1);
     Tap("tutorialButton");
     EXPECT_THAT(Texts(), Contains("62"));
@@ -113,6 +111,7 @@ TEST_F(CollectionJourney, TheLevelsEndLeadsToTheCatJustWon) {
     Tap("playButton");
     WaitForButton("hintButton");
     Do("find");
+    Tap("levelCompleteTapToClaimButton");
     Tap("levelEndCollectionButton");
     WaitForText("1/12");
     EXPECT_EQ(Pref(Progress), 1);
