@@ -62,6 +62,12 @@ Face ChooseFace(Pose pose, Dice& dice) {
                       Face::Startled});
 }
 
+/// On a curled cat these would stick out from under its tail.
+bool Dangles(const CatLook& look) {
+    return look.pose == Pose::Curl && (look.accessory == Accessory::Scarf || look.accessory == Accessory::Bandana ||
+                                       look.accessory == Accessory::Bell || look.accessory == Accessory::Bow);
+}
+
 /// Cats of one coat differ in pose already; they must differ in what they wear too, since that is what shows.
 bool HasTwin(const CatLook& look, const std::vector<CatLook>& others) {
     return std::ranges::any_of(
@@ -84,7 +90,7 @@ std::vector<CatLook> Cast(const std::vector<Placement>& cats, const Image& pictu
                      .tilt = dice.Between(-4, 4)};
         do {
             look.accessory = ChooseAccessory(plan, dice);
-        } while (HasTwin(look, looks));
+        } while (Dangles(look) || HasTwin(look, looks));
         looks.push_back(look);
     }
     return looks;

@@ -72,6 +72,11 @@ void DrawSunkenWater(ScenePen& pen, const std::vector<Outline>& pools, double de
     const Outline whole = Union(pools);
     const Colour water = pen.setting.Water();
     const auto inside = pen.Clipped(whole);
+    Outline joints;
+    for (double x = 0; x < PageWidth; x += 27) {
+        joints += Svg("M{},0V{}", x, PageHeight);
+    }
+    pen.Line(joints, 0.45, Shade(bank, 0.3));
     {
         const auto placed = pen.At(0, depth);
         pen.Silhouette(pools, Shade(water, 0.12), 0.7);

@@ -17,6 +17,11 @@ struct Piece {
     bool hasShadow;
 };
 
+/// A prop on the water, where there is no ground behind it for a cat to sit on.
+inline Piece Afloat(const Prop& prop) {
+    return {prop.width * 0.44, prop.width * 0.44, prop.draw, false};
+}
+
 using Pieces = std::vector<Piece>;
 
 /// Ground on which pieces are placed in any order, never overlapping, and then drawn from the back to the front.

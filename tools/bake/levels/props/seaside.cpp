@@ -92,7 +92,7 @@ const Prop Buoy(76, 120, [](ScenePen& pen) {
 });
 
 const Prop Skerry(190, 120, [](ScenePen& pen) {
-    pen.Offer("behind rock", {0, -26}, Upright, {.slide = 70, .sink = 16});
+    pen.Offer("behind rock", {0, -26}, Upright, {.slide = 34, .sink = 16});
     pen.Put(Boulder, -24, 6, 1.5);
     pen.Put(Boulder, 52, 8, 0.9);
     pen.Put(pen.Pick({Gull, Crab}), 54, -36);

@@ -93,9 +93,9 @@ Point BuildPier(ScenePen& pen, Site& site, const Shoreline& shoreline) {
     constexpr double Half = 84;
     const Point foot = GroundAt(
         BestPlace(pen, Page.Grown(-400), [&](Point place) { return -std::abs(shoreline.Inland(place) - 90); }));
-    const Point heading = std::ranges::min({Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}, {}, [&](Point axis) {
-        return shoreline.Inland(GroundPlane(foot + axis * Length));
-    });
+    const Point heading =
+        std::ranges::min(std::array{Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}, {},
+                         [&](Point axis) { return shoreline.Inland(GroundPlane(foot + axis * Length)); });
     const Point head = foot + heading * (Length - Half);
     Box deck = Around(foot, Half);
     deck.Include(Around(head, Half));
@@ -143,14 +143,13 @@ void DrawBeach(ScenePen& pen) {
     const Point lighthouse = BestPlace(pen, {140, 640, PageWidth - 140, PageHeight - 160}, [&](Point place) {
         return std::min({-shoreline.Inland(place), Distance(place - Point{0, 200}, pierHead) - 380, 260.0});
     });
-    const auto afloat = [](const Prop& boat) { return Piece(boat.width * 0.44, boat.width * 0.44, boat.draw, false); };
-    site.Force(afloat(Lighthouse), GroundAt(lighthouse));
+    site.Force(Afloat(Lighthouse), GroundAt(lighthouse));
     site.ReserveAlong({lighthouse + Point{0, 120}, lighthouse - Point{0, 420}}, 60);
-    site.Sprinkle({afloat(Trawler), afloat(Sailboat), afloat(Whale), afloat(Dinghy), afloat(Sailboat), afloat(Skerry),
-                   afloat(Houseboat), afloat(Dinghy)},
+    site.Sprinkle({Afloat(Trawler), Afloat(Sailboat), Afloat(Whale), Afloat(Dinghy), Afloat(Sailboat), Afloat(Skerry),
+                   Afloat(Houseboat), Afloat(Dinghy)},
                   330, shoreline.Between(-PageHeight, -240));
     site.Sprinkle(
-        {afloat(SwimRing), Rowboat, afloat(Buoy), afloat(SwimRing), afloat(Skerry), afloat(Dinghy), afloat(Duck)}, 175,
+        {Afloat(SwimRing), Rowboat, Afloat(Buoy), Afloat(SwimRing), Afloat(Skerry), Afloat(Dinghy), Afloat(Duck)}, 175,
         shoreline.Between(-PageHeight, -90));
 
     site.Sprinkle({BeachHut}, 60, shoreline.Between(SandWidth - 110, SandWidth - 50));

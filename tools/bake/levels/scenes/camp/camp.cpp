@@ -71,8 +71,8 @@ void DrawWater(ScenePen& pen, Site& site, const Valley& valley) {
             return valley.Dryness(place - Point{0, 14}) < -room && DistanceTo(trail, place) > room + 70;
         };
     };
-    site.Sprinkle({Rowboat, {80, 80, Dinghy.draw, false}, Rowboat, {80, 80, Skerry.draw, false}}, 260, inOpenWater(64));
-    site.Sprinkle({LilyPad, Duck, Reeds, LilyPad, Duck}, 120, inOpenWater(26));
+    site.Sprinkle({Rowboat, Afloat(Dinghy), Rowboat, Afloat(Skerry)}, 260, inOpenWater(64));
+    site.Sprinkle({Afloat(LilyPad), Afloat(Duck), Afloat(Reeds), Afloat(LilyPad), Afloat(Duck)}, 120, inOpenWater(26));
     site.ReserveAlong(valley.river, RiverHalfWidth * 1.05);
     for (const Point lake : valley.lakes) {
         site.ReserveAlong({lake - Point{190, 0}, lake + Point{190, 0}}, 240);

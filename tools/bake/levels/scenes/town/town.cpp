@@ -89,7 +89,7 @@ void DigCanals(ScenePen& pen, Site& site, const Axis& across, const Axis& along,
             }
             site.Force(Rowboat, place(start + pen.Between(190, 300), middle + 20), turned);
             for (const int duck : {70, 420, 460}) {
-                site.Force(Duck, place(start + duck, middle + pen.Between(0, 50)));
+                site.Force(Afloat(Duck), place(start + duck, middle + pen.Between(0, 50)));
             }
         }
     }
