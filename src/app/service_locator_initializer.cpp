@@ -24,6 +24,7 @@
 #include "game/monetization/banner/banner_area_object.h"
 #include "game/monetization/purchases/iap_event_listener.h"
 #include "game/monetization/purchases/iap_manager.h"
+#include "game/services/analytics/log_manager.h"
 #include "game/services/analytics/logger.h"
 #include "game/services/backend/adjust_manager.h"
 #include "game/services/backend/firebase_manager.h"
@@ -82,6 +83,7 @@ void ServiceLocatorInitializer::Initialize() {
     AudioManagerEventListener::Initialize();
     HapticManagerEventListener::Initialize();
     InterstitialIntervalManager::Initialize();
+    LogManager::Initialize();
     IAPEventListener::Initialize();
 }
 
