@@ -1,0 +1,132 @@
+#include "engine/scene/scene.h"
+#include "game/level_ui/level_end/level_end_panel.h"
+#include "game/level_ui/level_end/level_end_tutorial.h"
+#include "journeys/journey.h"
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class LevelEndJourney : public Journey {
+protected:
+    void Win(int level, const Json::Map& prefs = {}) {
+        Start({.prefs = PlayerAt(level, prefs), .set = Json::Map{{"interstitial", "unavailable"}}});
+        EnterLevel();
+        FindCats();
+    }
+
+    void WinNext(std::string_view button = "levelEndNextButton") {
+        Tap(button);
+        WaitUntil("the next picture", [this] { return CountCats("found") == 0; });
+        WaitForState("IDLE");
+        FindCats();
+    }
+
+    /// The analytics events about levels and stock, each as its name and the parameters that tell it apart.
+    Strings TakeReports() {
+        Strings reports;
+        for (const Json& call : TakeCalls("analytics")) {
+            std::string report = call["name"].AsString();
+            if (!report.starts_with("level_") && report != "currency_changed")
+                continue;
+            for (const char* const name : {"level", "status", "isLegendary", "change", "amount", "source"})
+                if (const Json* const value = call["params"].Members().Find(name))
+                    report += " " + value->AsString();
+            reports.push_back(report);
+        }
+        return reports;
+    }
+};
+
+TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
+    Win(2);
+    WaitForPopup("RateUsPopup");
+    EXPECT_EQ(Pref("zorla_rateus_shown_count"), 1);
+    Tap("starButton5");
+    Tap("confirmButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_EQ(Pref("zorla_rateus_reviewed"), 1);
+    EXPECT_THAT(Texts(), IsSupersetOf({"2/3", "2/4", "Level 3"}));
+
+    WinNext();
+    WaitForButton("levelCompleteTapToClaimButton");
+    Wait(5);
+    EXPECT_THAT(Buttons(), ElementsAre("levelCompleteTapToClaimButton")) << "the sequence waits for the tap";
+    Tap("levelCompleteTapToClaimButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_THAT(Texts(), IsSupersetOf({"Clover", "0/3", "3/4", "Level 4"}));
+    EXPECT_EQ(Pref("zorla_collection_button_indicator"), 1);
+
+    WinNext();
+    WaitForButton("closeButton");
+    EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
+    EXPECT_THAT(Buttons(), Not(Contains("rewardedVideoButton"))) << "the first reward is never doubled";
+    Tap("closeButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_THAT(Texts(), IsSupersetOf({"1/3", "4/4", "Level 5"}));
+    EXPECT_EQ(Pref("zorla_level"), 5);
+    EXPECT_EQ(Pref("zorla_hint"), 7);
+    EXPECT_THAT(TakeReports(), ElementsAre("level_started 2", "level_completed 2 1 False", "level_started 3",
+                                           "level_completed 3 1 False", "level_started 4",
+                                           "currency_changed 3 7 LEVELEND", "level_completed 4 1 False"));
+}
+
+TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
+    Win(55);
+    Tap("levelCompleteTapToClaimButton");
+    WaitForPopup("AllLevelsFinishedPopup");
+    EXPECT_THAT(Texts(), Contains("Legendary 1"));
+    EXPECT_EQ(Pref("zorla_level"), 56);
+    EXPECT_EQ(Pref("zorla_is_playing_legendary"), 1);
+
+    WinNext("letsGoButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Texts(), Contains("Legendary 2"));
+    EXPECT_EQ(Pref("zorla_level"), 56);
+    EXPECT_EQ(Pref("zorla_legendary_level"), 2);
+    EXPECT_THAT(TakeReports(), Contains("level_completed 56 1 True"));
+}
+
+TEST_F(LevelEndJourney, OnlyAVideoThatPaysDoublesTheReward) {
+    Win(8);
+    Set({{"rewarded", "abandon"}});
+    Tap("rewardedVideoButton");
+    Wait(3);
+    EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
+    EXPECT_EQ(Pref("zorla_hint"), 7);
+
+    Set({{"rewarded", "pay"}});
+    Tap("rewardedVideoButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_THAT(TakeReports(), Contains("currency_changed 3 10 LEVELEND_RWD"));
+}
+
+TEST_F(LevelEndJourney, ThePanelIsLockedUntilTheBarIsFull) {
+    Win(5);
+    WaitForText("Level 6");
+    EXPECT_THAT(Buttons(), Not(Contains("levelEndSettingsButton")));
+    Tap("levelEndSettingsButton");
+    WaitForPopup("SettingsPopup");
+}
+
+TEST_F(LevelEndJourney, ABalloonLeavesOnlyItsOwnButtonLiveAndCanBeShownAgain) {
+    Win(5);
+    WaitForButton("levelEndNextButton");
+    const auto& panel = Scene::Root().Find("levelEndPanel")->GetComponent<LevelEndPanel>();
+    for (const char* const button : {"levelEndCollectionButton", "levelEndSettingsButton"}) {
+        panel.levelEndTutorial->Open(*panel.GetNode().Find(button), "dailyTaskTutorialKey");
+        Wait(1.5);
+        EXPECT_THAT(Buttons(), testing::UnorderedElementsAre(button, "levelEndDailyTutorialTapToContinueButton"));
+        Tap("levelEndDailyTutorialTapToContinueButton");
+        WaitForButton("levelEndNextButton");
+    }
+}
+
+} // namespace
+} // namespace lanternook
