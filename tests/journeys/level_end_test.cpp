@@ -77,7 +77,7 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
-    Win(55);
+    Win(55, {{"zorla_rocket_introduction", 1}});
     Tap("levelCompleteTapToClaimButton");
     WaitForPopup("AllLevelsFinishedPopup");
     EXPECT_THAT(Texts(), Contains("Legendary 1"));
@@ -91,6 +91,13 @@ TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
     EXPECT_EQ(Pref("zorla_level"), 56);
     EXPECT_EQ(Pref("zorla_legendary_level"), 2);
     EXPECT_THAT(TakeReports(), Contains("level_completed 56 1 True"));
+}
+
+TEST_F(LevelEndJourney, TheRocketIntroductionEndsTheChain) {
+    Win(55);
+    Tap("levelCompleteTapToClaimButton");
+    WaitForPopup("RocketIntroductionPopup");
+    EXPECT_THAT(Popups(), ElementsAre("RocketIntroductionPopup"));
 }
 
 TEST_F(LevelEndJourney, OnlyAVideoThatPaysDoublesTheReward) {

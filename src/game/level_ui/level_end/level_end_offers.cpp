@@ -5,6 +5,8 @@
 #include "game/foundation/remote/remote_values.h"
 #include "game/home/level_flow/new_levels_popups.h"
 #include "game/home/level_flow/rate_us_popup.h"
+#include "game/home/rocket/rocket_introduction_popup.h"
+#include "game/home/rocket/rocket_manager.h"
 #include "game/home/welcome_gift/welcome_gift_manager.h"
 #include "game/level_ui/level_end/level_end_panel.h"
 #include "game/levels/events/level_events.h"
@@ -65,6 +67,14 @@ class LevelEndNewLevels final : public LevelEndFeature {
     }
 };
 
+class LevelEndRocketIntroduction final : public LevelEndFeature {
+    void OfferPopup(const Action& next) override {
+        if (!RocketManager::IsRocketIntroductionAvailable())
+            return next();
+        Menu().OpenPopup<RocketIntroductionPopup>({.rocketClaimAnimTargetRect = Panel().levelEndNextButtonRectTransform});
+    }
+};
+
 /// Opens by itself only after the very first interstitial of an installation.
 class LevelEndNoAds final : public LevelEndFeature {
     void OfferPopup(const Action& next) override {
@@ -101,7 +111,7 @@ class LevelEndAllLevelsFinished final : public LevelEndFeature {
     }
 };
 
-const ComponentTypes<LevelEndWelcomeGift, LevelEndStarterPack, LevelEndNewLevels, LevelEndNoAds, LevelEndRateUs,
+const ComponentTypes<LevelEndWelcomeGift, LevelEndStarterPack, LevelEndNewLevels, LevelEndRocketIntroduction, LevelEndNoAds, LevelEndRateUs,
                      LevelEndAllLevelsFinished>
     Types;
 
