@@ -14,8 +14,8 @@ using testing::Not;
 
 class LevelEndJourney : public Journey {
 protected:
-    void Win(int level, const Json::Map& prefs = {}) {
-        Start({.prefs = PlayerAt(level, prefs), .set = Json::Map{{"interstitial", "unavailable"}}});
+    void Win(int level, const Json::Map& remote = {}) {
+        Start({.prefs = PlayerAt(level), .remote = remote, .set = Json::Map{{"interstitial", "unavailable"}}});
         EnterLevel();
         FindCats();
     }
@@ -77,7 +77,7 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
-    Win(55, {{"zorla_rocket_introduction", 1}});
+    Win(55);
     Tap("levelCompleteTapToClaimButton");
     WaitForPopup("AllLevelsFinishedPopup");
     EXPECT_THAT(Texts(), Contains("Legendary 1"));
@@ -93,8 +93,8 @@ TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
     EXPECT_THAT(TakeReports(), Contains("level_completed 56 1 True"));
 }
 
-TEST_F(LevelEndJourney, TheRocketIntroductionEndsTheChain) {
-    Win(55);
+TEST_F(LevelEndJourney, TheRocketIntroductionComesBeforeTheLaterPopups) {
+    Win(55, {{"rocket_parameters", Json::Map{{"is_active", true}, {"start_level", 5}, {"gift_amount", 5}}}});
     Tap("levelCompleteTapToClaimButton");
     WaitForPopup("RocketIntroductionPopup");
     EXPECT_THAT(Popups(), ElementsAre("RocketIntroductionPopup"));

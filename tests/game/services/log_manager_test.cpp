@@ -83,10 +83,11 @@ TEST_F(LogManagerTest, AFailIsACompletionWithStatusZeroAndLetsTheLevelStartAgain
     statistics->reviveCount = 1;
     GlobalBus().Fire<LevelFailedEvent>({.levelIndex = 1, .levelId = 81, .levelStatistics = statistics});
     GlobalBus().Fire<LevelCreatedEvent>({});
-    EXPECT_THAT(Sent(), ElementsAre(R"(level_completed {"level":"1","levelId":"81","status":"0",)"
-                                    R"("wrongMove":"4#1.50#-2.00","hints":"2-4,3-8","duration":"9","isLegendary":"False",)"
-                                    R"("revive":"1","cats_1":"7#3#1.00:2.00#4.50|2#5#0.00:0.00#1.00","zoom_1":"1-0.75"})",
-                                    StartsWith("level_started")));
+    EXPECT_THAT(Sent(),
+                ElementsAre(R"(level_completed {"level":"1","levelId":"81","status":"0",)"
+                            R"("wrongMove":"4#1.50#-2.00","hints":"2-4,3-8","duration":"9","isLegendary":"False",)"
+                            R"("revive":"1","cats_1":"7#3#1.00:2.00#4.50|2#5#0.00:0.00#1.00","zoom_1":"1-0.75"})",
+                            StartsWith("level_started")));
     EXPECT_EQ(deletions->size(), 1u);
 }
 
@@ -107,11 +108,12 @@ TEST_F(LogManagerTest, DailyLevelsReportTheirCountsAndTheLastSlot) {
     GlobalBus().Fire<DailyLevelFailedEvent>({10002, daily, FailType::TIMER});
     GlobalBus().Fire<DailyLevelCompleteEvent>({10058, daily, 7});
     GlobalBus().Fire<DailyLevelCompleteEvent>({10059, daily, 8});
-    EXPECT_THAT(Sent(), ElementsAre(R"(daily_level_completed {"level":"10002","status":"0","wrongMove":"3,8","hints":"",)"
-                                    R"("duration":"0","failType":"TIMER"})",
-                                    HasSubstr(R"("status":"1")"), StartsWith("dailylevel_7_reached"),
-                                    StartsWith("daily_level_completed"),
-                                    R"(daily_levels_finished {"level":"60","totalPlayedLevel":"8"})"));
+    EXPECT_THAT(Sent(),
+                ElementsAre(R"(daily_level_completed {"level":"10002","status":"0","wrongMove":"3,8","hints":"",)"
+                            R"("duration":"0","failType":"TIMER"})",
+                            HasSubstr(R"("status":"1")"), StartsWith("dailylevel_7_reached"),
+                            StartsWith("daily_level_completed"),
+                            R"(daily_levels_finished {"level":"60","totalPlayedLevel":"8"})"));
 }
 
 TEST_F(LogManagerTest, RevenueSendsOnlyTheHighestNewMilestoneAndOnlyAVideoHasASource) {

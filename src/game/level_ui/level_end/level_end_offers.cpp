@@ -71,7 +71,8 @@ class LevelEndRocketIntroduction final : public LevelEndFeature {
     void OfferPopup(const Action& next) override {
         if (!RocketManager::IsRocketIntroductionAvailable())
             return next();
-        Menu().OpenPopup<RocketIntroductionPopup>({.rocketClaimAnimTargetRect = Panel().levelEndNextButtonRectTransform});
+        Menu().OpenPopup<RocketIntroductionPopup>(
+            {.rocketClaimAnimTargetRect = Panel().levelEndNextButtonRectTransform});
     }
 };
 
@@ -111,8 +112,8 @@ class LevelEndAllLevelsFinished final : public LevelEndFeature {
     }
 };
 
-const ComponentTypes<LevelEndWelcomeGift, LevelEndStarterPack, LevelEndNewLevels, LevelEndRocketIntroduction, LevelEndNoAds, LevelEndRateUs,
-                     LevelEndAllLevelsFinished>
+const ComponentTypes<LevelEndWelcomeGift, LevelEndStarterPack, LevelEndNewLevels, LevelEndRocketIntroduction,
+                     LevelEndNoAds, LevelEndRateUs, LevelEndAllLevelsFinished>
     Types;
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "device/settings.h"
 #include "device/social.h"
 #include "game/daily/daily_game/daily_game_manager.h"
+#include "game/daily/daily_game/daily_level_statistics.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/service_locator.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr IntPref LastStartedLevel{"level_started_event_level"};
 constexpr std::array LevelMilestones{50, 100, 1000};
 constexpr std::array DailyMilestones{1, 3, 7, 14, 30};
+
+template <class Statistics>
+Statistics OrEmpty(const std::shared_ptr<Statistics>& statistics) {
+    return statistics ? *statistics : Statistics();
+}
 
 std::string ResultEventName(GameType gameType) {
     if (gameType == GameType::HARD_LEVEL_EVENT)
@@ -52,8 +58,8 @@ void CheckDailyCountReachedEvent(int count) {
 void CheckDailyLevelsFinished(int levelIndex, int totalCompletedDailyCount) {
     const int number = levelIndex - DailyGameManager::FirstLevelOrder + 1;
     if (number == DailyGameManager::GetTotalDailyLevel())
-        Service<ILogger>().LogEvent("daily_levels_finished",
-                                    {{"level", ToText(number)}, {"totalPlayedLevel", ToText(totalCompletedDailyCount)}});
+        Service<ILogger>().LogEvent("daily_levels_finished", {{"level", ToText(number)},
+                                                              {"totalPlayedLevel", ToText(totalCompletedDailyCount)}});
 }
 
 } // namespace
@@ -72,8 +78,9 @@ void LevelReports::OnLevelCompleted(const LevelCompleteEventParameters& level) {
     const bool isNormal = level.gameType == GameType::NORMAL;
     if (isNormal)
         SetLevelProperties();
-    Service<ILogger>().LogEvent(ResultEventName(level.gameType),
-                                LevelResultParameters(level.levelOrder, level.levelId, true, *level.levelStatistics));
+    Service<ILogger>().LogEvent(
+        ResultEventName(level.gameType),
+        LevelResultParameters(level.levelOrder, level.levelId, true, OrEmpty(level.levelStatistics)));
     if (isNormal)
         CheckLevelReachedEvent(level.levelOrder);
     GlobalBus().Fire<LevelStatisticsLogEvent>();
@@ -82,23 +89,24 @@ void LevelReports::OnLevelCompleted(const LevelCompleteEventParameters& level) {
 void LevelReports::OnLevelFailed(const LevelFailedEventParameters& level) {
     if (level.gameType == GameType::DAILY)
         return;
-    Service<ILogger>().LogEvent(ResultEventName(level.gameType),
-                                LevelResultParameters(level.levelIndex, level.levelId, false, *level.levelStatistics));
+    Service<ILogger>().LogEvent(
+        ResultEventName(level.gameType),
+        LevelResultParameters(level.levelIndex, level.levelId, false, OrEmpty(level.levelStatistics)));
     GlobalBus().Fire<LevelStatisticsLogEvent>();
     if (level.gameType == GameType::NORMAL)
         LastStartedLevel.Set(0);
 }
 
 void LevelReports::OnDailyLevelCompleted(const DailyLevelCompleteEventParameters& level) {
-    Service<ILogger>().LogEvent("daily_level_completed",
-                                DailyLevelResultParameters(level.levelIndex, std::nullopt, *level.levelStatistics));
+    Service<ILogger>().LogEvent("daily_level_completed", DailyLevelResultParameters(level.levelIndex, std::nullopt,
+                                                                                    OrEmpty(level.levelStatistics)));
     CheckDailyCountReachedEvent(level.completedDailyCount);
     CheckDailyLevelsFinished(level.levelIndex, level.completedDailyCount);
 }
 
 void LevelReports::OnDailyLevelFailed(const DailyLevelFailedEventParameters& level) {
-    Service<ILogger>().LogEvent("daily_level_completed",
-                                DailyLevelResultParameters(level.levelIndex, level.failType, *level.levelStatistics));
+    Service<ILogger>().LogEvent("daily_level_completed", DailyLevelResultParameters(level.levelIndex, level.failType,
+                                                                                    OrEmpty(level.levelStatistics)));
 }
 
 } // namespace lanternook

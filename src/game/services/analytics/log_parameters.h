@@ -1,7 +1,7 @@
 #pragma once
 
-// The parameter sets of the analytics events that have long ones. A value may be 90 UTF-16 units long at most, so longer
-// texts go in pieces, which are cut between characters.
+// The parameter sets of the analytics events that have long ones. A value may be 90 UTF-16 units long at most, so
+// longer texts go in pieces, which are cut between characters.
 
 #include "game/levels/modules/game_state.h"
 #include "game/services/analytics/logger.h"

@@ -4,7 +4,8 @@
 
 namespace lanternook {
 
-/// Reports what an impression earned, to analytics and to attribution, and the highest revenue milestone that it passed.
+/// Reports what an impression earned, to analytics and to attribution, and the highest revenue milestone that it
+/// passed.
 void ReportAdRevenue(const OnAdRevenueEventParameters& impression);
 
 } // namespace lanternook
