@@ -5,9 +5,7 @@
 #include "game/foundation/startup/session.h"
 #include "game/level_ui/normal/level_start_animations.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
-#include "game/level_ui/opening/countdown_animation.h"
 #include "game/levels/events/level_events.h"
-#include "game/levels/events/picture_events.h"
 #include "game/levels/timers/normal_game_with_timer_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 
@@ -29,7 +27,7 @@ void NormalLevelStart::Initialize() {
 
 void NormalLevelStart::OnLevelCreated() {
     CheckAndShowLevelStartInterstitial();
-    if (TutorialManager::IsFirstTutorialDone())
+    if (WasStartAnnounced())
         Announce<LevelStartedEvent>();
 
     if (NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
@@ -38,17 +36,9 @@ void NormalLevelStart::OnLevelCreated() {
         _levelStartAnimations->Play(Bind(&NormalLevelStart::OnLevelStartAnimationComplete));
 }
 
-void NormalLevelStart::CountDown() {
-    New<NormalLevelCountdownAnimation>(_ui)->Play(Bind(&NormalLevelStart::OnLevelStartAnimationComplete));
-}
-
-void NormalLevelStart::OnLevelStartAnimationComplete() {
-    _gameState->ChangeTo(GameStateType::IDLE);
-    Announce<LevelStartAnimationFinishedEvent>();
-    // A new player may not move the picture until the onboarding has the stage.
-    if (!TutorialManager::IsFirstTutorialDone())
-        Announce<LevelStartedEvent>();
-    GlobalBus().Fire<BackgroundZoomedEvent>({.isUserZoom = false});
+// A new player may not move the picture until the onboarding has the stage.
+bool NormalLevelStart::WasStartAnnounced() const {
+    return TutorialManager::IsFirstTutorialDone();
 }
 
 } // namespace lanternook

@@ -94,4 +94,14 @@ Sequence& OpeningAnimation::AppendPictureFadeIn(Sequence& sequence) const {
     return sequence;
 }
 
+void CountdownOpeningAnimation::Prepare() {
+    PrepareCountdown(_backgroundAlpha);
+    _ui->dailyLevelStartPanel->SetActive(true);
+}
+
+void CountdownOpeningAnimation::Animate() {
+    Sequence sequence(_ui);
+    AppendPictureFadeIn(sequence).Then(_onComplete);
+}
+
 } // namespace lanternook

@@ -26,4 +26,17 @@ private:
     Tween CreateInterruptibleZoomTween(float targetScale, float duration) const;
 };
 
+/// The whole picture fades in behind the countdown panel, which is then ready to count.
+class CountdownOpeningAnimation : public OpeningAnimation {
+public:
+    CountdownOpeningAnimation(Ref<GameUIMonoProperties> ui, float backgroundAlpha)
+        : OpeningAnimation(std::move(ui)), _backgroundAlpha(backgroundAlpha) {}
+
+    void Prepare() override;
+    void Animate() override;
+
+private:
+    float _backgroundAlpha;
+};
+
 } // namespace lanternook
