@@ -64,7 +64,7 @@ void HudTutorials::OpenUnlimitedLifeTutorial() {
 }
 
 InGameTutorial HudTutorials::AboutLives(std::string text) const {
-    return {.target = _ui->lifeHolder->lifeHolderRectTransform,
+    return {.target = _ui->lifeHolder->LowestPart(),
             .targetCanvas = _ui->lifeHolder->lifeHolderCanvas,
             .direction = TutorialPopupDirection::UpperLeft,
             .text = std::move(text)};

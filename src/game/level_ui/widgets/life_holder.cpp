@@ -30,6 +30,10 @@ void LifeHolder::WrongMoveUIAnimation() {
                  .Insert(0.05f, heart.ScaleTo(1, 0.05f).Ease(Ease::OutSine));
 }
 
+Ref<Node> LifeHolder::LowestPart() const {
+    return _lifeHolderCounterObject->IsActive() ? _lifeHolderCounterObject : lifeHolderRectTransform;
+}
+
 void LifeHolder::Describe(Fields& fields) {
     fields("lifeHolderRectTransform", lifeHolderRectTransform);
     fields("lifeHolderCanvas", lifeHolderCanvas);

@@ -16,6 +16,8 @@ public:
     void SetLifeCounterText(TimeSpan remaining) { _lifeCounterText->ToDoubleCounterFormat(remaining); }
     /// Shakes the heart.
     void WrongMoveUIAnimation();
+    /// What a balloon below it should point at: the countdown while that hangs beneath the heart.
+    Ref<Node> LowestPart() const;
 
     void Describe(Fields& fields) override;
 
