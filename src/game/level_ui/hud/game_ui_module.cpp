@@ -1,5 +1,6 @@
 #include "game/level_ui/hud/game_ui_module.h"
 
+#include "engine/ui/image.h"
 #include "game/level_ui/hud/hud_boosters.h"
 #include "game/level_ui/hud/hud_buttons.h"
 #include "game/level_ui/hud/hud_counters.h"
@@ -19,7 +20,7 @@ void GameUIModule::Initialize() {
     Add<HudBoosters>();
     Add<HudTutorials>();
     Add<LevelEndListener>();
-    _themeManager = New<ThemeManager>(nullptr);
+    _themeManager = New<ThemeManager>(_properties.gameUIMonoProperties->levelEndBackground);
 }
 
 void GameUIModule::Destruct() {

@@ -82,6 +82,7 @@ void GameUIMonoProperties::Describe(Fields& fields) {
     fields("dailyLevelStartPanel", dailyLevelStartPanel);
     fields("inGameTutorialPanel", inGameTutorialPanel);
     fields("levelEndPanel", levelEndPanel);
+    fields("levelEndBackground", levelEndBackground);
     fields("levelCompletePanel", levelCompletePanel);
 
     fields("levelFinishRibbonObject", levelFinishRibbonObject);

@@ -82,6 +82,7 @@ public:
     Ref<DailyLevelStartPanel> dailyLevelStartPanel;
     Ref<InGameTutorialPanel> inGameTutorialPanel;
     Ref<LevelEndPanel> levelEndPanel;
+    Ref<Image> levelEndBackground;
     Ref<LevelCompletePanel> levelCompletePanel;
 
     // The finish ribbon.
