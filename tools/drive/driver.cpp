@@ -29,6 +29,10 @@ constexpr Command Commands[] = {
     {"prefs", commands::Prefs}, {"find", commands::Find},   {"miss", commands::Miss},
 };
 
+struct FrameWrapper {
+    Action runFrame;
+};
+
 void StorePreferences(const Json& values) {
     for (const auto& [key, value] : values.Members()) {
         if (value.GetKind() == Json::Kind::Integer)
@@ -98,7 +102,14 @@ bool Driver::Quit() {
 }
 
 void Driver::Step() {
-    StepFrame(FrameTime);
+    if (const Action& runFrame = Global<FrameWrapper>().runFrame)
+        runFrame();
+    else
+        StepFrame(FrameTime);
+}
+
+void Driver::WrapFrames(Action runFrame) {
+    Global<FrameWrapper>().runFrame = std::move(runFrame);
 }
 
 void Driver::Wait(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "engine/core/date_time.h"
+#include "engine/core/delegate.h"
 #include "engine/data/json_value.h"
 
 #include <filesystem>
@@ -37,6 +38,8 @@ public:
     bool HasQuit() const { return _hasQuit; }
 
     static void Step();
+    /// Has `runFrame` called in place of the engine's frame, for measuring it; empty for the plain frame again.
+    static void WrapFrames(Action runFrame);
     static void Wait(double seconds);
     /// The nearest whole number.
     static long FramesIn(double seconds);

@@ -1,0 +1,201 @@
+// Prints the figures of docs/performance.md. Run the release build on a quiet machine.
+
+#include "drive/driver.h"
+#include "engine/app/frame.h"
+#include "engine/core/background.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/strings.h"
+#include "engine/storage/temporary_folder.h"
+#include "engine/window/offscreen.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/sections/section_manager.h"
+
+#include <fstream>
+#include <thread>
+
+namespace lanternook {
+namespace {
+
+using Instant = std::chrono::steady_clock::time_point;
+
+/// The last of the sections' levels has forty cats.
+constexpr int BusiestLevel = 55;
+
+Instant Now() {
+    return std::chrono::steady_clock::now();
+}
+
+double MillisecondsSince(Instant start) {
+    return std::chrono::duration<double, std::milli>(Now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return ParseDouble(Words(line).at(1)).value() / 1024;
+    throw std::runtime_error("The system does not tell how much memory is in use");
+}
+
+struct Frames {
+    std::vector<double> whole;
+    std::vector<double> own;
+    int mostDrawCalls = 0;
+};
+
+/// The game for a player who is past its lessons.
+class Bench {
+public:
+    explicit Bench(int level)
+        : _driver({.playerFolder = _folder.Path(),
+                   .prefs = Json::Map{{"zorla_level", level},
+                                      {"zorla_tutorial", 1},
+                                      {"zorla_tutorial_zoom", 1},
+                                      {"zorla_tutorial_hint", 1},
+                                      {"background_scan_button_used", 1}},
+                   .remote = Json::Map{{"fortune_wheel_parameters", Json::Map{}},
+                                       {"dummy_rate_us_parameters", Json::Map{}}}}) {}
+
+    Json Do(std::string_view command) { return _driver.Run(command); }
+
+    /// Taps on through whatever lies between here and that button.
+    void Reach(std::string_view wanted) {
+        for (int tries = 0; tries < 400; ++tries) {
+            const Json buttons = Do(R"({"do":"see"})")["buttons"];
+            if (std::ranges::any_of(buttons.Items(), [&](const Json& each) { return each["name"] == Json(wanted); }))
+                return;
+            for (const Json& button : buttons.Items())
+                if (Contains(ToLower(button["name"].AsString()), "tap"))
+                    Tap(button["name"].AsString());
+            Driver::Wait(0.25);
+        }
+        throw std::runtime_error(Format("Never reached {}: {}", wanted, Do(R"({"do":"see"})").ToText()));
+    }
+
+    void Tap(std::string_view button) { Do(Json(Json::Map{{"do", "tap"}, {"button", button}}).ToText()); }
+
+    void Press(std::string_view button) {
+        Reach(button);
+        Driver::Wait(1);
+        Tap(button);
+    }
+
+    void Draw() {
+        RecordFrame(_list);
+        Offscreen::Capture(_list);
+    }
+
+    /// Draws every frame that `play` takes, at the pace of a window, with loading going on beside it.
+    Frames Measure(const std::function<void()>& play) {
+        Frames frames;
+        Background::SetLockstep(false);
+        Driver::WrapFrames(Unbound([&] {
+            const Instant start = Now();
+            StepFrame(Driver::FrameTime);
+            RecordFrame(_list);
+            frames.mostDrawCalls = std::max(frames.mostDrawCalls, Offscreen::Submit(_list).drawCalls);
+            frames.own.push_back(MillisecondsSince(start));
+            Offscreen::Finish();
+            frames.whole.push_back(MillisecondsSince(start));
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(Driver::FrameTime));
+        }));
+        play();
+        Driver::WrapFrames(nullptr);
+        Background::SetLockstep(true);
+        return frames;
+    }
+
+private:
+    TemporaryFolder _folder;
+    Driver _driver;
+    DrawList _list;
+};
+
+/// The least that any renderer could do: one picture over the whole screen, and 150 small blended sprites.
+double MeasureFloor(const Sprite& picture) {
+    DrawList list;
+    list.Quad(picture, {{}, Screen::Size()}, {});
+    Random random(1);
+    for (int i = 0; i < 150; ++i) {
+        const Vec2 place = Screen::Size() * Vec2{random.Float(), random.Float()};
+        list.Quad(Sprite::Named("icons/star"), Rect::Around(place, {96, 96}), {});
+    }
+    Offscreen::Capture(list);
+
+    std::vector<double> times;
+    for (int frame = 0; frame < 200; ++frame) {
+        const Instant start = Now();
+        Offscreen::Submit(list);
+        Offscreen::Finish();
+        times.push_back(MillisecondsSince(start));
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(Driver::FrameTime));
+    }
+    return Median(times);
+}
+
+void MeasureALevel(Instant processStart) {
+    Bench bench(BusiestLevel - 1);
+    bench.Draw();
+    fmt::print("main to first frame: {:.0f} ms\n", MillisecondsSince(processStart));
+
+    // Only a win fills the prefetch.
+    bench.Reach("playButton");
+    Driver::Wait(1);
+    bench.Draw();
+    const Frames level = bench.Measure([&] {
+        bench.Tap("playButton");
+        bench.Reach("hintButton");
+        bench.Do(R"({"do":"find"})");
+        bench.Reach("levelEndNextButton");
+    });
+    fmt::print("longest frame from play to the end panel: {:.1f} ms\n", std::ranges::max(level.whole));
+
+    bench.Press("levelEndNextButton");
+    bench.Reach("hintButton");
+    bench.Draw();
+    const Frames pan = bench.Measure([&] {
+        for (int lap = 0; lap < 3; ++lap) {
+            bench.Do(R"({"do":"drag","from":[300,1000],"to":[900,2100],"seconds":1})");
+            bench.Do(R"({"do":"drag","from":[900,2100],"to":[300,1000],"seconds":1})");
+        }
+    });
+    fmt::print("resident in a level: {:.0f} MB\n", ResidentMegabytes());
+    const double floor = MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
+    fmt::print("floor: {:.2f} ms\n", floor);
+    fmt::print("frame while panning: {:.2f} ms, {:.2f} x the floor\n", Median(pan.whole), Median(pan.whole) / floor);
+    fmt::print("the game's own work in it: {:.2f} ms, {} draw calls\n", Median(pan.own), pan.mostDrawCalls);
+}
+
+void MeasureGrowth() {
+    constexpr int FirstLevel = 5;
+    Bench bench(FirstLevel);
+    bench.Press("playButton");
+    for (int played = 1; played <= 100; ++played) {
+        bench.Reach("hintButton");
+        bench.Draw();
+        if (played == 10 || played == 100)
+            fmt::print("resident in the {}th level: {:.0f} MB\n", played, ResidentMegabytes());
+        bench.Do(R"({"do":"find"})");
+        bench.Press("levelEndNextButton");
+        Driver::Wait(3);
+    }
+}
+
+} // namespace
+} // namespace lanternook
+
+int main() {
+    try {
+        lanternook::MeasureALevel(lanternook::Now());
+        lanternook::MeasureGrowth();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,37 @@
+#include "engine/core/strings.h"
+#include "soak/players.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    using namespace lanternook;
+    std::uint64_t firstSeed = 1;
+    int seeds = 1;
+    int lastLevel = 120;
+    double minutes = 10;
+
+    CLI::App app("Plays Lanternook at length, and reports any error or dead end.");
+    app.add_option("--seed", firstSeed, "The first seed")->capture_default_str();
+    app.add_option("--seeds", seeds, "How many runs")->capture_default_str();
+    CLI::App* const bot = app.add_subcommand("bot", "Plays well, from an empty folder");
+    bot->add_option("--to", lastLevel, "The level to reach")->capture_default_str();
+    app.add_subcommand("monkey", "Plays anyhow")->add_option("--minutes", minutes, "Of game time")->capture_default_str();
+    app.require_subcommand(1);
+    CLI11_PARSE(app, argc, argv);
+
+    int failures = 0;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        try {
+            if (bot->parsed())
+                fmt::print("seed {} met {}\n", seed, fmt::join(PlayLikeAPlayer(seed, lastLevel), " "));
+            else
+                PlayLikeAMonkey(seed, minutes * 60);
+        } catch (const SoakFailure& failure) {
+            ++failures;
+            fmt::print("FAILED {}\n", failure.what());
+        }
+        std::fflush(stdout);
+    }
+    fmt::print("{} of {} runs failed\n", failures, seeds);
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
