@@ -31,6 +31,8 @@ void Table::Launch() {
         if (severity >= Console::Severity::Exception)
             errors.emplace_back(text);
     }));
+    // The level's number means nothing until the backend has answered and the sections are known.
+    Wait(1);
 }
 
 Json Table::Do(std::string_view command, Json::Map members) {
