@@ -71,7 +71,7 @@ public:
             if (std::ranges::any_of(buttons.Items(), [&](const Json& each) { return each["name"] == Json(wanted); }))
                 return;
             for (const Json& button : buttons.Items())
-                if (Contains(ToLower(button["name"].AsString()), "tap"))
+                if (Contains(button["name"].AsString(), "apTo") || button["name"] == Json("claimButton"))
                     Tap(button["name"].AsString());
             Driver::Wait(0.25);
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/inspect.h"
 
+#include "engine/core/screen.h"
 #include "engine/input/pointer_router.h"
 #include "engine/ui/stage.h"
 #include "engine/ui/text.h"
@@ -22,12 +23,22 @@ std::optional<Vec2> FindReachablePoint(const Stage& stage, const Stage::Item& it
     return std::nullopt;
 }
 
+/// A panel that hides the whole screen behind it, as a dimming one does not.
+bool IsCurtain(const Stage::Item& item) {
+    constexpr float Solid = 0.98f;
+    const Rect screen = Rect::Around(Screen::Size() / 2, Screen::Size() * 0.99f);
+    return item.takesTaps && item.graphic && item.alpha * item.graphic->GetAlpha() >= Solid &&
+           item.node->WorldRect().Contains(screen);
+}
+
 } // namespace
 
 std::vector<SeenText> VisibleTexts() {
     const Stage& stage = Stage::Survey();
     std::vector<SeenText> texts;
     for (const Stage::Item& item : stage.Items()) {
+        if (IsCurtain(item))
+            texts.clear();
         const auto* const text = dynamic_cast<const Text*>(item.graphic);
         if (!text || item.alpha * text->GetAlpha() <= 0)
             continue;
