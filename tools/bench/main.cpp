@@ -71,7 +71,7 @@ public:
             if (std::ranges::any_of(buttons.Items(), [&](const Json& each) { return each["name"] == Json(wanted); }))
                 return;
             for (const Json& button : buttons.Items())
-                if (Contains(button["name"].AsString(), "apTo") || button["name"] == Json("claimButton"))
+                if (Contains(button["name"].AsString(), "apTo") || button["name"] == Json("closeButton"))
                     Tap(button["name"].AsString());
             Driver::Wait(0.25);
         }
@@ -166,7 +166,8 @@ void MeasureALevel(Instant processStart) {
         }
     });
     fmt::print("resident in a level: {:.0f} MB\n", ResidentMegabytes());
-    const double floor = MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
+    const double floor =
+        MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
     fmt::print("floor: {:.2f} ms\n", floor);
     fmt::print("frame while panning: {:.2f} ms, {:.2f} x the floor\n", Median(pan.whole), Median(pan.whole) / floor);
     fmt::print("the game's own work in it: {:.2f} ms, {} draw calls\n", Median(pan.own), pan.mostDrawCalls);

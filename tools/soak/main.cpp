@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     app.add_option("--seeds", seeds, "How many runs")->capture_default_str();
     CLI::App* const bot = app.add_subcommand("bot", "Plays well, from an empty folder");
     bot->add_option("--to", lastLevel, "The level to reach")->capture_default_str();
-    app.add_subcommand("monkey", "Plays anyhow")->add_option("--minutes", minutes, "Of game time")->capture_default_str();
+    app.add_subcommand("monkey", "Plays anyhow")
+        ->add_option("--minutes", minutes, "Of game time")
+        ->capture_default_str();
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 

@@ -22,7 +22,9 @@ struct Monkey {
         if (Table::IsPlayable(table.Do("see")))
             table.Do("find", {{"count", random.Int(1, 30)}});
     }
-    void Drag() { table.Do("drag", {{"from", Anywhere()}, {"to", Anywhere()}, {"seconds", random.Float(0.05f, 0.5f)}}); }
+    void Drag() {
+        table.Do("drag", {{"from", Anywhere()}, {"to", Anywhere()}, {"seconds", random.Float(0.05f, 0.5f)}});
+    }
     void Pinch() { table.Do("pinch", {{"at", Anywhere()}, {"by", random.Int(-500, 500)}}); }
     void Pause() { table.Wait(random.Float(0, 3)); }
     void LookAway() {
