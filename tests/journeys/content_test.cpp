@@ -41,6 +41,25 @@ TEST_F(AllContent, EveryTextCanBeDrawnAndIsWholeInEveryLanguage) {
     }
 }
 
+TEST_F(AllContent, EveryLevelAndCatOfTheBuiltInDefaultsIsBaked) {
+    std::vector<std::string> packages = Split(Remote().NewLevelSystemConfig.Section.Levels, ',');
+    for (const auto& [order, section] : Remote().SectionParameters) {
+        std::ranges::copy(Split(section.Levels, ','), std::back_inserter(packages));
+        packages.push_back(Format("section_{}", section.SectionId));
+    }
+    for (const auto& [order, section] : Remote().LegendarySectionParameter)
+        packages.push_back(Format("section_{}", section.SectionId));
+    for (int day = 0; day < Remote().DailyGameCount; ++day)
+        packages.push_back(Format("daily_level_{}", day));
+    for (int epic = 0; epic < Remote().TotalEpicCatCount; ++epic)
+        packages.push_back(Format("sectionepic_{}", epic));
+
+    for (const std::string& name : packages)
+        EXPECT_TRUE(exists(Content::Path("shipped") / name) ||
+                    exists(Content::Path("served/development/Android") / name))
+            << name;
+}
+
 TEST_F(AllContent, EveryKeyThatTheCodeNamesHasAText) {
     const std::regex key("[a-z][A-Za-z0-9]*Key");
     for (const auto& file : std::filesystem::recursive_directory_iterator(LANTERNOOK_CODE)) {
