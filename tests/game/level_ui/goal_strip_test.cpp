@@ -104,6 +104,7 @@ TEST_F(GoalStrip, FindsOfAnOldLevelEndWithoutEffect) {
         Start();
         Wait(3);
         EXPECT_TRUE(landings->empty());
+        EXPECT_FALSE(strip->IsGoalCollectScrollMoveActive());
         EXPECT_EQ(Overlay().ChildCount(), 0);
         EXPECT_EQ(level->GetGoalSpriteDataList().size(), CatCount);
         EXPECT_NEAR(Slot(0).min.x, LeftEdge, 0.1);
@@ -160,6 +161,13 @@ TEST_F(GoalStrip, TheScrollLessonEndsOnceByItselfOrAtThePlayersDrag) {
     EXPECT_FALSE(strip->IsObjectiveScrollKickoffActive());
     Wait(3);
     EXPECT_EQ(ends->size(), 2);
+
+    Lift();
+    GlobalBus().Fire<ObjectiveScrollTutorialReadyForInputEvent>();
+    Wait(1);
+    InputFeed::FingerDown(0, {600, 140}, true);
+    Wait(0.1f);
+    EXPECT_EQ(ends->size(), 3) << "a mouse need only be held";
 }
 
 } // namespace

@@ -8,7 +8,8 @@ GlimmerlyTopController::GlimmerlyTopController(const GameLogicModuleProperties& 
     : LevelController(properties) {
     On<LevelCreatedEvent>(Bind([this] { SceneParts().goalScrollView->Initialize(*_levelInfo); }));
     On<CatFoundEvent>(Bind([this](const CatFoundEventParameters& find) {
-        SceneParts().goalScrollView->ScrollToIndex(*find.cat, find.isLastCat);
+        if (_levelInfo)
+            SceneParts().goalScrollView->ScrollToIndex(*find.cat, find.isLastCat);
     }));
 }
 

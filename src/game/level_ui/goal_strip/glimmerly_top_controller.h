@@ -8,6 +8,9 @@ namespace lanternook {
 class GlimmerlyTopController final : public LevelController {
 public:
     explicit GlimmerlyTopController(const GameLogicModuleProperties& properties);
+
+    /// No find reaches the strip from now until the next level.
+    void DestroyOldGoalObjects() { _levelInfo = nullptr; }
 };
 
 } // namespace lanternook

@@ -32,8 +32,6 @@ public:
     int GetId() const { return _id; }
     /// Its cat has not been found yet.
     bool IsWaiting() const { return _phase == Phase::Waiting; }
-    /// From the find until it has closed.
-    bool IsCollecting() const { return _phase == Phase::Flying || _phase == Phase::Landed; }
 
     /// The cat lands in the cell unless `elsewhere` is given.
     void GoalFound(const Cat& cat, bool isLastCat, Action onCellClosed, const std::optional<Landing>& elsewhere);

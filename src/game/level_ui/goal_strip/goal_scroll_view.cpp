@@ -62,6 +62,7 @@ void GoalScrollView::Initialize(LevelInfo& levelInfo) {
     _levelFinishPosition.reset();
     _lesson->Reset();
     _scrollTween.Kill();
+    _goalCollectUiAnimationsPending = 0;
     ExpandAtOnce();
     RefreshCollapseButton();
     _row->Initialize(levelInfo.GetGoalSpriteDataList(), *_goalAnimationObjectParent);
@@ -85,7 +86,14 @@ void GoalScrollView::ScrollToIndex(const Cat& cat, bool isLastCat) {
         counter = {_objectiveCountRect, _objectiveCountStarParticle};
     else if (const std::optional<float> x = _row->FindCentringX(*cell); x && !_row->IsInView(*cell))
         ScrollTo(*x, _scrollMoveDuration);
-    cell->GoalFound(cat, isLastCat, Bind(&GoalScrollView::OnCellClosed, cell->GetId()), counter);
+    BeginGoalCollectUiFeedback();
+    cell->GoalFound(cat, isLastCat, Bind(&GoalScrollView::OnGoalCollectUiCompleteThenCloseCell, cell->GetId()), counter);
+}
+
+void GoalScrollView::OnGoalCollectUiCompleteThenCloseCell(int goalId) {
+    if (_goalCollectUiAnimationsPending > 0)
+        --_goalCollectUiAnimationsPending;
+    OnCellClosed(goalId);
 }
 
 void GoalScrollView::FocusHintGoal(int goalId, float duration) {
@@ -199,8 +207,7 @@ void GoalScrollView::SetUserScrollEnabled(bool enabled) {
 }
 
 bool GoalScrollView::IsGoalCollectScrollMoveActive() const {
-    return _scrollTween.IsActive() ||
-           std::ranges::any_of(_row->GetCells(), [](const auto& cell) { return cell->IsCollecting(); });
+    return _scrollTween.IsActive() || _goalCollectUiAnimationsPending > 0;
 }
 
 bool GoalScrollView::IsObjectiveScrollKickoffActive() const {

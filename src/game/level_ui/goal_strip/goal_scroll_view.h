@@ -24,6 +24,9 @@ public:
     void ScrollToIndex(const Cat& cat, bool isLastCat);
     /// Scrolls the goal's cell to the middle, then highlights it.
     void FocusHintGoal(int goalId, float duration);
+    // The strip is busy from a find until its cell has closed.
+    void BeginGoalCollectUiFeedback() { ++_goalCollectUiAnimationsPending; }
+    void OnGoalCollectUiCompleteThenCloseCell(int goalId);
 
     // For the onboarding.
     /// The first goal whose cat is still hiding.
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<ObjectiveScrollLesson> _lesson;
     float _initialY = 0;
     float _arrowY = 0;
+    int _goalCollectUiAnimationsPending = 0;
     bool _isCollapsed = false;
     bool _isBackgroundScanActive = false;
     /// Where it stays from the finish ribbon until the next level, whatever its parent does.

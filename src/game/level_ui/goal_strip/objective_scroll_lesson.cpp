@@ -43,7 +43,7 @@ void ObjectiveScrollLesson::Reset() {
 }
 
 Routine ObjectiveScrollLesson::WatchForDrag() {
-    co_await Until([this] { return HasFingerDragged(); });
+    co_await Until([this] { return IsMouseHeldOnStrip() || HasFingerDragged(); });
     Finish();
 }
 
@@ -51,6 +51,11 @@ Routine ObjectiveScrollLesson::WatchForScroll() {
     const float start = _scrollRect->NormalizedPosition().x;
     co_await Until([this, start] { return std::abs(_scrollRect->NormalizedPosition().x - start) >= LeastScroll; });
     Finish();
+}
+
+bool ObjectiveScrollLesson::IsMouseHeldOnStrip() const {
+    return Input::IsMouseInUse() && Input::PointerHeld() &&
+           _scrollRect->viewport->WorldRect().Contains(Input::PointerPosition());
 }
 
 bool ObjectiveScrollLesson::HasFingerDragged() {

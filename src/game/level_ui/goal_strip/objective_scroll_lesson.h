@@ -25,6 +25,7 @@ private:
 
     Routine WatchForDrag();
     Routine WatchForScroll();
+    bool IsMouseHeldOnStrip() const;
     bool HasFingerDragged();
     void Finish();
 
