@@ -36,6 +36,7 @@ void LevelStartAnimations::Animate() {
 
 void LevelStartWithTimerAnimation::Prepare() {
     PrepareCountdown(LevelStartPanel::CoverAlpha);
+    _ui->dailyLevelStartPanel->SetActive(false);
     ShowStartPanel(*_ui->levelStartPanel);
 }
 

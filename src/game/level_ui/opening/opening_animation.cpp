@@ -15,6 +15,8 @@
 namespace lanternook {
 namespace {
 
+constexpr float FadeDuration = 0.25f;
+
 float GoalTextY() {
     return NotchUtils::IsNotchAvailable() ? 5 : -80;
 }
@@ -23,14 +25,6 @@ float GoalTextY() {
 float StartZoom() {
     const float wanted = static_cast<float>(Remote().LevelStartZoomFactor) / 100;
     return std::min(std::max(wanted, LevelBackgroundUtils::GetMinZoomRatio()), LevelBackgroundUtils::GetMaxZoomRatio());
-}
-
-std::vector<Ref<SpriteRenderer>> PictureAndCats(const LevelInfo& level) {
-    std::vector sprites{level.spriteRenderer};
-    for (const Ref<Cat>& cat : level.catDict)
-        if (cat->IsHiding())
-            sprites.push_back(cat->catSpriteRenderer);
-    return sprites;
 }
 
 } // namespace
@@ -75,8 +69,8 @@ Tween OpeningAnimation::CreateInterruptibleZoomTween(float targetScale, float du
 
 void OpeningAnimation::PrepareCountdown(float backgroundAlpha) const {
     PreparePicture();
-    for (const Ref<SpriteRenderer>& sprite : PictureAndCats(*_ui->levelInfo))
-        sprite->SetAlpha(0);
+    _ui->levelInfo->spriteRenderer->SetAlpha(0);
+    CatsAlphaAnimation(0);
 
     _ui->inGameCatGoalTextHolderTransform->SetAnchoredY(GoalTextY());
     if (PlayerPrefsManager::IsTutorialDone())
@@ -87,11 +81,21 @@ void OpeningAnimation::PrepareCountdown(float backgroundAlpha) const {
 }
 
 Sequence& OpeningAnimation::AppendPictureFadeIn(Sequence& sequence) const {
-    const auto sprites = PictureAndCats(*_ui->levelInfo);
-    sequence.Append(sprites.front()->FadeTo(1, 0.25f));
-    for (auto cat = sprites.begin() + 1; cat != sprites.end(); ++cat)
-        sequence.Join((*cat)->FadeTo(1, 0.25f));
+    sequence.Append(_ui->levelInfo->spriteRenderer->FadeTo(1, FadeDuration));
+    CatsAlphaAnimation(sequence, 1);
     return sequence;
+}
+
+void OpeningAnimation::CatsAlphaAnimation(float alpha) const {
+    for (const Ref<Cat>& cat : _ui->levelInfo->catDict)
+        if (cat->IsHiding())
+            cat->catSpriteRenderer->SetAlpha(alpha);
+}
+
+void OpeningAnimation::CatsAlphaAnimation(Sequence& sequence, float alpha) const {
+    for (const Ref<Cat>& cat : _ui->levelInfo->catDict)
+        if (cat->IsHiding())
+            sequence.Join(cat->catSpriteRenderer->FadeTo(alpha, FadeDuration));
 }
 
 void CountdownOpeningAnimation::Prepare() {

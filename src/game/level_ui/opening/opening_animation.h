@@ -23,6 +23,9 @@ protected:
 
 private:
     void PreparePicture() const;
+    // Of the cats that are still hiding: at once, or as a fade along with the sequence's last step.
+    void CatsAlphaAnimation(float alpha) const;
+    void CatsAlphaAnimation(Sequence& sequence, float alpha) const;
     Tween CreateInterruptibleZoomTween(float targetScale, float duration) const;
 };
 

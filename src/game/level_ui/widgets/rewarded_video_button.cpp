@@ -21,7 +21,7 @@ constexpr Color LowRingColor = Color::Hex(0xff5055);
 void RewardedVideoButton::Initialize(InGameRewardedType type, bool isTimerAvailable, int streakCount) {
     SetIconProperties(type, streakCount);
     SetStreakText(streakCount);
-    _timerImageHolder->SetActive(isTimerAvailable);
+    SetTimerImageStatus(isTimerAvailable);
     SetTimeLeft(1);
     SetRingFill(1);
 }
@@ -30,7 +30,7 @@ void RewardedVideoButton::SetIconProperties(InGameRewardedType type, int streakC
     const bool isStreak = type > InGameRewardedType::TIMER_RETURN;
     _boxHolder->SetActive(!isStreak);
     _fireHolder->SetActive(isStreak);
-    _particleHolder->Hide();
+    CloseParticleHolder();
 
     const auto showFire = [this](const Sprite& fire, float y) {
         fireImage->sprite = fire;
@@ -72,7 +72,7 @@ void RewardedVideoButton::StreakVariantChangePropertiesAnimation(InGameRewardedT
         .Join(_streakText->FadeTo(0, 0.25f))
         .Then(Bind(&RewardedVideoButton::SetIconProperties, type, streakCount))
         .Then(Bind(&RewardedVideoButton::SetStreakText, streakCount))
-        .Show(_particleHolder)
+        .Then(Bind(&RewardedVideoButton::OpenParticleHolder))
         .Append(fireImage->FadeTo(1, 0.25f))
         .Join(_streakText->FadeTo(1, 0.25f));
 }
@@ -97,7 +97,10 @@ void RewardedVideoButton::Appear() {
 }
 
 void RewardedVideoButton::Disappear(const Action& onComplete) {
-    BeginSlide().Append(SideButton::SlideOut(GetNode())).Then(onComplete);
+    BeginSlide()
+        .Append(SideButton::SlideOut(GetNode()))
+        .Then(Bind([this] { icon->GetNode().SetRotation(0); }))
+        .Then(onComplete);
 }
 
 void RewardedVideoButton::Describe(Fields& fields) {

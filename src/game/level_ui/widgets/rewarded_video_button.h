@@ -11,6 +11,9 @@ enum class InGameRewardedType;
 class RewardedVideoButton final : public Component {
 public:
     void Initialize(InGameRewardedType type, bool isTimerAvailable, int streakCount);
+    void SetTimerImageStatus(bool isShown) const { _timerImageHolder->SetActive(isShown); }
+    void OpenParticleHolder() const { _particleHolder->Show(); }
+    void CloseParticleHolder() const { _particleHolder->Hide(); }
     /// From 1 down to 0. The ring turns red over the last quarter.
     void SetTimeLeft(float fraction);
     /// Fades the fire out, and in again as that of `streakCount`.
