@@ -33,6 +33,7 @@ TEST_F(CollectionJourney, ThePlainAlbumShowsACardAndClearsItsBadges) {
     OpenAlbum(PlayerAt(7, {{"zorla_collection_button_indicator", 1}, {"zorla_cat_collection_button_indicator_0", 1}}),
               WithoutTrack);
     EXPECT_THAT(Popups(), ElementsAre("CollectionPopup"));
+    EXPECT_THAT(TakeCallNames("analytics"), Contains("collection_popup_opened").Times(1));
     EXPECT_THAT(Texts(), IsSupersetOf({"2/12", "Marzipan", "Clover"}));
     EXPECT_EQ(Pref("zorla_collection_button_indicator"), 0);
 
@@ -51,6 +52,7 @@ TEST_F(CollectionJourney, ThePlainAlbumShowsACardAndClearsItsBadges) {
 TEST_F(CollectionJourney, TheTrackExplainsItselfOnceAndStartsOverWhenAllIsClaimed) {
     OpenAlbum(PlayerAt(7, {{Progress, 62}, {"zorla_hint", 0}}));
     EXPECT_THAT(Popups(), ElementsAre("CollectionProgressPopup"));
+    EXPECT_THAT(TakeCallNames("analytics"), Not(Contains("collection_popup_opened")));
     EXPECT_EQ(Pref(TutorialDone), 1);
     Tap("tutorialButton");
     EXPECT_THAT(Texts(), Contains("62"));
@@ -82,6 +84,7 @@ TEST_F(CollectionJourney, AClaimOnATrackThatWasReplacedPaysNothingAndShowsTheNew
 TEST_F(CollectionJourney, TheEpicTabOpensOnEitherConditionAndItsRecycledCellsLockAgain) {
     OpenAlbum(PlayerAt(7, {{TutorialDone, 1}, {"zorla_epic_cat_claimed_1", 1}}), WithEvent);
     EXPECT_THAT(Popups(), ElementsAre("CollectionProgressWithEpicCatPopup"));
+    EXPECT_THAT(TakeCallNames("analytics"), Not(Contains("collection_popup_opened")));
     Tap("epicSectionButton");
     WaitForText("Win epic cats in the weekly event!");
     EXPECT_THAT(Texts(), Contains("2/12"));

@@ -95,6 +95,17 @@ TEST_F(Hud, TheFirstWrongMoveIsExplainedAlsoAfterALevelHasEnded) {
     EXPECT_FALSE(TutorialManager::IsInGameTutorialPanelActive());
 }
 
+TEST_F(Hud, BalloonsWaitWhileALevelIsFailedAndOpenAgainOnceItIsRevived) {
+    Play();
+    GlobalBus().Fire<LevelFailedEvent>({.failType = FailType::TIMER});
+    Announce<RocketTutorialWillBeOpenedEvent>();
+    EXPECT_FALSE(TutorialManager::IsInGameTutorialPanelActive());
+
+    Announce<RevivedEvent>();
+    Announce<RocketTutorialWillBeOpenedEvent>();
+    EXPECT_TRUE(TutorialManager::IsInGameTutorialPanelActive());
+}
+
 TEST_F(Hud, TheEndOfALevelDismissesABalloonWithoutItsFollowUp) {
     Play();
     Note<RocketTutorialFinishedEvent>("finished");

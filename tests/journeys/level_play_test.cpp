@@ -141,12 +141,17 @@ TEST_F(LevelPlay, RocketsFindThreeCatsAndTheLevelCanStillBeWon) {
 TEST_F(LevelPlay, WinningASectionsLastLevelMarksItsCatAsNew) {
     Start({.prefs = PlayerAt(1)});
     WaitForButton("playButton");
-    const int lastLevel = SectionManager::GetCurrentSection()->sectionFinishLevel - 1;
-    Start({.prefs = PlayerAt(lastLevel)});
-    EnterLevel();
-    FindCats();
-    WaitUntil("the win", [&] { return Pref("zorla_level") == Json(lastLevel + 1); });
-    EXPECT_EQ(Pref("zorla_cat_collection_button_indicator_0"), Json(1));
+    const int endOfFirstSection = SectionManager::GetCurrentSection()->sectionFinishLevel - 1;
+    // The legendary section that follows the last normal one counts its order anew.
+    const std::pair lastSection{SectionManager::TotalLevel(), SectionManager::GetTotalSectionCount() - 1};
+    for (const auto& section : {std::pair{endOfFirstSection, 0}, lastSection}) {
+        const int level = section.first;
+        Start({.playerFolder = Folder() / std::to_string(level), .prefs = PlayerAt(level)});
+        EnterLevel();
+        FindCats();
+        WaitUntil("the win", [&] { return Pref("zorla_level") == Json(level + 1); });
+        EXPECT_EQ(Pref("zorla_cat_collection_button_indicator_" + std::to_string(section.second)), Json(1)) << level;
+    }
 }
 
 TEST_F(LevelPlay, ALevelWhosePictureHasGoneLeadsBackHome) {

@@ -87,7 +87,8 @@ void GoalScrollView::ScrollToIndex(const Cat& cat, bool isLastCat) {
     else if (const std::optional<float> x = _row->FindCentringX(*cell); x && !_row->IsInView(*cell))
         ScrollTo(*x, _scrollMoveDuration);
     BeginGoalCollectUiFeedback();
-    cell->GoalFound(cat, isLastCat, Bind(&GoalScrollView::OnGoalCollectUiCompleteThenCloseCell, cell->GetId()), counter);
+    cell->GoalFound(cat, isLastCat, Bind(&GoalScrollView::OnGoalCollectUiCompleteThenCloseCell, cell->GetId()),
+                    counter);
 }
 
 void GoalScrollView::OnGoalCollectUiCompleteThenCloseCell(int goalId) {
