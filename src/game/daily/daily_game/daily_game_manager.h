@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/object.h"
 #include "game/home/rewards/reward_track.h"
 
 namespace lanternook {
+
+class DailyButton;
+class Node;
 
 /// Everything about the daily game that outlives one run: which picture is today's, whether it was played, and the
 /// reward track. Nothing runs at midnight; the stored flags and stamps simply stop matching the date.
@@ -29,6 +33,16 @@ public:
     static bool IsDailyLevelStartTutorialDone();
     /// True at most once a day: the caller is taken to show the reminder.
     static bool IsDailyReminderPopupShowAvailable();
+
+    // The popups, each in its form with or without the reward track. They are defined beside them, in popups/.
+
+    static void OpenDailyGameIntroductionPopup(const Ref<Node>& parent, Action playButtonAction,
+                                               DailyButton& dailyButton);
+    /// `watchAction` is given what closes the popup, to run once the video has paid.
+    static void OpenDailyGameFailPopup(const Ref<Node>& parent, Action retryAction,
+                                       Delegate<void(const Action&)> watchAction, Action closeAction, int extraDuration,
+                                       int foundCatCount);
+    static void OpenDailyGameWrongMoveFailPopup(const Ref<Node>& parent, Action retryAction, Action watchAction);
 
     // The reward track. While it is switched off it stands still, and offers and measures nothing.
 

@@ -80,7 +80,8 @@ void GainFlightAnimation::InsertItem(Sequence& sequence, int index) const {
     Image& image = CreateItem(index);
     Node& item = image.GetNode();
     const Vec2 from = item.LocalPosition();
-    const auto path = AnimationCurvePointGenerator::GetQuadraticBezierPoints(from, {from.x / 2, from.y + HopHeight}, {});
+    const auto path =
+        AnimationCurvePointGenerator::GetQuadraticBezierPoints(from, {from.x / 2, from.y + HopHeight}, {});
     const float appearsAt = _flight.firstAppearsAt + AppearanceGap * static_cast<float>(index);
     const float fliesAt = _flight.firstFliesAt + FlightGap * static_cast<float>(index);
     const float landsAt = fliesAt + FlightDuration;

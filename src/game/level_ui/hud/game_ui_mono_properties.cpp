@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
+#include "game/daily/daily_game/daily_button.h"
 #include "game/foundation/service_locator.h"
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/level_flow/level_start_panel.h"
@@ -84,6 +85,9 @@ void GameUIMonoProperties::Describe(Fields& fields) {
     fields("levelEndPanel", levelEndPanel);
     fields("levelEndBackground", levelEndBackground);
     fields("levelCompletePanel", levelCompletePanel);
+
+    fields("dailyButton", menuDailyButton);
+    fields("levelEndDailyButton", levelEndDailyButton);
 
     fields("levelFinishRibbonObject", levelFinishRibbonObject);
     fields("levelFinishOverlayImage", levelFinishOverlayImage);

@@ -9,6 +9,7 @@ namespace lanternook {
 class BackgroundScanButton;
 class Canvas;
 class CatCounterFaceController;
+class DailyButton;
 class DailyLevelStartPanel;
 class HintButton;
 class Image;
@@ -84,6 +85,10 @@ public:
     Ref<LevelEndPanel> levelEndPanel;
     Ref<Image> levelEndBackground;
     Ref<LevelCompletePanel> levelCompletePanel;
+
+    // What a daily level's reward is followed by, on the screen that the player returns to.
+    Ref<DailyButton> menuDailyButton;
+    Ref<DailyButton> levelEndDailyButton;
 
     // The finish ribbon.
     Ref<Node> levelFinishRibbonObject;

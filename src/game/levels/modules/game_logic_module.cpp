@@ -26,6 +26,7 @@ void AwardCatIfFinished(const Section& section) {
 
 void GameLogicModule::Assemble() {
     PlayNextOn<OnNextLevelButtonClickedEvent>();
+    SwitchKindOn<OnDailyPlayButtonClickedEvent>(&GameModuleInitializer::InitializeDailyGameModules);
     FailOn<InGameTimerFinishedEvent>();
     _subscriptions.Add<ResetLevelDataEvent>(Bind([this] { _saveLoadSystem->ResetLevelData(); }));
 

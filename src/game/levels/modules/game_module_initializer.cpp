@@ -1,6 +1,8 @@
 #include "game/levels/modules/game_module_initializer.h"
 
 #include "engine/scene/fields.h"
+#include "game/daily/daily_game/level/daily_game_logic_module.h"
+#include "game/daily/daily_game/level/daily_game_ui_module.h"
 #include "game/foundation/screen/screen_rotation_manager.h"
 #include "game/level_ui/hud/game_ui_module.h"
 #include "game/level_ui/normal/normal_game_ui_module.h"
@@ -14,6 +16,13 @@ void GameModuleInitializer::InitializeNormalGameModules() {
     Add<GameUIModule>(InterfaceProperties());
     Add<NormalGameUIModule>(InterfaceProperties());
     Add<GameLogicModule>(LogicProperties());
+}
+
+void GameModuleInitializer::InitializeDailyGameModules() {
+    BeginSet();
+    Add<GameUIModule>(InterfaceProperties());
+    Add<DailyGameUIModule>(InterfaceProperties());
+    Add<DailyGameLogicModule>(LogicProperties());
 }
 
 void GameModuleInitializer::DestructAll() {

@@ -15,6 +15,7 @@ struct GameUIProperties;
 class GameModuleInitializer final : public Component {
 public:
     void InitializeNormalGameModules();
+    void InitializeDailyGameModules();
 
     void DestructNormalGameModules() { DestructSet(); }
     void DestructDailyGameModules() { DestructSet(); }

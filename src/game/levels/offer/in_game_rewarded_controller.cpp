@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_text.h"
 #include "game/home/rocket/rocket_manager.h"
 #include "game/levels/events/hint_events.h"
 #include "game/monetization/ads/ad_manager.h"
@@ -15,14 +16,32 @@ constexpr float OpeningDelayWithRockets = 4.5f;
 /// The player is reminded when less than this share of the time is left.
 constexpr float ReminderShare = 0.2f;
 
-/// A number from a range such as "4-6". A text that is no range gives 0, at which the offer never comes.
-int DrawFrom(std::string_view range) {
-    const std::vector<std::string> ends = Split(range, '-');
+struct Range {
+    int least = 0;
+    int most = 0;
+};
+
+/// Reads "4-6".
+std::optional<Range> ParseRange(std::string_view text) {
+    const std::vector<std::string> ends = Split(text, '-');
     if (ends.size() != 2)
-        return 0;
-    const int least = ParseInt(ends[0]).value_or(0);
-    const int most = ParseInt(ends[1]).value_or(0);
-    return Random::Shared().Int(least - 1, most) + 1;
+        return std::nullopt;
+    const std::optional<int> least = ParseInt(ends[0]);
+    const std::optional<int> most = ParseInt(ends[1]);
+    if (!least || !most || *least > *most)
+        return std::nullopt;
+    return Range{*least, *most};
+}
+
+/// A number from a range of cats. A text that is no range is reported, and the built-in one used.
+int DrawFrom(std::string_view text) {
+    std::optional<Range> range = ParseRange(text);
+    if (!range) {
+        ReportMalformedRemoteText("hint_popup_ingame_rewarded_parameters.in_game_rewarded_last_cat_appear_amount",
+                                  text);
+        range = ParseRange(RemoteValues::BuiltIn().HintPopupInGameRewardedConfig.InGameRewardedLastCatAppearAmount);
+    }
+    return Random::Shared().Int(range.value().least - 1, range.value().most) + 1;
 }
 
 } // namespace

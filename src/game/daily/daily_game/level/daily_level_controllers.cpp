@@ -1,0 +1,84 @@
+#include "game/daily/daily_game/level/daily_level_controllers.h"
+
+#include "game/daily/daily_game/daily_game_events.h"
+#include "game/daily/daily_game/daily_game_manager.h"
+#include "game/daily/daily_game/daily_level_statistics.h"
+#include "game/foundation/events/announce.h"
+#include "game/foundation/prefs/pref.h"
+#include "game/foundation/remote/remote_values.h"
+#include "game/home/unlimited_life/unlimited_life_manager.h"
+#include "game/monetization/ads/ad_events.h"
+
+namespace lanternook {
+namespace {
+
+constexpr IntPref CompletedDailyCount{"zorla_dailylevel_completed_count"};
+
+} // namespace
+
+DailyLevelProgressTracker::DailyLevelProgressTracker(const GameLogicModuleProperties& properties)
+    : ProgressTracker(properties) {
+    On<LevelCreatedEvent>(Bind(&DailyLevelProgressTracker::OnLevelCreated));
+    On<DailyLevelFailedEvent>(Bind([this] { _dailyLevelStatistics->stopwatch.Stop(); }));
+    OnLocal<FailLevelContinueEvent>(&Announce<RevivedEvent>);
+    On<RevivedEvent>(Bind(&DailyLevelProgressTracker::OnRevived));
+}
+
+void DailyLevelProgressTracker::IncreaseCompletedDailyCount() {
+    CompletedDailyCount.Add(1);
+}
+
+int DailyLevelProgressTracker::GetCompletedDailyCount() {
+    return CompletedDailyCount.Get();
+}
+
+bool DailyLevelProgressTracker::CountsWrongMoves() const {
+    return Remote().LifeConfig.IsActive && !UnlimitedLifeManager::IsActive();
+}
+
+void DailyLevelProgressTracker::RecordFind(Cat& cat, bool isLastCat) {
+    const int seconds = _dailyLevelStatistics->GameTimeInSeconds();
+    GlobalBus().Fire<CheckInLevelInterstitialEvent>({cat, isLastCat, seconds});
+    _dailyLevelStatistics->foundCatTimeInSecondsList.push_back(RecordOfFind(cat, seconds));
+}
+
+void DailyLevelProgressTracker::RecordWrongMove(Vec2 /*position*/) {
+    _dailyLevelStatistics->wrongMoveTimeInSecondsList.push_back(_dailyLevelStatistics->GameTimeInSeconds());
+}
+
+void DailyLevelProgressTracker::RecordHint(int catId) {
+    _dailyLevelStatistics->hintTimeInSecondsList.push_back({catId, _dailyLevelStatistics->GameTimeInSeconds()});
+}
+
+void DailyLevelProgressTracker::OnLevelCreated() {
+    _dailyLevelStatistics = std::make_shared<DailyLevelStatistics>();
+    _dailyLevelStatistics->stopwatch.Start();
+}
+
+void DailyLevelProgressTracker::OnRevived() {
+    ++_dailyLevelStatistics->reviveCount;
+    _dailyLevelStatistics->stopwatch.Start();
+}
+
+DailyTimerController::DailyTimerController(const GameLogicModuleProperties& properties)
+    : CountdownController(properties) {
+    if (Remote().DailyPuzzleConfig.IsTimerActive)
+        Serve<DailyTimerChangedEvent, DailyTimerWarningEvent, DailyTimerFinishedEvent, DailyTimerIncreaseEvent>();
+}
+
+int DailyTimerController::GetLevelDuration() const {
+    const int* const own =
+        Remote().DailyPuzzleDurationParameters.Find(std::to_string(DailyGameManager::GetCurrentSlot()));
+    return own ? *own : Remote().DailyPuzzleConfig.Duration;
+}
+
+int DailyTimerController::GetExtraTimeDuration() const {
+    return Remote().DailyPuzzleConfig.ExtraGainedDuration;
+}
+
+DailyInGameRewardedController::DailyInGameRewardedController(const GameLogicModuleProperties& properties)
+    : InGameRewardedController(properties, InGameRewardedRemoteConfigParameter().isActiveInDaily) {
+    On<DailyTimerIncreaseEvent>(Bind(&DailyInGameRewardedController::ContinueTimer));
+}
+
+} // namespace lanternook

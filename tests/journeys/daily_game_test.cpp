@@ -1,0 +1,189 @@
+#include "journeys/journey.h"
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class DailyGameJourney : public Journey {
+protected:
+    /// A player at level 4, whose daily pictures last `seconds` and have two lives.
+    void StartWith(const Json::Map& morePrefs, Json::Map remote = {}, int seconds = 240) {
+        Json::Map prefs{{"zorla_daily_game_level_start_tutorial", 1}, {"zorla_daily_game_progress_tutorial", 1}};
+        for (const auto& [key, value] : morePrefs)
+            prefs[key] = value;
+        remote["daily_puzzle_parameters"] =
+            Json::Map{{"is_active", true},       {"starting_level", 4}, {"life_count", 2},
+                      {"is_timer_active", true}, {"duration", seconds}, {"extra_gained_duration", 45}};
+        Start({.prefs = PlayerAt(4, prefs), .remote = remote, .set = Json::Map{{"interstitial", "unavailable"}}});
+    }
+
+    static Json::Map WithTrack() {
+        return {
+            {"daily_game_progress_parameter", Json::Map{{"is_active", true}, {"reward_progress", "1-H|3,2-H|5+R|1"}}}};
+    }
+
+    void Play(std::string_view button = "dailyButton") {
+        Tap(button);
+        Tap("playButton");
+        WaitForState("LEVELSTART");
+        WaitForState("IDLE");
+    }
+
+    int Hints() { return Pref("zorla_hint").AsInt(); }
+};
+
+TEST_F(DailyGameJourney, TodaysPictureIsSolvedFromHomeAndPaysDoubleForAVideo) {
+    StartWith({{"zorla_hint", 0}, {"zorla_daily_game_level_start_tutorial", 0}});
+    Tap("dailyButton");
+    Tap("playButton");
+    Tap("tapToContinueButton");
+    WaitForState("IDLE");
+    EXPECT_EQ(Pref("zorla_daily_game_level_start_tutorial"), 1);
+    EXPECT_THAT(Texts(), Contains("04:00")) << "the clock waits for the balloon and the countdown";
+
+    FindCats();
+    WaitForPopup("DailyRewardClaimPopup");
+    EXPECT_EQ(Hints(), 2);
+    Set({{"rewarded", "abandon"}});
+    Tap("rewardedVideoButton");
+    Wait(2);
+    EXPECT_EQ(Hints(), 2);
+    Set({{"rewarded", "pay"}});
+    Tap("rewardedVideoButton");
+    WaitForText("Solved");
+    EXPECT_EQ(Hints(), 4);
+    EXPECT_EQ(Pref("zorla_dailylevel_completed_count"), 1);
+    EXPECT_EQ(Pref("zorla_level"), 4);
+
+    Tap("dailyButton");
+    WaitForText("Continue");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("11:5")));
+    SetClock(DateTime(2025, 3, 8, 0));
+    WaitForText("Play");
+    Tap("playButton");
+    WaitForState("IDLE");
+    EXPECT_EQ(Pref("zorla_daily_game_index"), 1);
+}
+
+TEST_F(DailyGameJourney, TheLevelEndSwitchesToTheDailyGameAndBack) {
+    StartWith({}, WithTrack());
+    EnterLevel();
+    FindCats();
+    Tap("closeButton");
+    Play("levelEndDailyButton");
+    FindCats();
+    WaitForPopup("DailyRewardClaimPopup");
+    Tap("closeButton");
+    WaitForText("Claim");
+    EXPECT_EQ(Pref("zorla_daily_game_previous_reward_progress"), 1);
+
+    Tap("levelEndNextButton");
+    WaitForState("LEVELSTART");
+    WaitForState("IDLE");
+    FindCats();
+    WaitUntil("the normal level's win", [this] { return Pref("zorla_level") == 6; });
+    EXPECT_EQ(Pref("zorla_dailylevel_completed_count"), 1);
+}
+
+TEST_F(DailyGameJourney, ExtraTimeComesOnlyWithAPaidVideo) {
+    StartWith({}, WithTrack(), 3);
+    Play();
+    WaitForPopup("DailyProgressFailPopup");
+    Set({{"rewarded", "abandon"}});
+    Tap("watchButton");
+    Wait(2);
+    EXPECT_THAT(Popups(), ElementsAre("DailyProgressFailPopup"));
+
+    Set({{"rewarded", "pay"}});
+    Tap("watchButton");
+    Tap("tapToContinueButton");
+    WaitForText("00:44");
+    FindCats();
+    WaitForPopup("DailyRewardClaimPopup");
+}
+
+TEST_F(DailyGameJourney, ARetryForgetsItsCatsAndGivingUpPaysNothing) {
+    StartWith({{"zorla_hint", 0}}, {}, 5);
+    Play();
+    FindCats(1);
+    WaitForPopup("DailyFailPopup");
+    Tap("retryButton");
+    WaitForState("LEVELSTART");
+    WaitForPopup("DailyFailPopup");
+    Tap("closeButton");
+    WaitForButton("lastWatchButton");
+    EXPECT_THAT(Texts(), Contains(HasSubstr("(0)")));
+
+    Tap("closeButton");
+    WaitForButton("dailyButton");
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(Texts(), Not(Contains("Solved")));
+    EXPECT_EQ(Hints(), 0);
+}
+
+TEST_F(DailyGameJourney, LivesRunOutEvenInTheFreeEarlyLevelsAndAVideoRestoresThem) {
+
+    StartWith({{"zorla_daily_game_reward_progress", 1}}, WithTrack());
+    Play();
+    FindCats(1);
+    Wait(1);
+    Miss(2);
+    WaitForButton("watchAdButton");
+    EXPECT_THAT(Popups(), ElementsAre("LevelDailyProgressFailedPopup"));
+    EXPECT_THAT(Buttons(), Not(Contains("claimButton")));
+
+    Tap("watchAdButton");
+    WaitUntil("the level to go on", [this] { return Popups().empty(); });
+    EXPECT_EQ(CountCats("found"), 1);
+    FindCats();
+    WaitForPopup("DailyRewardClaimPopup");
+}
+
+TEST_F(DailyGameJourney, TheLastClaimStartsTheTrackAnewWithWhatIsLeftOver) {
+    StartWith({{"zorla_hint", 0}, {"zorla_daily_game_reward_progress", 3}, {"zorla_daily_game_progress_tutorial", 0}},
+              WithTrack());
+    Tap("dailyButton");
+    Tap("tutorialButton");
+    Tap("claimButton");
+    EXPECT_EQ(Hints(), 3);
+    EXPECT_EQ(Pref("zorla_daily_game_reward_claimed_0"), 1);
+
+    Tap("claimButton");
+    WaitForPopup("GiftBoxRewardClaimPopup");
+    EXPECT_EQ(Hints(), 8);
+    EXPECT_EQ(Pref("zorla_daily_game_reward_progress"), 1);
+    EXPECT_EQ(Pref("zorla_daily_game_previous_reward_progress"), 1);
+    EXPECT_EQ(Pref("zorla_daily_game_reward_claimed_0"), 0);
+}
+
+TEST_F(DailyGameJourney, ALaterDaysPictureIsDownloaded) {
+    StartWith({{"zorla_daily_game_index", 6}, {"zorla_daily_game_play_count", 1}});
+    Set({{"network", false}});
+    Tap("dailyButton");
+    Tap("playButton");
+    WaitForPopup("NoConnectionPopup");
+    Tap("confirmButton");
+
+    Set({{"network", true}});
+    Play();
+    EXPECT_EQ(Pref("zorla_daily_game_index"), 7) << "the second try does not skip a picture";
+    EXPECT_THAT(TakeCallNames("http"), Contains(EndsWith("daily_level_7")));
+}
+
+TEST_F(DailyGameJourney, BelowItsStartingLevelTheButtonOnlySaysWhenItOpens) {
+    StartWith({{"zorla_level", 3}});
+    Tap("dailyButton");
+    Wait(0.5);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Lvl 4", "Unlocks at level 4"}));
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+} // namespace
+} // namespace lanternook
