@@ -10,12 +10,13 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "server/server.h"
+#include "engine/storage/player_folder.h"
 
 namespace lanternook {
 namespace {
 
 struct EmbeddedServer {
-    Server server{{.packages = Content::Path("served")}};
+    Server server{{.packages = Content::Path("served"), .data = PlayerFolder::Path() / "server"}};
 };
 
 void UseEmbeddedServerWhereNoneIsSet() {

@@ -30,12 +30,13 @@ void ServeUntilStopped(const lanternook::Server::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    lanternook::Server::Options options{.packages = PackagesBesideProgram(), .port = DefaultPort};
+    lanternook::Server::Options options{.packages = PackagesBesideProgram(), .data = "server-data", .port = DefaultPort};
 
-    CLI::App app("Serves Lanternook's level and section packages.");
+    CLI::App app("Serves Lanternook's level and section packages, saved progress and redeem codes.");
     app.add_option("--packages", options.packages, "The baked \"served\" folder")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
+    app.add_option("--data", options.data, "The folder of players.sqlite and redeem_codes.txt")->capture_default_str();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
     CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include "server/package_routes.h"
+#include "server/form_routes.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -33,6 +34,7 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 Server::Server(const Options& options) : _http(std::make_unique<httplib::Server>()) {
     SetLimits(*_http);
     AddPackageRoutes(*_http, options.packages);
+    AddFormRoutes(*_http, options.data);
 
     _address = fmt::format("http://{}:{}/", options.host, Bind(*_http, options));
     _listener = std::thread([http = _http.get()] { http->listen_after_bind(); });

@@ -18,6 +18,8 @@ public:
     struct Options {
         /// The baked "served" folder.
         std::filesystem::path packages;
+        /// Holds the players' records and the operator's codes. Without it nothing is kept.
+        std::filesystem::path data;
         std::string host = "127.0.0.1";
         /// 0 takes any free one.
         int port = 0;

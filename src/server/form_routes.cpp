@@ -1,0 +1,139 @@
+#include "server/form_routes.h"
+
+#include "server/database.h"
+#include "server/redeem_codes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace lanternook {
+namespace {
+
+using Form = httplib::Request;
+
+constexpr std::size_t LongestWord = 128;
+constexpr const char* Done = "ok";
+constexpr const char* NoSuchUser = "error: no such user";
+
+/// Its text goes to the client, so it never quotes what the client sent.
+struct Refusal : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+bool IsWordCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           std::string_view("-_.@:").find(c) != std::string_view::npos;
+}
+
+std::string Word(const Form& form, const char* field) {
+    std::string value = form.get_param_value(field);
+    if (value.empty() || value.size() > LongestWord || !std::ranges::all_of(value, IsWordCharacter))
+        throw Refusal(fmt::format("bad {}", field));
+    return value;
+}
+
+std::string Number(const Form& form, const char* field) {
+    std::string value = Word(form, field);
+    const char* const end = value.data() + value.size();
+    int number = 0;
+    const auto [stop, failure] = std::from_chars(value.data(), end, number);
+    if (failure != std::errc{} || stop != end)
+        throw Refusal(fmt::format("bad {}", field));
+    return value;
+}
+
+class Forms {
+public:
+    explicit Forms(const std::filesystem::path& folder)
+        : _database(folder.empty() ? folder : folder / "players.sqlite"),
+          _codes(folder.empty() ? folder : folder / "redeem_codes.txt") {}
+
+    std::string Redeem(const Form& form) {
+        const std::string code = Word(form, "code");
+        const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
+        if (!found || !TakeUse(code, found->uses))
+            throw Refusal("no such code");
+        std::string members;
+        for (const auto& [name, amount] : found->grants)
+            members += fmt::format(R"({}"{}":{})", members.empty() ? "" : ",", name, amount);
+        return "{" + members + "}";
+    }
+
+    std::string Save(const Form& form) {
+        _database.Run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {Word(form, "id"), Word(form, "platform"), Number(form, "level"), Number(form, "legendary"),
+                       Number(form, "endless"), Number(form, "epic"), Number(form, "hint"), Number(form, "rocket")});
+        return Done;
+    }
+
+    std::string Load(const Form& form) {
+        const std::vector<int> row = _database.Run(
+            "SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {Word(form, "id")});
+        if (row.empty())
+            return NoSuchUser;
+        return fmt::format(
+            R"({{"Level":{},"LegendaryLevel":{},"EndlessLevel":{},"EpicLevel":{},"HintCount":{},"RocketCount":{}}})",
+            row[0], row[1], row[2], row[3], row[4], row[5]);
+    }
+
+    std::string Delete(const Form& form) {
+        const bool wasThere = !_database.Run("DELETE FROM players WHERE id = ? RETURNING 1", {Word(form, "id")}).empty();
+        return wasThere ? Done : NoSuchUser;
+    }
+
+private:
+    // One statement, so that two players cannot both take the last use.
+    bool TakeUse(const std::string& code, int limit) {
+        constexpr const char* Count = "INSERT INTO redemptions VALUES (?, 1) ON CONFLICT (code) "
+                                      "DO UPDATE SET uses = uses + 1 WHERE uses < CAST(? AS INTEGER) RETURNING uses";
+        return limit > 0 && !_database.Run(Count, {code, std::to_string(limit)}).empty();
+    }
+
+    Database _database;
+    std::filesystem::path _codes;
+};
+
+using Answer = std::string (Forms::*)(const Form&);
+
+std::string Reply(Forms& forms, Answer answer, const Form& form) {
+    try {
+        return (forms.*answer)(form);
+    } catch (const Refusal& refusal) {
+        return fmt::format("error: {}", refusal.what());
+    } catch (const std::exception& failure) {
+        std::cerr << fmt::format("{}: {}\n", form.path, failure.what());
+        return "error: the server failed";
+    }
+}
+
+// The game reads the body of no other status, so a form too large to reach its handler is refused with 200 as well.
+void RefuseOversizedForm(const Form& form, httplib::Response& response) {
+    constexpr int Ok = 200;
+    constexpr int TooLarge = 413;
+    if (response.status != TooLarge || !form.path.ends_with(".php"))
+        return;
+    response.status = Ok;
+    response.set_content("error: too large", "text/plain");
+}
+
+} // namespace
+
+void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder) {
+    const auto forms = std::make_shared<Forms>(folder);
+    const auto add = [&](const std::string& name, Answer answer) {
+        http.Post("/" + name + R"(\.php)", [forms, answer](const Form& form, httplib::Response& response) {
+            response.set_content(Reply(*forms, answer, form), "text/plain");
+        });
+    };
+    add("redeem", &Forms::Redeem);
+    add("saveuserv2", &Forms::Save);
+    add("loaduser", &Forms::Load);
+    add("deleteuser", &Forms::Delete);
+    http.set_error_handler(httplib::Server::Handler(RefuseOversizedForm));
+}
+
+} // namespace lanternook
