@@ -20,6 +20,7 @@
 #include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/monetization/offers/starter_pack_logic_manager.h"
 #include "game/services/admin/admin_controller.h"
+#include "game/services/backend/business_intelligence_manager.h"
 #include "game/services/backend/facebook_manager.h"
 #include "game/services/backend/firebase_manager.h"
 
@@ -78,6 +79,7 @@ class LoaderScript final : public Component {
         _loadingInfoText->SetKey("loadingTextKey");
 
         AdminController::Initialize();
+        FirebaseAdjustBusinessIntelligenceManager::Initialize();
         GlobalBus().Subscribe<RemoteConfigInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
         GlobalBus().Subscribe<FirebaseInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
     }

@@ -24,6 +24,8 @@
 #include "game/monetization/banner/banner_area_object.h"
 #include "game/monetization/purchases/iap_event_listener.h"
 #include "game/monetization/purchases/iap_manager.h"
+#include "game/services/account/request_manager.h"
+#include "game/services/account/sign_in_manager.h"
 #include "game/services/analytics/log_manager.h"
 #include "game/services/analytics/logger.h"
 #include "game/services/backend/adjust_manager.h"
@@ -77,6 +79,8 @@ void ServiceLocatorInitializer::Initialize() {
     RegisterNew<GameNotificationsManager>();
     Device::Online().Start(&StartStore);
     RegisterNew<RewardAnimationPropertiesManager>();
+    RegisterNew<RequestManager>();
+    RegisterNew<SignInManager>();
     RegisterNew<ToastMessageController>();
 
     RewardController::Initialize();

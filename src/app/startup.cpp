@@ -8,9 +8,9 @@
 #include "engine/core/global.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/player_folder.h"
 #include "engine/storage/preferences.h"
 #include "server/server.h"
-#include "engine/storage/player_folder.h"
 
 namespace lanternook {
 namespace {

@@ -81,7 +81,8 @@ public:
     }
 
     std::string Delete(const Form& form) {
-        const bool wasThere = !_database.Run("DELETE FROM players WHERE id = ? RETURNING 1", {Word(form, "id")}).empty();
+        const bool wasThere =
+            !_database.Run("DELETE FROM players WHERE id = ? RETURNING 1", {Word(form, "id")}).empty();
         return wasThere ? Done : NoSuchUser;
     }
 

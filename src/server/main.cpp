@@ -30,7 +30,8 @@ void ServeUntilStopped(const lanternook::Server::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    lanternook::Server::Options options{.packages = PackagesBesideProgram(), .data = "server-data", .port = DefaultPort};
+    lanternook::Server::Options options{
+        .packages = PackagesBesideProgram(), .data = "server-data", .port = DefaultPort};
 
     CLI::App app("Serves Lanternook's level and section packages, saved progress and redeem codes.");
     app.add_option("--packages", options.packages, "The baked \"served\" folder")

@@ -1,7 +1,7 @@
 #include "server/server.h"
 
-#include "server/package_routes.h"
 #include "server/form_routes.h"
+#include "server/package_routes.h"
 
 #include <fmt/format.h>
 #include <httplib.h>

@@ -49,8 +49,12 @@ TEST_F(ServerTest, HostileFormsAreRefusedAndChangeNothing) {
     const Server server({});
     ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
 
-    const std::vector<std::string> hostile{
-        "", "' OR 1=1; DROP TABLE players; --", "\xff\xfe", std::string("tom\0", 4), std::string(500, '9'), std::string(100'000, '9')};
+    const std::vector<std::string> hostile{"",
+                                           "' OR 1=1; DROP TABLE players; --",
+                                           "\xff\xfe",
+                                           std::string("tom\0", 4),
+                                           std::string(500, '9'),
+                                           std::string(100'000, '9')};
     for (const std::string& text : hostile)
         for (const std::string& reply :
              {Post(server, "redeem.php", {{"code", text}}), Post(server, "loaduser.php", {{"id", text}}),

@@ -20,6 +20,7 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/services/account/sign_in_manager.h"
 
 namespace lanternook {
 
@@ -51,6 +52,8 @@ void MenuController::OnCreate() {
     Service<AdManager>().InitializeAdFormats();
     _fadePanelController = New<FadePanelController>(_fadePanelButton->GetNode(), *_fadePanelButton);
     SectionManager::SetLegendaryLoopStatus();
+    Service<SignInManager>().LoadUserProgress();
+    SignInManager::SetFirebaseUserID();
 
     if (std::exchange(Launch::Get().isProgressReplaced, false)) {
         LoginSceneLoadAction();

@@ -1,6 +1,7 @@
 #include "game/services/admin/admin_controller.h"
 
 #include "device/device_info.h"
+#include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "game/foundation/events/event_bus.h"
@@ -16,7 +17,8 @@ struct State {
 };
 
 void SetAdminStatus() {
-    if (std::ranges::count(Split(Remote().AdminIdfa, ','), Device::Info().UniqueId()) > 0)
+    const std::string id = Device::Info().UniqueId();
+    if (!id.empty() && std::ranges::count(Split(Remote().AdminIdfa, ','), id) > 0)
         Global<State>().isAdmin = true;
 }
 
@@ -29,6 +31,11 @@ void AdminController::Initialize() {
 
 bool AdminController::IsAdmin() {
     return Global<State>().isAdmin;
+}
+
+void AdminController::Log(std::string_view text) {
+    if (IsAdmin())
+        Console::Log(text);
 }
 
 void AdminController::ToggleObjectiveClickAreas() {

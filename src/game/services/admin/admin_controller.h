@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace lanternook {
 
 /// Makes a test device of one whose identifier the remote configuration lists. That lasts until the game is closed.
@@ -8,6 +10,8 @@ public:
     /// Decides whenever remote values arrive.
     static void Initialize();
     static bool IsAdmin();
+    /// Writes to the console, on a test device only.
+    static void Log(std::string_view text);
 
     static void ToggleObjectiveClickAreas();
     static bool ShowCatClickArea();

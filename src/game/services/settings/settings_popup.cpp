@@ -6,8 +6,7 @@
 #include "device/share.h"
 #include "engine/core/strings.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/scene.h"
-#include "engine/storage/preferences.h"
+#include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/events/event_bus.h"
@@ -20,6 +19,9 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/purchases/iap_manager.h"
+#include "game/services/account/account_popups.h"
+#include "game/services/account/scene_reload.h"
+#include "game/services/account/sign_in_manager.h"
 #include "game/services/settings/language_popup.h"
 #include "game/services/settings/settings_toggle_button.h"
 #include "game/services/settings/support_mail.h"
@@ -56,11 +58,8 @@ bool CanSaveProgress() {
 void ReloadScene() {
     Service<FontManager>().EditCurrentLanguage();
     SectionManager::SetLanguageChangeSectionsInfo();
-    Preferences::DeleteKey(PlayerPrefsManager::LevelSaveKey);
-    Preferences::DeleteKey(PlayerPrefsManager::LevelFailed.key);
-    Popups().ClearPopupList();
     Service<AdManager>().HideBanner();
-    Scene::Load("Game");
+    ReloadGameScene();
 }
 
 Action Opening(std::string Settings::*address) {
@@ -68,7 +67,7 @@ Action Opening(std::string Settings::*address) {
 }
 
 void SupportButtonClicked() {
-    Device::Opener().Open(SupportMailAddress(""));
+    Device::Opener().Open(SupportMailAddress(SignInManager::GetUserID()));
 }
 
 } // namespace
@@ -85,6 +84,7 @@ void SettingsPopup::Refresh() {
     _view.homeButtonHolder->SetActive(_properties.type != SettingsPopupType::MENU);
     _view.hapticHolder->SetActive(!Device::Info().IsTablet());
     _view.saveProgressButtonHolder->SetActive(CanSaveProgress());
+    _view.saveProgressText->SetKey(SignInManager::IsSignedIn() ? "logoutKey" : "saveProgressKey");
     _view.restorePurchaseButtonHolder->Hide();
     _view.rocketButtonHolder->SetActive(Remote().RocketSettingsEnable);
     _view.redeemButton->SetActive(Remote().RedeemConfig.IsActive);
@@ -123,6 +123,39 @@ void SettingsPopup::LanguageButtonClicked() {
                                  .languageChangeAction = ReloadScene});
 }
 
+void SettingsPopup::SaveProgressButtonClicked() {
+    if (!CheckConnection(*this))
+        return;
+    if (!SignInManager::IsSignedIn()) {
+        OpenFollowUp<SaveProgressPopup>({.openAction = _properties.gamePauseAction,
+                                         .successCallback = _properties.gameContinueAction,
+                                         .closeCallback = Bind(&SettingsPopup::Reopen)});
+        return;
+    }
+    const Action logOut = Bind([this] {
+        Service<SignInManager>().SignOut();
+        _properties.gameContinueAction();
+    });
+    OpenFollowUp<ConsentPopup>({.openAction = _properties.gamePauseAction,
+                                .acceptCallback = logOut,
+                                .declineCallback = Bind(&SettingsPopup::Reopen),
+                                .headerText = Localization::Get("logoutConsentPopupHeaderText"),
+                                .contentText = Localization::Get("logoutConsentPopupContentText")});
+}
+
+void SettingsPopup::DeleteAccountProgressButtonClicked() {
+    const Action reopen = Bind(&SettingsPopup::Reopen);
+    const Action deleteUser = Unbound([reopen] { Service<SignInManager>().DeleteUser(reopen); });
+    OpenFollowUp<DeleteAccountPopup>(
+        {.openAction = _properties.gamePauseAction, .acceptCallback = deleteUser, .declineCallback = reopen});
+}
+
+void SettingsPopup::RedeemButtonOnClick() {
+    if (CheckConnection(*this))
+        OpenFollowUp<RedeemPopup>(
+            {.openAction = _properties.gamePauseAction, .closeAction = Bind(&SettingsPopup::Reopen)});
+}
+
 void SettingsPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields.Handle("MusicButtonClicked", Bind(&SettingsPopup::MusicButtonClicked));
@@ -135,6 +168,9 @@ void SettingsPopup::Describe(Fields& fields) {
     fields.Handle("TermsOfUseButtonOnClick", Opening(&Settings::termsOfUseUrl));
     fields.Handle("RestorePurchaseButtonOnClick", IAPManager::RestorePurchases);
     fields.Handle("LanguageButtonClicked", Bind(&SettingsPopup::LanguageButtonClicked));
+    fields.Handle("SaveProgressButtonClicked", Bind(&SettingsPopup::SaveProgressButtonClicked));
+    fields.Handle("DeleteAccountProgressButtonClicked", Bind(&SettingsPopup::DeleteAccountProgressButtonClicked));
+    fields.Handle("RedeemButtonOnClick", Bind(&SettingsPopup::RedeemButtonOnClick));
     fields.Handle("HomeButtonClicked", Bind(&SettingsPopup::HomeButtonClicked));
     fields.Handle("CloseButtonClicked", Bind([this] { CloseSelf(); }));
 }

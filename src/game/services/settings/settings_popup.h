@@ -59,6 +59,9 @@ private:
     void NightModeButtonClicked();
     void HomeButtonClicked();
     void LanguageButtonClicked();
+    void SaveProgressButtonClicked();
+    void DeleteAccountProgressButtonClicked();
+    void RedeemButtonOnClick();
 
     /// Makes way for another popup, which is given `Reopen` for when it is closed without effect.
     template <class T>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/delegate.h"
+
+#include <string>
+
+namespace lanternook {
+
+/// Trades a code for levels, stock or freedom from ads.
+class RedeemManager {
+public:
+    /// A good code is granted and the scene made anew, even if whoever asked is gone by then. `failCallback` hears of a
+    /// refusal; nobody hears of a request that got no reply.
+    static void Redeem(const std::string& code, const Action& failCallback);
+};
+
+} // namespace lanternook

@@ -1,0 +1,210 @@
+#include "game/services/account/sign_in_manager.h"
+
+#include "engine/app/application.h"
+#include "engine/data/json.h"
+#include "game/foundation/events/event_bus.h"
+#include "game/foundation/notifications/game_notifications_manager.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/runtime/coroutine_manager.h"
+#include "game/foundation/service_locator.h"
+#include "game/foundation/startup/session.h"
+#include "game/foundation/util/to_text.h"
+#include "game/levels/events/level_events.h"
+#include "game/monetization/ads/ad_manager.h"
+#include "game/services/account/account_events.h"
+#include "game/services/account/request_manager.h"
+#include "game/services/account/scene_reload.h"
+#include "game/services/admin/admin_controller.h"
+#include "game/services/backend/firebase_manager.h"
+
+namespace lanternook {
+namespace {
+
+constexpr TextPref UserId{"zorla_sign_in_user_id"};
+constexpr TextPref Platform{"zorla_sign_in_platform"};
+constexpr float RetrySeconds = 5;
+
+struct DBUser {
+    int Level = 0;
+    int LegendaryLevel = 0;
+    int EndlessLevel = 0;
+    int EpicLevel = 0;
+    int HintCount = 0;
+    int RocketCount = 0;
+
+    void Describe(JsonFields& fields) {
+        fields("Level", Level);
+        fields("LegendaryLevel", LegendaryLevel);
+        fields("EndlessLevel", EndlessLevel);
+        fields("EpicLevel", EpicLevel);
+        fields("HintCount", HintCount);
+        fields("RocketCount", RocketCount);
+    }
+};
+
+void Log(const std::string& text) {
+    AdminController::Log("SignInManager: " + text);
+}
+
+bool IsNoSuchUser(std::string_view reply) {
+    return Contains(ToLower(reply), "no such user");
+}
+
+/// Whether the server's player is further than this device's.
+bool CheckDBLoad(const DBUser& user) {
+    const std::pair here{std::int64_t{LevelPrefs::GetNormalLevel()} + LevelPrefs::GetLegendaryLevel(),
+                         LevelPrefs::GetLegendaryLoopLevel()};
+    const std::pair there{std::int64_t{user.Level} + user.LegendaryLevel, user.EndlessLevel};
+    return LevelPrefs::GetNormalLevel() < user.Level || here < there;
+}
+
+void TakeProgress(const DBUser& user) {
+    LevelPrefs::SetNormalLevel(user.Level);
+    LevelPrefs::SetLegendaryLevel(user.LegendaryLevel);
+    LevelPrefs::SetLegendaryLoopLevel(user.EndlessLevel);
+    LevelPrefs::LoadLegendaryStatus();
+    StockPrefs::SetHintCount(user.HintCount);
+    StockPrefs::SetRocketCount(user.RocketCount);
+}
+
+void ReloadScene() {
+    Launch::Get().isProgressReplaced = true;
+    Service<AdManager>().HideBanner();
+    ReloadGameScene();
+}
+
+void DeleteAndQuit() {
+    GlobalBus().Fire<DeleteAccountSuccessEvent>();
+    Service<GameNotificationsManager>().CancelAllNotifications();
+    PlayerPrefsManager::DeleteAllKeyExceptNoAd();
+    Application::RequestQuit();
+}
+
+} // namespace
+
+SignInManager::SignInManager() {
+    const Action save = Bind([this] { SaveUserProgress(); });
+    GlobalBus().Subscribe<LevelCompleteEvent>(save);
+    GlobalBus().Subscribe<ResetNewLevelsLogicEvent>(save);
+}
+
+std::string SignInManager::GetUserID() {
+    return UserId.Get();
+}
+
+std::string SignInManager::GetPlatform() {
+    return Platform.Get();
+}
+
+void SignInManager::SetFirebaseUserID() {
+    if (IsSignedIn())
+        FirebaseManager::SetUserID(GetUserID());
+}
+
+void SignInManager::SignIn(SignInPlatform platform, const ISignIn::Callback& callback) {
+    _callback = callback;
+    if (auto provider = ISignIn::For(platform))
+        _signInHelper = std::move(provider);
+    if (_signInHelper)
+        _signInHelper->SignIn(Bind(&SignInManager::SignInCallback));
+}
+
+void SignInManager::SignInCallback(const SignInParameters& result) {
+    SignOut();
+    if (result.success) {
+        UserId.Set(result.userID);
+        Platform.Set(ToText(result.platform));
+    }
+    _callback(result);
+    if (result.success) {
+        GlobalBus().Fire<SignInEvent>({.platform = GetPlatform(), .id = GetUserID()});
+        SetFirebaseUserID();
+        LoadUserProgress();
+    }
+    Log(result.ToString());
+}
+
+void SignInManager::SignOut() {
+    UserId.Set("");
+    Platform.Set("");
+    _canSaveUser = false;
+}
+
+void SignInManager::LoadUserProgress() {
+    if (!IsSignedIn())
+        return;
+    const auto onReply = [this, id = GetUserID()](const std::string& reply) {
+        if (id == GetUserID())
+            LoadUserSuccessCallback(reply);
+    };
+    Service<RequestManager>().Post("loaduser.php", {{"id", GetUserID()}}, Bind(onReply),
+                                   Bind(&SignInManager::LoadUserFailCallback));
+}
+
+void SignInManager::LoadUserSuccessCallback(const std::string& reply) {
+    _canSaveUser = false;
+    Action afterSave;
+    if (IsNoSuchUser(reply)) {
+        Log("No User Found In DB.");
+    } else if (IsErrorReply(reply)) {
+        Log("Load User Failed.");
+        LoadUserFailCallback();
+        return;
+    } else {
+        const auto user = FromJson<DBUser>(reply);
+        Log("User Loaded. " + ToJson(user));
+        if (CheckDBLoad(user)) {
+            TakeProgress(user);
+            afterSave = ReloadScene;
+        }
+    }
+    _canSaveUser = true;
+    SaveUserProgress(afterSave);
+}
+
+void SignInManager::LoadUserFailCallback() {
+    if (std::exchange(_isRetryPending, true))
+        return;
+    const Action retry = Bind([this] {
+        _isRetryPending = false;
+        LoadUserProgress();
+    });
+    CoroutineManager::Delay(retry, RetrySeconds);
+}
+
+void SignInManager::SaveUserProgress(const Action& afterwards) {
+    if (!CanSaveUser())
+        return;
+    const HttpForm form{{"id", GetUserID()},
+                        {"level", ToText(LevelPrefs::GetNormalLevel())},
+                        {"legendary", ToText(LevelPrefs::GetLegendaryLevel())},
+                        {"endless", ToText(LevelPrefs::GetLegendaryLoopLevel())},
+                        {"epic", "0"},
+                        {"hint", ToText(StockPrefs::GetHintCount())},
+                        {"rocket", ToText(StockPrefs::GetRocketCount())},
+                        {"platform", GetPlatform()}};
+    const auto onReply = [afterwards](const std::string& reply) {
+        if (afterwards)
+            afterwards();
+        else if (!IsErrorReply(reply))
+            Log("Progress Saved.");
+    };
+    // Progress that was taken from the server is already stored here, so the scene must follow whatever the save does.
+    Service<RequestManager>().Post("saveuserv2.php", form, Unbound(onReply), afterwards);
+}
+
+void SignInManager::DeleteUser(const Action& onFailed) {
+    if (!IsSignedIn()) {
+        DeleteAndQuit();
+        return;
+    }
+    const auto onReply = [onFailed](const std::string& reply) {
+        if (IsErrorReply(reply) && !IsNoSuchUser(reply))
+            onFailed();
+        else
+            DeleteAndQuit();
+    };
+    Service<RequestManager>().Post("deleteuser.php", {{"id", GetUserID()}}, Unbound(onReply), onFailed);
+}
+
+} // namespace lanternook

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "game/services/account/sign_in_providers.h"
+
+namespace lanternook {
+
+/// Remembers who is signed in and keeps their progress on the game's server. Nothing is saved until the server has said
+/// what it holds for that player, so a fresh device cannot overwrite the progress of another.
+class SignInManager final : public Object {
+public:
+    SignInManager();
+
+    /// A failed attempt also ends an earlier sign-in.
+    void SignIn(SignInPlatform platform, const ISignIn::Callback& callback);
+    /// The provider is not told.
+    void SignOut();
+    static bool IsSignedIn() { return !GetUserID().empty(); }
+    static std::string GetUserID();
+    static std::string GetPlatform();
+    static void SetFirebaseUserID();
+
+    /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew.
+    void LoadUserProgress();
+    void SaveUserProgress(const Action& afterwards = {});
+    bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
+
+    /// Wipes the account on the server, then this device, and quits. After `onFailed` everything is as it was.
+    void DeleteUser(const Action& onFailed);
+
+private:
+    void SignInCallback(const SignInParameters& result);
+    void LoadUserSuccessCallback(const std::string& reply);
+    void LoadUserFailCallback();
+
+    std::unique_ptr<ISignIn> _signInHelper;
+    ISignIn::Callback _callback;
+    bool _canSaveUser = false;
+    bool _isRetryPending = false;
+};
+
+} // namespace lanternook

@@ -1,0 +1,105 @@
+#include "journeys/journey.h"
+#include "server/server.h"
+
+#include <fstream>
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr const char* UserId = "zorla_sign_in_user_id";
+
+class AccountJourney : public Journey {
+protected:
+    void StartInSettings(const Json::Map& prefs, int level = 5) {
+        const Json::Map remote{{"server_parameters", _server->Address()},
+                               {"redeem_parameters", Json::Map{{"is_active", true}}},
+                               {"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}};
+        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)),
+               .prefs = PlayerAt(level, prefs),
+               .remote = remote});
+        Tap("settingsButton");
+    }
+
+    void SignIn() {
+        Tap("saveProgressButton");
+        Tap("googleLoginButton");
+        Wait(3);
+    }
+
+    void Redeem(std::string_view code) {
+        Tap("redeemButton");
+        WaitForPopup("RedeemPopup");
+        Wait(1);
+        EXPECT_THAT(Buttons(), Not(Contains("okButton")));
+        Type(code);
+        Tap("okButton");
+    }
+
+    void DeleteAccount() {
+        Tap("deleteAccountButton");
+        Tap("acceptButton");
+    }
+
+    TemporaryFolder _data;
+    std::optional<Server> _server{Server::Options{.data = _data / "."}};
+    int _devices = 0;
+};
+
+TEST_F(AccountJourney, OnlyAGoodCodeGrantsAndNoneTakesAway) {
+    std::ofstream(_data / "redeem_codes.txt") << "PURR42 Level=2 Hint=3 Rocket=2000000000\n";
+    StartInSettings({{"zorla_no_ad_status", 1}, {"zorla_rocket", 2000000000}});
+    Redeem("hiss00");
+    WaitForText("That code didn't work.");
+    Tap("closeButton");
+    Redeem("purr42");
+    Wait(2);
+    WaitForButton("playButton");
+
+    EXPECT_EQ(Pref("zorla_hint"), 7);
+    EXPECT_EQ(Pref("zorla_rocket"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Pref("zorla_level"), 5);
+    EXPECT_EQ(Pref("zorla_no_ad_status"), 1);
+}
+
+TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
+    StartInSettings({{"zorla_hint", 9}}, 6);
+    SignIn();
+    Do("quit");
+
+    StartInSettings({}, 2);
+    SignIn();
+    EXPECT_EQ(Pref("zorla_level"), 6);
+    EXPECT_EQ(Pref("zorla_hint"), 9);
+    Tap("settingsButton");
+    DeleteAccount();
+    ErrorOf("wait", {{"seconds", 1}});
+    EXPECT_EQ(ErrorOf("see"), "the game has quit");
+
+    StartInSettings({}, 2);
+    SignIn();
+    EXPECT_EQ(Pref("zorla_level"), 2);
+}
+
+TEST_F(AccountJourney, AFailedDeletionWipesNothingAndBringsTheSettingsBack) {
+    // The server cannot open a folder as its database, and answers with an error.
+    std::filesystem::create_directory(_data / "players.sqlite");
+    StartInSettings({{UserId, "player"}});
+    for (const char* failure : {"refused", "unanswered"}) {
+        DeleteAccount();
+        Wait(1);
+        EXPECT_THAT(Popups(), ElementsAre("SettingsPopup")) << failure;
+        EXPECT_EQ(Pref(UserId), "player") << failure;
+        _server.reset();
+    }
+
+    Tap("saveProgressButton");
+    Tap("acceptButton");
+    EXPECT_EQ(Pref(UserId), "");
+}
+
+} // namespace
+} // namespace lanternook
