@@ -129,8 +129,9 @@ TEST_F(DailyGameJourney, ARetryForgetsItsCatsAndGivingUpPaysNothing) {
 }
 
 TEST_F(DailyGameJourney, LivesRunOutEvenInTheFreeEarlyLevelsAndAVideoRestoresThem) {
-
-    StartWith({{"zorla_daily_game_reward_progress", 1}}, WithTrack());
+    Json::Map remote = WithTrack();
+    remote["unlimited_life_until_level_parameter"] = 10;
+    StartWith({{"zorla_daily_game_reward_progress", 1}}, remote);
     Play();
     FindCats(1);
     Wait(1);

@@ -59,8 +59,8 @@ void DailyButton::SetStatus() {
 
     _dailyButtonStatus = CurrentStatus();
     const bool isLocked = _dailyButtonStatus == DailyButtonStatus::DISABLED;
-    _buttonBGImage->SetColor(isLocked ? LockedTint : OpenTint);
-    _buttonIconImage->SetColor(isLocked ? LockedTint : OpenTint);
+    for (const Ref<Image>& image : {_buttonBGImage, _buttonIconImage, _buttonBelowBGImage})
+        image->SetColor(isLocked ? LockedTint : OpenTint);
     _lockGameObject->SetActive(isLocked);
     _indicatorObject->SetActive(_dailyButtonStatus == DailyButtonStatus::ENABLED &&
                                 !DailyGameManager::IsCurrentDayGameStarted());
