@@ -27,6 +27,7 @@ void AwardCatIfFinished(const Section& section) {
 void GameLogicModule::Assemble() {
     PlayNextOn<OnNextLevelButtonClickedEvent>();
     SwitchKindOn<OnDailyPlayButtonClickedEvent>(&GameModuleInitializer::InitializeDailyGameModules);
+    SwitchKindOn<OnHardLevelEventPlayButtonClickedEvent>(&GameModuleInitializer::InitializeHardLevelEventGameModules);
     FailOn<InGameTimerFinishedEvent>();
     _subscriptions.Add<ResetLevelDataEvent>(Bind([this] { _saveLoadSystem->ResetLevelData(); }));
 

@@ -1,6 +1,8 @@
 #include "game/levels/modules/game_module_initializer.h"
 
 #include "engine/scene/fields.h"
+#include "game/collection_event/hard_level_event/level/hard_level_event_logic_module.h"
+#include "game/collection_event/hard_level_event/level/hard_level_event_ui_module.h"
 #include "game/daily/daily_game/level/daily_game_logic_module.h"
 #include "game/daily/daily_game/level/daily_game_ui_module.h"
 #include "game/foundation/screen/screen_rotation_manager.h"
@@ -23,6 +25,13 @@ void GameModuleInitializer::InitializeDailyGameModules() {
     Add<GameUIModule>(InterfaceProperties());
     Add<DailyGameUIModule>(InterfaceProperties());
     Add<DailyGameLogicModule>(LogicProperties());
+}
+
+void GameModuleInitializer::InitializeHardLevelEventGameModules() {
+    BeginSet();
+    Add<GameUIModule>(InterfaceProperties());
+    Add<HardLevelEventUIModule>(InterfaceProperties());
+    Add<HardLevelEventLogicModule>(LogicProperties());
 }
 
 void GameModuleInitializer::DestructAll() {

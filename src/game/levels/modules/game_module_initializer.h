@@ -16,6 +16,7 @@ class GameModuleInitializer final : public Component {
 public:
     void InitializeNormalGameModules();
     void InitializeDailyGameModules();
+    void InitializeHardLevelEventGameModules();
 
     void DestructNormalGameModules() { DestructSet(); }
     void DestructDailyGameModules() { DestructSet(); }

@@ -14,6 +14,7 @@ void DailyGameLogicModule::Assemble() {
     _subscriptions.Add<DailyGameLevelStartTutorialShownEvent>([] { PlayerPrefsManager::SetDailyLevelStartTutorial(); });
     SwitchKindOn<OnNextLevelButtonClickedEvent>(&GameModuleInitializer::InitializeNormalGameModules);
     PlayNextOn<OnDailyPlayButtonClickedEvent>();
+    SwitchKindOn<OnHardLevelEventPlayButtonClickedEvent>(&GameModuleInitializer::InitializeHardLevelEventGameModules);
     FailOn<DailyTimerFinishedEvent>();
 
     _dailyLevelProgressTracker = Add<DailyLevelProgressTracker>();

@@ -1,0 +1,185 @@
+#include "drive/level_sight.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "game/levels/model/level_builder.h"
+#include "journeys/journey.h"
+
+namespace lanternook {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Where on the screen an obstacle is, clear of the buttons.
+std::optional<Vec2> FindObstacle() {
+    constexpr int Reach = 600;
+    constexpr int Step = 20;
+    const Camera& camera = Camera::Main();
+    for (int y = -Reach; y < Reach; y += Step)
+        for (int x = -Reach; x < Reach / 2; x += Step) {
+            const Vec2 point = camera.PixelRect().Center() + Vec2{float(x), float(y)};
+            if (BoxCollider::At(camera.ScreenToWorld(point), ObstacleLayer))
+                return point;
+        }
+    return std::nullopt;
+}
+
+class WeeklyEventJourney : public Journey {
+protected:
+    static constexpr int Level = 12;
+
+    /// An event of two wins that is running at the journey's start.
+    static Json::Map Event(const Json::Map& changes = {}, const char* levels = "h-81,h-82,h-83") {
+        Json::Map event{
+            {"is_active", true},           {"start_week_day", "Friday"}, {"end_week_day", "Sunday"},
+            {"start_day_hour", 8},         {"end_day_hour", 24},         {"starting_level", 2},
+            {"is_timer_active", true},     {"start_time_duration", 600}, {"is_rocket_enable", true},
+            {"extra_gained_duration", 45}, {"total_epic_cat_count", 20}, {"reward_progress", "1-H|2,2-EC|1"}};
+        for (const auto& [key, value] : changes)
+            event[key] = value;
+        const Json::Map section{{"section_id", 1}, {"levels", levels}};
+        return {{"hard_level_event_parameter", event}, {"section_parameters", Json::Map{{"1", section}}}};
+    }
+
+    /// The week's popup is open on the home screen.
+    void Arrive(const Json::Map& remote = Event(), Json::Map prefs = {}) {
+        prefs["zorla_hard_level_event_tutorial"] = 1;
+        Start({.prefs = PlayerAt(Level, prefs), .remote = remote, .set = Json::Map{{"interstitial", "unavailable"}}});
+        WaitForPopup("HardLevelEventPopup");
+    }
+
+    void Play() {
+        WaitForPopup("HardLevelEventPopup");
+        Wait(1);
+        Tap("playButton");
+        WaitUntil("a fresh picture", [this] { return CountCats("found") == 0; });
+        WaitForState("IDLE");
+    }
+
+    void Win() {
+        Play();
+        FindCats();
+        WaitForPopup("HardLevelEventPopup");
+    }
+
+    int Stored(std::string_view key) { return Pref(key).AsInt(); }
+};
+
+TEST_F(WeeklyEventJourney, EveryTierLeadsToTheEpicCatAndTheNextWeekStartsAfresh) {
+    Arrive(Event(), {{"zorla_hint", 4}, {"zorla_collection_progress_tutorial", 1}});
+    Win();
+    Tap("claimButton");
+    EXPECT_EQ(Stored("zorla_hint"), 6);
+
+    Win();
+    EXPECT_EQ(Stored("zorla_level"), Level);
+    Tap("claimButton");
+    WaitForPopup("CatClaimPopup");
+    Tap("shareButton");
+    WaitForPopup("SharePopup");
+    Tap("dontShowButton");
+    Tap("shareButton");
+    Wait(2);
+    EXPECT_EQ(TakeCalls("share").size(), 1U);
+    Tap("shareButton");
+    Wait(2);
+    EXPECT_EQ(TakeCalls("share").size(), 1U);
+    EXPECT_THAT(Popups(), ElementsAre("CatClaimPopup"));
+    Tap("tapToClaimButton");
+    Wait(3);
+    EXPECT_THAT(Texts(), Contains("Solved"));
+    Tap("collectionButton");
+    Tap("epicSectionButton");
+    WaitForText("Luna");
+
+    Restart(DateTime(2025, 3, 14, 12, 0, 0));
+    WaitForPopup("HardLevelEventPopup");
+    EXPECT_EQ(Stored("zorla_hard_level_event_current_progress"), 0);
+    EXPECT_EQ(Stored("zorla_hard_level_event_current_epic_cat_id"), 1);
+    EXPECT_EQ(Stored("zorla_hard_level_event_reward_claimed_0"), 0);
+}
+
+TEST_F(WeeklyEventJourney, BothFailPopupsStayUntilTheirVideoPays) {
+    Arrive(Event({{"start_time_duration", 15}}));
+    Play();
+    Miss(3);
+    for (const std::string popup : {"HardLevelEventFailPopup", "HardLevelEventTimeFailPopup"}) {
+        WaitForPopup(popup);
+        Set({{"rewarded", "abandon"}});
+        Wait(1);
+        Tap("watchButton");
+        Wait(3);
+        EXPECT_THAT(Popups(), ElementsAre(popup));
+
+        Set({{"rewarded", "pay"}});
+        Tap("closeButton");
+        Tap("lastWatchButton");
+        Wait(3);
+        EXPECT_THAT(Popups(), IsEmpty());
+    }
+    Tap("tapToContinueButton");
+    WaitForText("00:44");
+    FindCats(1);
+    EXPECT_EQ(CountCats("found"), 1);
+}
+
+TEST_F(WeeklyEventJourney, RocketsFlyInAnUntimedLevelAndGivingUpEarnsNothing) {
+    Arrive(Event({{"is_timer_active", false}}), {{"zorla_rocket", 2}});
+    Play();
+    WaitUntil("both rockets", [this] { return CountCats("found") == 2; });
+    WaitForState("IDLE");
+    Miss(3);
+    Wait(1);
+    Tap("closeButton");
+    WaitForButton("lastWatchButton");
+    Tap("closeButton");
+    WaitForButton("hardLevelEventButton");
+    EXPECT_EQ(Stored("zorla_hard_level_event_current_progress"), 0);
+}
+
+TEST_F(WeeklyEventJourney, TheLevelEndIntroducesItAndLeadsInAndOutOfItsLevels) {
+    Start({.prefs = PlayerAt(Level), .remote = Event(), .set = Json::Map{{"interstitial", "unavailable"}}});
+    WaitForButton("playButton");
+    EXPECT_THAT(Buttons(), Not(Contains("hardLevelEventButton")));
+    EnterLevel();
+    FindCats();
+    Tap("levelEndHardLevelEventButton");
+    Win();
+    Win();
+    EXPECT_EQ(Stored("zorla_hard_level_event_current_progress"), 2);
+    Tap("closeButton");
+    Tap("levelEndNextButton");
+    WaitUntil("the next picture", [this] { return CountCats("found") == 0; });
+    WaitForState("IDLE");
+    EXPECT_EQ(Stored("zorla_level"), Level + 1);
+}
+
+TEST_F(WeeklyEventJourney, AnObstacleCostsALifeAndARetryGivesItBack) {
+    Arrive(Event({}, "h-27,h-14"));
+    Play();
+    const std::optional<Vec2> obstacle = FindObstacle();
+    ASSERT_TRUE(obstacle);
+    TapAt(*obstacle);
+    Wait(1);
+    EXPECT_EQ(LevelSight::Level()->wrongMoveCount, 1);
+    EXPECT_EQ(LevelSight::Level()->levelOrder, 50000);
+
+    Miss(2);
+    Wait(1);
+    Tap("retryButton");
+    WaitForState("LEVELSTART");
+    WaitForState("IDLE");
+    EXPECT_EQ(LevelSight::Level()->wrongMoveCount, 0);
+}
+
+TEST_F(WeeklyEventJourney, AWeekWithoutLevelsCannotBePlayed) {
+    Arrive(Event({}, "81,82,83"));
+    Wait(1);
+    Tap("playButton");
+    WaitForPopup("NoConnectionPopup");
+}
+
+} // namespace
+} // namespace lanternook
