@@ -7,6 +7,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/window/message_box.h"
 #include "engine/window/window.h"
+#include "engine/app/frame.h"
+#include "game/services/tools/tool_run.h"
+#include "engine/core/background.h"
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -28,6 +31,16 @@ bool Play(const std::filesystem::path& playerFolder, const StartOptions& options
     return StopGame();
 }
 
+/// With no window, and in a temporary player's folder.
+bool RunTool(const StartOptions& options) {
+    constexpr float FrameSeconds = 1.0f / 60;
+    Background::SetLockstep(true);
+    StartGame(options);
+    while (!ToolRun::Get().isFinished)
+        StepFrame(FrameSeconds);
+    return ToolRun::Get().failures == 0;
+}
+
 } // namespace
 } // namespace lanternook
 
@@ -41,11 +54,18 @@ int main(int argc, char** argv) {
     app.add_option("--data", playerFolder, "The folder for progress, downloads and logs")->capture_default_str();
     app.add_option("--server", options.serverUrl, "An outside server for content and forms");
     app.add_option("--scene", options.scene, "The first scene")->capture_default_str();
+    auto* const tools = app.add_option_group("Level tools");
+    const auto* const check = tools->add_flag_callback(
+        "--check-levels", [&] { options.scene = "LevelCheck"; }, "Loads and photographs each level");
+    const auto* const number = tools->add_flag_callback(
+        "--number-cats", [&] { options.scene = "Screenshot"; }, "The same, with each cat's number");
+    tools->add_option("--levels", ToolRun::Get().levelString, "Their ids, joined by commas");
+    tools->add_option("--sections", ToolRun::Get().levelSectionString, "A sections text, in place of --levels");
     CLI11_PARSE(app, argc, argv);
 
     bool hasEndedWell = false;
     try {
-        hasEndedWell = Play(playerFolder, options);
+        hasEndedWell = *check || *number ? RunTool(options) : Play(playerFolder, options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
     }
