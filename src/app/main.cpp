@@ -1,15 +1,15 @@
 #include "app/startup.h"
 #include "device/local/script.h"
 #include "engine/app/application.h"
+#include "engine/app/frame.h"
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 #include "engine/core/global.h"
 #include "engine/storage/player_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/window/message_box.h"
 #include "engine/window/window.h"
-#include "engine/app/frame.h"
 #include "game/services/tools/tool_run.h"
-#include "engine/core/background.h"
 
 #include <CLI/CLI.hpp>
 #include <random>

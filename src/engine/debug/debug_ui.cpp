@@ -72,15 +72,15 @@ void DebugUi::Show(DebugWindow& window, const Content& content) {
 }
 
 void DebugUi::Label(std::string_view text, Color color) {
-    ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
     ImGui::PushTextWrapPos(ImGui::GetWindowContentRegionMax().x + ImGui::GetScrollX());
-    Line(text);
+    Line(text, color);
     ImGui::PopTextWrapPos();
-    ImGui::PopStyleColor();
 }
 
-void DebugUi::Line(std::string_view text) {
+void DebugUi::Line(std::string_view text, Color color) {
+    ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopStyleColor();
 }
 
 void DebugUi::Heading(std::string_view text) {

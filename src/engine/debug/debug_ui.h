@@ -45,7 +45,7 @@ public:
     /// Wraps at the window's edge.
     static void Label(std::string_view text, Color color = White);
     /// Does not wrap. Every character is equally wide.
-    static void Line(std::string_view text);
+    static void Line(std::string_view text, Color color = White);
     static void Heading(std::string_view text);
     /// The first row is the header.
     static void Table(const std::string& id, std::span<const std::vector<std::string>> rows);

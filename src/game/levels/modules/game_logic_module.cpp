@@ -13,6 +13,8 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/levels/timers/in_game_timer_controller.h"
 #include "game/levels/timers/normal_game_with_timer_manager.h"
+#include "game/services/admin/admin_controller.h"
+#include "game/services/admin/ingame_admin_features.h"
 
 namespace lanternook {
 namespace {
@@ -40,6 +42,8 @@ void GameLogicModule::Assemble() {
     Add<LevelThemeParticleController>();
     Add<GlimmerlyTopController>();
     Add<GlimmerlyFindCatController>();
+    if (AdminController::IsAdmin())
+        Add<IngameAdminFeatures>();
 }
 
 void GameLogicModule::Destruct() {

@@ -1,5 +1,6 @@
 #include "game/levels/picture/sprite_pinch_zoom.h"
 
+#include "engine/core/global.h"
 #include "engine/input/input.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/screen/screen_rotation_manager.h"
@@ -13,7 +14,6 @@ namespace {
 using enum GameStateType;
 
 constexpr float PinchSensitivity = 0.1f;
-constexpr float WheelSensitivity = 50;
 constexpr float WheelAxisPerNotch = 0.1f;
 /// Around the zoom lesson's overlay, in pixels.
 constexpr Vec2 LessonArea{800, 900};
@@ -72,12 +72,19 @@ void SpritePinchZoom::OnScreenOrientationChanged() {
     SetScaleWithinLimits(scale * _landscapeScaleFactor);
 }
 
+float& SpriteScrollWheelZoom::ZoomSensitivity() {
+    struct Tuning {
+        float sensitivity = 50;
+    };
+    return Global<Tuning>().sensitivity;
+}
+
 void SpriteScrollWheelZoom::ReadInput(float deltaTime) {
     const WheelTurn wheel = Input::Wheel();
     if (_gameState->Is(SWIPE) || (TouchUtils::IsTouchOverUIElement() && !_gameState->Is(TUTORIAL_ZOOM)))
         return;
     if (wheel.notches != 0) {
-        Zoom(wheel.notches * WheelAxisPerNotch * WheelSensitivity * deltaTime, wheel.pointer);
+        Zoom(wheel.notches * WheelAxisPerNotch * ZoomSensitivity() * deltaTime, wheel.pointer);
         if (_gameState->Is(IDLE))
             _gameState->ChangeTo(ZOOM);
     } else if (_gameState->Is(ZOOM)) {

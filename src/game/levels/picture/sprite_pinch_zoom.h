@@ -27,6 +27,8 @@ class SpriteScrollWheelZoom final : public PictureZoom {
 public:
     explicit SpriteScrollWheelZoom(const BackgroundModuleProperties& properties) : PictureZoom(properties) {}
 
+    static float& ZoomSensitivity();
+
 private:
     void ReadInput(float deltaTime) override;
 };

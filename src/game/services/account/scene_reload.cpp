@@ -7,9 +7,13 @@
 
 namespace lanternook {
 
-void ReloadGameScene() {
+void ForgetRunningLevel() {
     Preferences::DeleteKey(LevelPrefs::LevelSaveKey);
     Preferences::DeleteKey(LevelPrefs::LevelFailed.key);
+}
+
+void ReloadGameScene() {
+    ForgetRunningLevel();
     Popups().ClearPopupList();
     Scene::Load("Game");
 }

@@ -7,6 +7,8 @@
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/remote/remote_values.h"
+#include "game/services/admin/admin_overlays.h"
+#include "game/services/admin/debug_options.h"
 
 namespace lanternook {
 namespace {
@@ -14,12 +16,21 @@ namespace {
 struct State {
     bool isAdmin = false;
     bool showObjectiveClickAreas = false;
+    std::shared_ptr<DebugConsole> console;
 };
+
+void SetAdmins() {
+    State& state = Global<State>();
+    if (std::exchange(state.isAdmin, true))
+        return;
+    state.console = New<DebugConsole>(DebugOptions());
+    ShowFPSDisplay();
+}
 
 void SetAdminStatus() {
     const std::string id = Device::Info().UniqueId();
     if (!id.empty() && std::ranges::count(Split(Remote().AdminIdfa, ','), id) > 0)
-        Global<State>().isAdmin = true;
+        SetAdmins();
 }
 
 } // namespace
@@ -36,6 +47,16 @@ bool AdminController::IsAdmin() {
 void AdminController::Log(std::string_view text) {
     if (IsAdmin())
         Console::Log(text);
+}
+
+void AdminController::OpenConsole() {
+    if (IsAdmin())
+        Global<State>().console->ShowOptions();
+}
+
+void AdminController::HideConsole() {
+    if (IsAdmin())
+        Global<State>().console->Hide();
 }
 
 void AdminController::ToggleObjectiveClickAreas() {

@@ -13,6 +13,10 @@ public:
     /// Writes to the console, on a test device only.
     static void Log(std::string_view text);
 
+    // Only an admin has a debug console; for anyone else these do nothing.
+    static void OpenConsole();
+    static void HideConsole();
+
     static void ToggleObjectiveClickAreas();
     static bool ShowCatClickArea();
 };
