@@ -174,6 +174,42 @@ TEST_F(WeeklyEventJourney, AnObstacleCostsALifeAndARetryGivesItBack) {
     EXPECT_EQ(LevelSight::Level()->wrongMoveCount, 0);
 }
 
+TEST_F(WeeklyEventJourney, TheLevelEndSwitchesBetweenTheEventAndTheDailyGame) {
+    Json::Map remote = Event();
+    remote["daily_puzzle_parameters"] = Json::Map{{"is_active", true}, {"starting_level", 4}, {"life_count", 3}};
+    Arrive(remote, {{"zorla_daily_game_level_start_tutorial", 1}});
+    Tap("closeButton");
+    Wait(1);
+    EnterLevel();
+    FindCats();
+    Tap("levelEndHardLevelEventButton");
+    Win();
+    Tap("closeButton");
+
+    Tap("levelEndDailyButton");
+    Tap("playButton");
+    WaitUntil("the daily picture", [this] { return CountCats("found") == 0; });
+    WaitForState("IDLE");
+    EXPECT_TRUE(LevelSight::Level()->isDaily);
+    FindCats();
+    WaitForPopup("DailyRewardClaimPopup");
+    Tap("closeButton");
+
+    Tap("levelEndHardLevelEventButton");
+    Play();
+    EXPECT_EQ(LevelSight::Level()->levelOrder, 50001);
+}
+
+TEST_F(WeeklyEventJourney, AWinAfterTheWindowStillCounts) {
+    Arrive(Event({{"end_day_hour", 18}}));
+    Play();
+    SetClock(DateTime(2025, 3, 9, 19, 0, 0));
+    FindCats();
+    WaitForButton("playButton");
+    EXPECT_THAT(Buttons(), Not(Contains("hardLevelEventButton")));
+    EXPECT_EQ(Stored("zorla_hard_level_event_current_progress"), 1);
+}
+
 TEST_F(WeeklyEventJourney, AWeekWithoutLevelsCannotBePlayed) {
     Arrive(Event({}, "81,82,83"));
     Wait(1);
