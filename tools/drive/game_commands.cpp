@@ -71,6 +71,16 @@ bool TryToFind(const std::vector<Ref<Cat>>& cats) {
     return false;
 }
 
+/// Does what a lesson that lets no cat be found is waiting for. Taps stand in for the pinch.
+void FollowLesson() {
+    const GameState* const state = LevelSight::State();
+    const Rect view = Camera::Main().PixelRect();
+    if (state && state->Is(GameStateType::TUTORIAL_ZOOM, GameStateType::TUTORIAL_HINT))
+        Gestures::Tap(view.Center());
+    else if (state && state->Is(GameStateType::TUTORIAL_SWIPE))
+        Gestures::Drag(view.Center(), view.Center() + view.Size() / 8, DragSeconds, RestSeconds);
+}
+
 /// False when no cat is left.
 bool FindNext() {
     const double deadline = Time::Elapsed(Clock::Real) + Patience;
@@ -78,6 +88,7 @@ bool FindNext() {
         const std::vector<Ref<Cat>> cats = HidingCats(RequireLevel());
         if (cats.empty())
             return false;
+        FollowLesson();
         if (TakesTaps() && TryToFind(cats))
             return true;
     }

@@ -168,16 +168,15 @@ TEST_F(MovingPicture, OnlyZoomingInInterruptsTheOpening) {
     EXPECT_GT(Scale(), 1.1);
 }
 
-TEST_F(MovingPicture, TheZoomLessonTakesOnlyZoomingInNearItsOverlayAndReportsOnce) {
+TEST_F(MovingPicture, TheZoomLessonTakesOnlyZoomingInAndTheWheelAnywhereAndReportsOnce) {
     const auto reports = Record<TutorialCatZoomedEvent>();
     zoomOverlay->SetPosition(Middle);
     state.ChangeTo(TUTORIAL_ZOOM);
     Roll(Middle, -2);
-    Roll(Middle + Vec2{500, 0}, 2);
     EXPECT_EQ(Scale(), 1);
     EXPECT_TRUE(reports->empty());
 
-    Roll(Middle + Vec2{100, 200}, 1, 120);
+    Roll(Middle + Vec2{500, 200}, 1, 120);
     Roll(Middle, 1);
     EXPECT_NEAR(Scale(), 1.24, 0.005);
     EXPECT_EQ(reports->size(), 1);

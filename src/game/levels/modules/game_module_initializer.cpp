@@ -8,6 +8,9 @@
 #include "game/foundation/screen/screen_rotation_manager.h"
 #include "game/level_ui/hud/game_ui_module.h"
 #include "game/level_ui/normal/normal_game_ui_module.h"
+#include "game/level_ui/onboarding/tutorial_logic_module.h"
+#include "game/level_ui/onboarding/tutorial_manager.h"
+#include "game/level_ui/onboarding/tutorial_overlay.h"
 #include "game/levels/modules/game_logic_module.h"
 #include "game/levels/picture/background_module.h"
 
@@ -15,6 +18,7 @@ namespace lanternook {
 
 void GameModuleInitializer::InitializeNormalGameModules() {
     BeginSet();
+    AddOnboarding();
     Add<GameUIModule>(InterfaceProperties());
     Add<NormalGameUIModule>(InterfaceProperties());
     Add<GameLogicModule>(LogicProperties());
@@ -42,7 +46,19 @@ void GameModuleInitializer::BeginSet() {
     DestructSet();
     _gameState = std::make_shared<GameState>();
     ScreenRotationManager::SetGameState(_gameState);
-    Add<BackgroundModule>(BackgroundModuleProperties{.gameState = _gameState});
+    const Ref<Node> zoomMarker = _tutorialMonoProperties ? _tutorialMonoProperties->zoomCatTutorial->marker : nullptr;
+    Add<BackgroundModule>(BackgroundModuleProperties{.gameState = _gameState, .zoomCatTutorial = zoomMarker});
+}
+
+void GameModuleInitializer::AddOnboarding() {
+    if (!_tutorialMonoProperties)
+        return;
+    if (TutorialManager::IsAllTutorialDone())
+        return _tutorialMonoProperties->GetNode().Destroy();
+    const Action forget = Bind([this] {
+        std::erase_if(_modules, [](const auto& module) { return dynamic_cast<TutorialLogicModule*>(module.get()); });
+    });
+    Add<TutorialLogicModule>(TutorialLogicModuleProperties{_gameState, _tutorialMonoProperties, forget});
 }
 
 GameUIProperties GameModuleInitializer::InterfaceProperties() const {
@@ -67,6 +83,7 @@ void GameModuleInitializer::DestructSet() {
 void GameModuleInitializer::Describe(Fields& fields) {
     fields("gameUIMonoProperties", _gameUIMonoProperties);
     fields("gameLogicMonoProperties", _gameLogicMonoProperties);
+    fields("tutorialMonoProperties", _tutorialMonoProperties);
 }
 
 const ComponentTypes<GameModuleInitializer> Types;

@@ -7,6 +7,7 @@
 namespace lanternook {
 
 class GameUIMonoProperties;
+class TutorialMonoProperties;
 struct GameUIProperties;
 
 /// Builds the set of modules that one kind of game is played with, and tears it down. At most one set exists at a time.
@@ -32,6 +33,8 @@ private:
     void OnDestroy() override { DestructAll(); }
 
     void BeginSet();
+    /// Once every lesson is done, frees their overlays instead.
+    void AddOnboarding();
     /// Builds a module, keeps it and starts it.
     template <class Module, class Properties>
     void Add(Properties properties) {
@@ -45,6 +48,7 @@ private:
 
     Ref<GameUIMonoProperties> _gameUIMonoProperties;
     Ref<GameLogicMonoProperties> _gameLogicMonoProperties;
+    Ref<TutorialMonoProperties> _tutorialMonoProperties;
 
     std::shared_ptr<GameState> _gameState;
     std::vector<std::shared_ptr<IModule>> _modules;

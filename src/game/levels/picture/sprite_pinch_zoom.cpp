@@ -46,6 +46,9 @@ bool SpritePinchZoom::MayPinch(Vec2 first, Vec2 second) const {
         return !TouchUtils::IsTouchOverUIElementForPinchZoom();
     if (!_zoomCatTutorial)
         return false;
+    // Nobody aims a mouse before turning its wheel.
+    if (Input::IsMouseInUse())
+        return true;
     const Rect area = Rect::Around(_zoomCatTutorial->Position(), LessonArea);
     return area.Contains(first) && area.Contains(second);
 }
