@@ -18,12 +18,7 @@ class Onboarding : public Journey {
 protected:
     /// The overlays speak of a mouse until the first touch.
     void WaitForFirstLesson() {
-        WaitUntil("the first lesson", [this] {
-            const Strings buttons = Buttons();
-            if (std::ranges::count(buttons, "playButton") > 0)
-                Do("tap", {{"button", "playButton"}});
-            return See()["state"] == Json("TUTORIAL_FINDCAT");
-        });
+        WaitForState("TUTORIAL_FINDCAT");
         TapAt({20, 1500});
         WaitForText(FindLine);
     }
@@ -66,7 +61,7 @@ TEST_F(Onboarding, LeadsThroughTheFirstLevelByTouch) {
     EXPECT_FALSE(IsDimmed());
     EXPECT_EQ(Pref("zorla_tutorial_hint"), 1);
     FindCats();
-    WaitForState("LEVELEND");
+    WaitForButton("levelEndNextButton");
     EXPECT_NE(Pref("zorla_tutorial_objective_scroll"), 1);
 }
 
@@ -119,13 +114,14 @@ TEST_F(Onboarding, ALevelWonBeforeTheHintLessonStoresItAsDone) {
     Start();
     WaitForFirstLesson();
     FindCats();
-    WaitForState("LEVELEND");
-    WaitUntil("the hint lesson to be stored", [this] { return Pref("zorla_tutorial_hint") == Json(1); });
+    WaitForButton("levelEndNextButton");
+    EXPECT_EQ(Pref("zorla_tutorial_hint"), 1);
 }
 
 TEST_F(Onboarding, APlayerWhoNeverZoomsIsShownHowOnALaterLevel) {
     const Json::Map lesson{{"starting_level", 2}, {"cat_found_time_difference", 2}};
-    Start({.prefs = PlayerAt(2, {{"zorla_tutorial_zoom", 0}}), .remote = Json::Map{{"zoom_tutorial_parameter", lesson}}});
+    Start(
+        {.prefs = PlayerAt(2, {{"zorla_tutorial_zoom", 0}}), .remote = Json::Map{{"zoom_tutorial_parameter", lesson}}});
     EnterLevel();
     Wait(3);
     EXPECT_THAT(Texts(), Not(Contains(ZoomLine))) << "its timer starts at the first find";

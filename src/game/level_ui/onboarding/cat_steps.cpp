@@ -100,7 +100,8 @@ void OnboardingFindCatStep::Begin() {
 
 float OnboardingFindCatStep::GetZoomOutScale() const {
     const float opening = static_cast<float>(Remote().LevelStartZoomFactor) / 100;
-    return std::min(std::max(opening, LevelBackgroundUtils::GetMinZoomRatio()), LevelBackgroundUtils::GetMaxZoomRatio());
+    return std::min(std::max(opening, LevelBackgroundUtils::GetMinZoomRatio()),
+                    LevelBackgroundUtils::GetMaxZoomRatio());
 }
 
 float OnboardingFindCatStep::GetZoomOutDuration() const {
