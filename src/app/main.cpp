@@ -4,6 +4,7 @@
 #include "engine/app/frame.h"
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"
+#include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/storage/player_folder.h"
 #include "engine/storage/preferences.h"
@@ -35,6 +36,11 @@ bool Play(const std::filesystem::path& playerFolder, const StartOptions& options
 bool RunTool(const StartOptions& options) {
     constexpr float FrameSeconds = 1.0f / 60;
     Background::SetLockstep(true);
+    // An error that nobody caught may have cut the run short, and then its end would never come.
+    Console::Written().Add([](Console::Severity severity, std::string_view) {
+        if (severity == Console::Severity::Uncaught)
+            ToolRun::Get().Abandon();
+    });
     StartGame(options);
     while (!ToolRun::Get().isFinished)
         StepFrame(FrameSeconds);

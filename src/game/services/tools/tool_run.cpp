@@ -22,4 +22,9 @@ std::vector<std::string> ToolRun::LevelIds() const {
     return ids;
 }
 
+void ToolRun::Abandon() {
+    ++failures;
+    isFinished = true;
+}
+
 } // namespace lanternook

@@ -12,6 +12,8 @@ struct ToolRun {
 
     /// Those of the sections text if there is one, and otherwise those of `levelString`. Throws `JsonError`.
     std::vector<std::string> LevelIds() const;
+    /// Ends the run as a failure.
+    void Abandon();
 
     /// In the form of the remote configuration's sections.
     std::string levelSectionString;
