@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "game/levels/modules/game_module_initializer.h"
 #include "journeys/journey.h"
 
 namespace lanternook {
@@ -108,6 +109,36 @@ TEST_F(Onboarding, SurvivesARestartAndTheLossOfFocusAtAnyMoment) {
     TapAt(Middle);
     WaitForState("IDLE");
     EXPECT_FALSE(IsDimmed());
+}
+
+TEST_F(Onboarding, TheSettingsStayShutUntilTheLessonsAreOverAndLeavingEndsTheHintLesson) {
+    Start();
+    WaitUntil("the first lesson", [this] {
+        EXPECT_THAT(Buttons(), Not(Contains("inGameSettingsButton")));
+        return See()["state"] == Json("TUTORIAL_FINDCAT");
+    });
+    FindCats(3);
+    Tap("inGameSettingsButton");
+    Tap("homeButton");
+    EnterLevel();
+    EXPECT_EQ(Pref("zorla_tutorial_hint"), 1);
+    EXPECT_EQ(CountCats("found"), 3);
+    FindCats(1);
+}
+
+TEST_F(Onboarding, TearingDownALessonAsItFadesInLeavesNothingBehind) {
+    Start();
+    WaitForFirstLesson();
+    FindCats(2);
+    WaitForState("TUTORIAL_SWIPE");
+    ASSERT_TRUE(IsDimmed());
+    Scene::Root().Find("levelWorld")->GetComponent<GameModuleInitializer>().DestructAll();
+    Wait(1);
+    EXPECT_FALSE(IsDimmed());
+    EXPECT_THAT(Texts(), Not(Contains(SwipeLine)));
+
+    Restart();
+    WaitForFirstLesson();
 }
 
 TEST_F(Onboarding, ALevelWonBeforeTheHintLessonStoresItAsDone) {
