@@ -66,14 +66,18 @@ TEST_F(AccountJourney, OnlyAGoodCodeGrantsAndNoneTakesAway) {
 }
 
 TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
-    StartInSettings({{"zorla_hint", 9}}, 6);
+    StartInSettings({{"zorla_hint", 9}}, 4);
     SignIn();
+    EnterLevel();
+    FindCats();
+    Wait(5);
+    const Json hints = Pref("zorla_hint");
     Do("quit");
 
     StartInSettings({}, 2);
     SignIn();
-    EXPECT_EQ(Pref("zorla_level"), 6);
-    EXPECT_EQ(Pref("zorla_hint"), 9);
+    EXPECT_EQ(Pref("zorla_level"), 5);
+    EXPECT_EQ(Pref("zorla_hint"), hints);
     Tap("settingsButton");
     DeleteAccount();
     ErrorOf("wait", {{"seconds", 1}});

@@ -12,6 +12,7 @@
 #include "game/foundation/util/to_text.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/level_ui/goal_strip/goal_scroll_content_controller.h"
+#include "game/level_ui/onboarding/tutorial_step.h"
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/find/find_cat_controller.h"
 #include "game/levels/hints/hint_controller.h"
@@ -132,6 +133,7 @@ std::vector<DebugCategory> DebugOptions() {
     auto& swipe = SpriteSwipe::Tuning();
     auto& glide = BackgroundSmoothStep::Tuning();
     auto& goals = GoalScrollContentController::Tuning();
+    auto& tutorial = TutorialTuning::Get();
     return {
         {"01. Most Used",
          {{"Level", &typed.Level},
@@ -172,6 +174,10 @@ std::vector<DebugCategory> DebugOptions() {
           {"ChangeLanguage", ChangeLanguage},
           {"AdminS3ServerUrlToggle", AdminS3ServerUrlToggle},
           {"Clear Downloaded Levels", AddressableLevelManager::ClearDownloadedLevels}}},
+        {"07. Tutorial",
+         {{"Zoom Tutorial Circle Delay", &tutorial.circleShowDelay},
+          {"Swipe Tutorial Start Delay", &tutorial.swipeTutorialStartDelay},
+          {"Zoom Tutorial Tap Threshold", &tutorial.zoomTutorialTapThreshold}}},
         {"08. Collection", {{"Complete to Next Giftbox (50 win)", CompleteCollectionProgressToGiftbox}}},
     };
 }
