@@ -48,17 +48,25 @@ Json Table::Do(std::string_view command, Json::Map members) {
     _secondsPlayed += Time::Elapsed(Clock::Real) - before;
     if (!_errors.empty())
         Fail(_errors.front());
+    // Deleting the account closes the game.
+    if (_driver->HasQuit())
+        Relaunch();
     return reply;
+}
+
+void Table::Relaunch() {
+    _options.now = WallClock::Now();
+    _driver.reset();
+    _lastCommands.emplace_back("restart");
+    Launch();
 }
 
 void Table::Restart(bool isKilled) {
     const int level = Level();
-    _options.now = WallClock::Now();
-    if (!isKilled)
+    if (isKilled)
+        Relaunch();
+    else
         Do("quit");
-    _driver.reset();
-    _lastCommands.emplace_back("restart");
-    Launch();
     if (Level() != level)
         Fail(Format("level {} became {} across a restart", level, Level()));
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     void Launch();
+    void Relaunch();
 
     TemporaryFolder _folder;
     DriveOptions _options;
