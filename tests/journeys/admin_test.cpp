@@ -1,6 +1,10 @@
+#include "engine/debug/debug_layer.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
+#include "game/levels/content/addressable_level_manager.h"
+#include "game/levels/content/addressable_manager.h"
 #include "game/levels/hints/hint_controller.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/admin/admin_controller.h"
@@ -84,6 +88,58 @@ TEST_F(AdminJourney, OptionsChangeWhatThePlayerOwns) {
     Option<DebugOption::Choice>("Language").set(static_cast<int>(Locale::German));
     Press("ChangeLanguage");
     EXPECT_EQ(PlayerPrefsManager::GetAdminLanguage(), "German");
+}
+
+TEST_F(AdminJourney, OptionsReachTimeDownloadsAndTheMonitor) {
+    StartAs("kit", "kit");
+    Option<DebugOption::Number>("Set Time Scale").set(0.5f);
+    const double before = Time::Elapsed();
+    Wait(1);
+    EXPECT_NEAR(Time::Elapsed() - before, 0.5, 0.001);
+
+    const auto cachedFiles = [&] {
+        const std::filesystem::path cache = Folder() / "cache";
+        return exists(cache) ? std::ranges::count_if(std::filesystem::recursive_directory_iterator(cache),
+                                                     [](const auto& entry) { return entry.is_regular_file(); })
+                             : 0;
+    };
+    PlayerPrefsManager::SetLevel(16);
+    AddressableLevelManager::LoadCurrentLevel();
+    WaitUntil("a served level", [] { return AddressableManager::LoadedLevel("29") != nullptr; });
+    Press("Clear Downloaded Levels");
+    EXPECT_FALSE(AddressableManager::LoadedLevel("29"));
+    EXPECT_GT(cachedFiles(), 0);
+    Press("AdminS3ServerUrlToggle");
+    EXPECT_EQ(cachedFiles(), 0);
+
+    const auto verticesDrawn = [&] {
+        Wait(0.1);
+        DrawList list;
+        DebugLayer::Get().Record(list);
+        return list.Vertices().size();
+    };
+    const std::size_t withoutMonitor = verticesDrawn();
+    Press("Show HalvoAds Monitor");
+    EXPECT_GT(verticesDrawn(), withoutMonitor + 500);
+    Press("Hide HalvoAds Monitor");
+    EXPECT_LT(verticesDrawn(), withoutMonitor + 100);
+}
+
+TEST_F(AdminJourney, ATunedValueChangesPlay) {
+    StartAs("kit", "kit");
+    EnterLevel();
+    const auto panned = [&] {
+        const float before = See()["cats"].Items().at(0)["x"].AsFloat();
+        Drag({700, 1500}, {600, 1500});
+        Wait(1);
+        return before - See()["cats"].Items().at(0)["x"].AsFloat();
+    };
+    *Option<bool*>("Momentum Movement Active") = false;
+    *Option<float*>("Swipe Coefficient") = 1;
+    const float plain = panned();
+    *Option<float*>("Swipe Coefficient") = 0.5f;
+    EXPECT_GT(plain, 50);
+    EXPECT_NEAR(panned(), plain / 2, 1);
 }
 
 TEST_F(Journey, TheLevelCheckGoesOnPastWhatItCannotLoad) {
