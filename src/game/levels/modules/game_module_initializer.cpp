@@ -13,6 +13,7 @@
 #include "game/level_ui/onboarding/tutorial_overlay.h"
 #include "game/levels/modules/game_logic_module.h"
 #include "game/levels/picture/background_module.h"
+#include "game/minigame/mini_game_logic_module.h"
 
 namespace lanternook {
 
@@ -38,8 +39,16 @@ void GameModuleInitializer::InitializeHardLevelEventGameModules() {
     Add<HardLevelEventLogicModule>(LogicProperties());
 }
 
+void GameModuleInitializer::InitializeMiniGameModules(MiniGameType type) {
+    _miniGameLogicModule =
+        New<MiniGameLogicModule>(MiniGameLogicModuleProperties{_miniGameLogicMonoProperties, _gameState, type});
+    _miniGameLogicModule->Initialize();
+}
+
 void GameModuleInitializer::DestructAll() {
     DestructSet();
+    if (_miniGameLogicModule)
+        _miniGameLogicModule->Destruct();
 }
 
 void GameModuleInitializer::BeginSet() {
@@ -84,6 +93,7 @@ void GameModuleInitializer::Describe(Fields& fields) {
     fields("gameUIMonoProperties", _gameUIMonoProperties);
     fields("gameLogicMonoProperties", _gameLogicMonoProperties);
     fields("tutorialMonoProperties", _tutorialMonoProperties);
+    fields.Optional("miniGameScene", _miniGameLogicMonoProperties);
 }
 
 const ComponentTypes<GameModuleInitializer> Types;

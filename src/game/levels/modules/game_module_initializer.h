@@ -7,8 +7,10 @@
 namespace lanternook {
 
 class GameUIMonoProperties;
+class MiniGameLogicMonoProperties;
 class TutorialMonoProperties;
 struct GameUIProperties;
+enum class MiniGameType;
 
 /// Builds the set of modules that one kind of game is played with, and tears it down. At most one set exists at a time.
 /// Modules hear an event in the order they were built; the logic module comes last, since it creates the level, and
@@ -18,6 +20,8 @@ public:
     void InitializeNormalGameModules();
     void InitializeDailyGameModules();
     void InitializeHardLevelEventGameModules();
+    /// A mini game plays over the set that exists, or over none.
+    void InitializeMiniGameModules(MiniGameType type);
 
     void DestructNormalGameModules() { DestructSet(); }
     void DestructDailyGameModules() { DestructSet(); }
@@ -49,9 +53,11 @@ private:
     Ref<GameUIMonoProperties> _gameUIMonoProperties;
     Ref<GameLogicMonoProperties> _gameLogicMonoProperties;
     Ref<TutorialMonoProperties> _tutorialMonoProperties;
+    Ref<MiniGameLogicMonoProperties> _miniGameLogicMonoProperties;
 
     std::shared_ptr<GameState> _gameState;
     std::vector<std::shared_ptr<IModule>> _modules;
+    std::shared_ptr<IModule> _miniGameLogicModule;
 };
 
 } // namespace lanternook

@@ -20,6 +20,10 @@ void LogicModule::Initialize() {
     _subscriptions.Add<LevelCompleteCheatEvent>(Bind(&LogicModule::Complete));
     _subscriptions.Add<LevelProgressChangedLocalEvent>(*_properties.localEventBus,
                                                        Bind(&LogicModule::OnProgressChanged));
+    _subscriptions.Add<MiniGamePlayButtonClickedEvent>(
+        Bind([this](const MiniGamePlayButtonClickedEventParameters& game) {
+            _properties.gameModuleInitializer->InitializeMiniGameModules(game.miniGameType);
+        }));
     Assemble();
     CreateNewLevel(false);
 }
