@@ -50,5 +50,23 @@ TEST_F(CupsPanelJourney, GrabAndGoGoesOnUntilTheLastLifeAndCanBeGivenUp) {
     EXPECT_THAT(Buttons(), testing::Not(testing::Contains("cupsSettingsButton")));
 }
 
+TEST_F(CupsPanelJourney, AVideoRestoresALifeAndTheSettingsLeadHome) {
+    OpenPanel({{"zorla_cups_and_ball_introduction_tutorial", 1}, {"zorla_cups_and_ball_press_tutorial", 1}},
+              {{"cups_and_ball_parameter", Rules("2-R|9", 1)}});
+    Set({{"rewarded", "pay"}});
+    Tap("shuffleButton");
+    Tap("box1");
+    Tap("giveUpButton");
+    WaitForPopup("CupsAndBallFailPopup");
+    Tap("watchButton");
+    WaitForButton("shuffleButton");
+    EXPECT_EQ(Pref("zorla_cups_and_ball_life_count"), 1);
+
+    Tap("cupsSettingsButton");
+    Tap("homeButton");
+    Wait(5);
+    EXPECT_THAT(Buttons(), testing::Contains("playButton"));
+}
+
 } // namespace
 } // namespace lanternook
