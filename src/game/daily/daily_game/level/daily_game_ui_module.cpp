@@ -5,6 +5,7 @@
 #include "game/daily/daily_game/daily_game_manager.h"
 #include "game/daily/daily_game/level/daily_level_start.h"
 #include "game/daily/daily_game/popups/daily_reward_claim_popup.h"
+#include "game/daily/daily_task/daily_task_button.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/home/menu/home_screen.h"
@@ -33,10 +34,13 @@ private:
         const HomeScreen& home = _ui->menuScene->Home();
         const LevelEndPanel& panel = *_ui->levelEndPanel;
         const bool isHome = WasStartedFromMenu();
+        Node* const taskButton =
+            isHome ? home.GetNode().Find("dailyTaskButton") : panel.GetNode().Find("levelEndDailyTaskButton");
         _ui->menuScene->OpenPopup<DailyRewardClaimPopup>(
             {.rewardInfo = RewardCalculatorDailyGame::GetDailyReward(PlayerPrefsManager::GetDailyLevelIndex() - 1),
              .nextLevelButtonRectTransform = isHome ? home.PlayButton() : *panel.levelEndNextButtonRectTransform,
-             .dailyButton = isHome ? _ui->menuDailyButton : _ui->levelEndDailyButton});
+             .dailyButton = isHome ? _ui->menuDailyButton : _ui->levelEndDailyButton,
+             .dailyTaskButton = taskButton->GetComponent<DailyTaskButton>()});
     }
 };
 

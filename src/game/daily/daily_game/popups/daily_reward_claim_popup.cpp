@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "game/daily/daily_game/daily_button.h"
+#include "game/daily/daily_task/daily_task_button.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/home/rewards/popups/reward_claim_popup.h"
 #include "game/home/rewards/reward_controller.h"
@@ -62,6 +63,7 @@ void DailyRewardClaimPopup::Refresh() {
 void DailyRewardClaimPopup::OnClosingAnimationComplete() {
     _properties.dailyButton->Initialize();
     _properties.dailyButton->DailyLevelCompleteAction();
+    _properties.dailyTaskButton->DailyLevelCompleteAction();
 }
 
 void DailyRewardClaimPopup::RewardedVideoClaimButtonClicked() {

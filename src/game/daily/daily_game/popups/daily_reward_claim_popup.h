@@ -6,13 +6,15 @@
 namespace lanternook {
 
 class DailyButton;
+class DailyTaskButton;
 
 struct DailyRewardClaimPopupProperties {
     RewardInfo rewardInfo;
     /// Where the icon flies to.
     Ref<Node> nextLevelButtonRectTransform;
-    /// On the screen behind the popup. It shows its gain once the popup has closed.
+    /// On the screen behind the popup. They show their gains once the popup has closed.
     Ref<DailyButton> dailyButton;
+    Ref<DailyTaskButton> dailyTaskButton;
 };
 
 /// Presents the daily level's reward, which is already in stock, and grants it a second time for a video.
