@@ -10,6 +10,8 @@
 #include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/services/backend/firebase_manager.h"
 
+#include <functional>
+
 namespace lanternook {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_values.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace lanternook {
