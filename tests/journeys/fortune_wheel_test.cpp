@@ -6,15 +6,16 @@ namespace {
 class FortuneWheelJourney : public Journey {
 protected:
     /// The slices pay 11 to 18 hints, so that each can be told by its text.
-    void StartWith(int freeSpins, int videoSpins) {
+    void StartWith(int freeSpins, int videoSpins,
+                   const std::string& slices = "H:11,H:12,H:13,H:14,H:15,H:16,H:17,H:18") {
         const Json::Map wheel{{"is_active", true},
                               {"starting_level", 12},
-                              {"slices", "H:11,H:12,H:13,H:14,H:15,H:16,H:17,H:18"},
-                              {"weights", "H:24,R:72,L:180,S:8"},
+                              {"slices", slices},
+                              {"weights", "H:24,R:0"},
                               {"divider", "H:10,H:20,H:15,H:5"},
                               {"spin_count", videoSpins},
                               {"free_spin_count", freeSpins}};
-        Start({.prefs = PlayerAt(30, {{"zorla_hint", 0}, {"zorla_welcome_gift_shown", 1}}),
+        Start({.prefs = PlayerAt(_level, {{"zorla_hint", 0}, {"zorla_welcome_gift_shown", 1}}),
                .remote = Json::Map{{"fortunewheel_push_parameter", true}, {"fortune_wheel_parameters", wheel}},
                .set = Json::Map{{"rewarded", "pay"}}});
     }
@@ -31,6 +32,8 @@ protected:
     }
 
     int Hints() { return Pref("zorla_hint").AsInt(); }
+
+    int _level = 30;
 };
 
 TEST_F(FortuneWheelJourney, TheSliceUnderThePinIsTheOnePaid) {
@@ -54,6 +57,51 @@ TEST_F(FortuneWheelJourney, TheSliceUnderThePinIsTheOnePaid) {
     Do("clock", {{"now", "2025-03-08T00:00:05"}});
     WaitForText("Free");
 }
+
+TEST_F(FortuneWheelJourney, MidnightRefillsTheOpenPopup) {
+    StartWith(1, 0);
+    Tap("spinButton");
+    Wait(2);
+    WaitForButton("closeButton");
+    // The home screen's button keeps its caption until the popup closes.
+    EXPECT_THAT(Texts(), testing::Contains("Free").Times(1));
+
+    Do("clock", {{"now", "2025-03-08T00:00:05"}});
+    Wait(2.5);
+    EXPECT_THAT(Texts(), testing::Contains("Free").Times(2));
+    const int before = Hints();
+    Tap("spinButton");
+    Wait(2);
+    WaitForButton("closeButton");
+    EXPECT_GT(Hints(), before);
+}
+
+TEST_F(FortuneWheelJourney, OpensByItselfAfterTheLevelThatUnlocksIt) {
+    _level = 11;
+    StartWith(1, 0);
+    EnterLevel();
+    FindCats();
+    WaitForPopup("FortuneWheelPopup");
+    Tap("closeButton");
+    WaitForButton("levelEndNextButton");
+}
+
+class FortuneWheelSliceJourney : public FortuneWheelJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(FortuneWheelSliceJourney, StopsUnderThePinWhenItWins) {
+    // Rockets have no weight, so the one slice of hints must win.
+    std::string slices;
+    for (int slice = 0; slice < 8; ++slice)
+        slices += std::string(slice == 0 ? "" : ",") + (slice == GetParam() ? "H:" : "R:") + std::to_string(11 + slice);
+    StartWith(1, 0, slices);
+    Tap("spinButton");
+    Wait(2);
+    WaitForButton("closeButton");
+    EXPECT_EQ(Hints(), 11 + GetParam());
+    EXPECT_EQ(TextUnderThePin(), "x" + std::to_string(Hints()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FortuneWheelSliceJourney, testing::Range(0, 8));
 
 } // namespace
 } // namespace lanternook

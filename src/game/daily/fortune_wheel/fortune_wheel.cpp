@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "game/daily/fortune_wheel/fortune_wheel_events.h"
 #include "game/daily/fortune_wheel/fortune_wheel_manager.h"
 #include "game/daily/fortune_wheel/fortune_wheel_reward_calculator.h"
@@ -69,21 +70,33 @@ float Wrapped(float degrees, float period) {
 } // namespace
 
 void FortuneWheel::Initialize() {
-    _rewards = FortuneWheelManager::GetSliceRewards();
-    for (int slice = 0; slice < FortuneWheelManager::SliceCount; ++slice) {
-        RewardInfo& reward = _rewards.at(slice);
-        if (reward.rewardType == RewardType::SUBS && !SubscriptionLogicManager::IsSubscriptionAvailable())
-            reward = {.rewardType = RewardType::HINT, .rewardAmount = 2};
-        _sliceHolder->Child(slice).GetComponent<FortuneWheelSlice>().Show(reward);
-    }
+    _rewards.resize(FortuneWheelManager::SliceCount);
+    for (int slice = 0; slice < FortuneWheelManager::SliceCount; ++slice)
+        ChangeSliceReward(slice);
+}
+
+void FortuneWheel::ChangeSliceReward(int slice) {
+    RewardInfo& reward = _rewards.at(slice);
+    reward = FortuneWheelManager::GetSliceRewards().at(slice);
+    if (reward.rewardType == RewardType::SUBS && !SubscriptionLogicManager::IsSubscriptionAvailable())
+        reward = {.rewardType = RewardType::HINT, .rewardAmount = 2};
+    _sliceHolder->Child(slice).GetComponent<FortuneWheelSlice>().Show(reward);
+}
+
+int FortuneWheel::GetSlice() const {
+    return FortuneWheelRewardCalculator(_rewards).GetSlice();
+}
+
+float FortuneWheel::GetStopAngle(int slice) {
+    return Sector * static_cast<float>(slice) - PinLeaveAngle + Random::Shared().Float(0.1f, Sector - 4);
 }
 
 void FortuneWheel::Rotate(Delegate<void(int)> onStopped) {
     _onStopped = std::move(onStopped);
-    _winner = FortuneWheelRewardCalculator(_rewards).GetSlice();
+    _winner = GetSlice();
 
     Random& random = Random::Shared();
-    const float stop = Sector * static_cast<float>(_winner) - PinLeaveAngle + random.Float(0.1f, Sector - 4);
+    const float stop = GetStopAngle(_winner);
     const auto turns = static_cast<float>(random.Int(2, 5));
     _sliceHolder->SetRotation(Wrapped(_sliceHolder->Rotation(), FullTurn));
     _sliceHolder->SpinTo(-(stop + FullTurn * turns), std::min(random.Float(2, 3) * turns, RotateTime))
@@ -134,11 +147,13 @@ void FortuneWheel::SliceClaimAnimation(int slice, const Action& onComplete) {
     prize->Hide();
     prize->SetScale(0.75f);
     _prizeBurst->Hide();
+    _prizeRays->Show();
 
     const FortuneWheelRewardClaimEventParameters claim{GetReward(slice).rewardType};
     Sequence(GetNode())
         .Append(won.rewardItem->ShakeRotation(15, 1))
         .Join(won.rewardItem->ScaleTo(0.75f, 1))
+        .Hide(_prizeRays)
         .Show(prize)
         .Show(_prizeBurst)
         .Then(Unbound([claim] { GlobalBus().Fire<FortuneWheelRewardClaimEvent>(claim); }))
@@ -146,7 +161,7 @@ void FortuneWheel::SliceClaimAnimation(int slice, const Action& onComplete) {
         .Insert(1, prize->ScaleTo(1.25f, 0.25f).Ease(Ease::OutBack))
         .Insert(1, won.rewardItem->ScaleTo(1, 0.25f))
         .Insert(1.25f, prize->LocalMoveYTo(900, 0.75f).Ease(Ease::InBack))
-        .Insert(1.9f, prize->ScaleTo(0, 0.15f))
+        .Insert(1.9f, prize->GetComponent<CanvasGroup>().FadeTo(0, 0.15f))
         .Insert(2.05f, won.claimedBg->FadeTo(0, 0.25f))
         .OnComplete(Unbound([prize, onComplete] {
             onComplete();
@@ -158,6 +173,7 @@ void FortuneWheel::Describe(Fields& fields) {
     fields("sliceHolder", _sliceHolder);
     fields("pin", _pin);
     fields("prizeHolder", _prizeHolder);
+    fields("prizeRays", _prizeRays);
     fields("prizeBurst", _prizeBurst);
 }
 

@@ -10,6 +10,12 @@ class FortuneWheel final : public Component {
 public:
     /// Puts the configured rewards on the slices.
     void Initialize();
+    /// Reads one slice's reward from the configuration again.
+    void ChangeSliceReward(int slice);
+    /// Draws a winner.
+    int GetSlice() const;
+    /// Draws how far to turn clockwise for the pin to rest in that slice.
+    static float GetStopAngle(int slice);
     /// Tells the winning slice's index once the wheel is at rest.
     void Rotate(Delegate<void(int)> onStopped);
     const RewardInfo& GetReward(int slice) const { return _rewards.at(slice); }
@@ -28,6 +34,7 @@ private:
     Ref<Node> _sliceHolder;
     Ref<Node> _pin;
     Ref<Node> _prizeHolder;
+    Ref<Node> _prizeRays;
     Ref<Node> _prizeBurst;
     Rewards _rewards;
     Delegate<void(int)> _onStopped;

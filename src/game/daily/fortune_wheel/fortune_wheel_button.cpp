@@ -48,13 +48,12 @@ public:
     }
 
     void OfferPopup(MenuController& menu, const Action& next) {
-        if (!Manager::CheckFortuneWheelPopupAppear()) {
+        if (Manager::CheckFortuneWheelPopupAppear())
+            BeginNewDay();
+        if (_isPopupDue && Manager::CheckFortuneWheelAppearForMenu())
+            OpenPopup(menu, next);
+        else
             next();
-            return;
-        }
-        Manager::ResetFortuneWheel();
-        Initialize();
-        OpenPopup(menu, next);
     }
 
     void Describe(Fields& fields) override {
@@ -76,19 +75,23 @@ private:
         if (!_ticker.IsDue() || _status == DISABLED)
             return;
         SetCountdown();
-        if (Manager::CheckFortuneWheelResetStatus()) {
-            Manager::ResetFortuneWheel();
-            Initialize();
-        }
+        if (Manager::CheckFortuneWheelResetStatus())
+            BeginNewDay();
+    }
+
+    void BeginNewDay() {
+        _isPopupDue = Manager::CheckFortuneWheelPopupAppear();
+        Manager::ResetFortuneWheel();
+        Initialize();
     }
 
     void OpenPopup(MenuController& menu, const Action& next) {
         const auto onClosed = [this, next] {
+            _isPopupDue = false;
             Initialize();
             next();
         };
-        const auto toast = [menu = Ref<MenuController>(menu)](std::string text) { menu->ShowToast(std::move(text)); };
-        menu.OpenPopup<FortuneWheelPopup>({.closeAction = Bind(onClosed), .showToast = Unbound(toast)});
+        menu.OpenPopup<FortuneWheelPopup>({.closeAction = Bind(onClosed)});
     }
 
     void SetStrip() const {
@@ -130,6 +133,8 @@ private:
     Ref<Node> _lockObject;
 
     FortuneWheelButtonStatus _status = DISABLED;
+    /// The button may notice the new day before the chain of popups gets to ask.
+    bool _isPopupDue = false;
     TweenHandle _idleSpin;
     SecondTicker _ticker;
 };

@@ -2,12 +2,16 @@
 
 #include "device/device.h"
 #include "device/device_info.h"
+#include "device/notifications.h"
+#include "engine/app/application.h"
 #include "engine/text/localization.h"
 #include "game/daily/fortune_wheel/fortune_wheel_manager.h"
-#include "game/foundation/popups/popup_animations.h"
+#include "game/daily/fortune_wheel/fortune_wheel_popup_animations.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_text.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/service_locator.h"
+#include "game/foundation/widgets/toast_message.h"
 #include "game/home/rewards/reward_controller.h"
 #include "game/monetization/ads/ad_manager.h"
 
@@ -18,15 +22,23 @@ using Manager = FortuneWheelManager;
 
 const ComponentTypes<FortuneWheelPopup> Types;
 
-constexpr int DigitWidth = 43;
+constexpr int FirstDigitWidth = 43;
+constexpr int TickingDigitWidth = 62;
+constexpr float AdIconLeftInset = -10;
 
 } // namespace
 
 void FortuneWheelPopupView::Describe(Fields& fields) {
-    fields("content", content);
+    fields("ribbon", ribbon);
+    fields("ribbonText", ribbonText);
+    fields("closeButton", closeButton);
+    fields("notificationHolder", notificationHolder);
+    fields("frameShineEffect", frameShineEffect);
+    fields("spinButton", spinButton);
+    fields("spinButtonContent", spinButtonContent);
     fields("fortuneWheel", fortuneWheel);
     fields("lights", lights);
-    fields("caption", spinButtonText);
+    fields("spinButtonText", spinButtonText);
     fields("spinButtonTimerText", spinButtonTimerText);
     fields("spinButtonAdIcon", spinButtonAdIcon);
     fields("disabledSpinButton", disabledSpinButton);
@@ -35,7 +47,10 @@ void FortuneWheelPopupView::Describe(Fields& fields) {
 }
 
 void FortuneWheelPopup::Initialize() {
-    _animations = {New<PopupOpeningScaleAnimation>(_view.content), New<PopupClosingScaleAnimation>(_view.content)};
+    _animations = {New<FortuneWheelPopupOpeningAnimation>(_view), New<FortuneWheelPopupClosingAnimation>(_view)};
+    _frameGlow = New<GlowAnimation>(_view.frameShineEffect);
+    _frameGlow->delay = 1;
+    Application::FocusChanged().Add(Bind(&FortuneWheelPopup::SetNotificationButtonStatus));
     _view.fortuneWheel->Initialize();
 }
 
@@ -43,27 +58,49 @@ void FortuneWheelPopup::Refresh() {
     if (Manager::CheckFortuneWheelResetStatus())
         Manager::ResetFortuneWheel();
     _view.lights->Idle();
+    _view.disabledSpinButton->Hide();
     SetSpinButtonProperties();
+    SetNotificationButtonStatus();
     SetSpinButtonIndicators();
 }
 
+void FortuneWheelPopup::OnClosingAnimationComplete() {
+    _frameGlow->KillSequence();
+    _properties.closeAction();
+}
+
 void FortuneWheelPopup::OnUpdate() {
-    if (_ticker.IsDue() && Manager::GetRemainingCount() <= 0)
-        SetCountdown();
+    if (!_ticker.IsDue())
+        return;
+    // At midnight the wheel's button, behind the popup, refills the spins.
+    SetSpinButtonProperties();
+    SetSpinButtonIndicators();
+    SetCountdown(TickingDigitWidth);
 }
 
 void FortuneWheelPopup::SetSpinButtonProperties() const {
     const bool hasSpins = Manager::GetRemainingCount() > 0;
-    _view.spinButtonAdIcon->SetActive(hasSpins && !Manager::IsFreeSpinAvailable());
+    const bool needsVideo = hasSpins && !Manager::IsFreeSpinAvailable();
+    _view.spinButtonAdIcon->SetActive(needsVideo);
+    _view.spinButtonContent->SetLocalPosition({needsVideo ? AdIconLeftInset / 2 : 0, 0});
     _view.spinButtonText->SetActive(hasSpins);
     _view.spinButtonText->SetKey(Manager::IsFreeSpinAvailable() ? "freeKey" : "spinKey");
     _view.spinButtonTimerText->SetActive(!hasSpins);
-    _view.disabledSpinButton->Hide();
-    SetCountdown();
+    SetCountdown(FirstDigitWidth);
 }
 
-void FortuneWheelPopup::SetCountdown() const {
-    _view.spinButtonTimerText->ToTripleCounterFormat(Manager::GetNextFortuneWheelTimeSpan(), DigitWidth);
+void FortuneWheelPopup::SetCountdown(int digitWidth) const {
+    _view.spinButtonTimerText->ToTripleCounterFormat(Manager::GetNextFortuneWheelTimeSpan(), digitWidth);
+}
+
+void FortuneWheelPopup::SetNotificationButtonStatus() {
+    _view.notificationHolder->SetActive(Remote().FortuneWheelPopupNotification &&
+                                        !Manager::IsNotificationPermissionEnable());
+}
+
+void FortuneWheelPopup::OpenToastMessage(std::string_view key) const {
+    Service<ToastMessageController>().ShowToastMessage(GetNode().Parent(), Localization::Get(key), _view.spinButton,
+                                                       ToastMessageTargetDirection::UP);
 }
 
 void FortuneWheelPopup::SetSpinButtonIndicators() const {
@@ -86,11 +123,11 @@ void FortuneWheelPopup::SpinButtonClicked() {
             warning.SetAlpha(0);
             warning.FadeTo(1, 0.1f).Loop(4, LoopType::Yoyo);
         }
-        _properties.showToast(Localization::Get("fortuneWheelToastMessage"));
+        OpenToastMessage("fortuneWheelToastMessage");
     } else if (Manager::IsFreeSpinAvailable()) {
         RotateAction(true);
     } else if (!Device::Info().IsNetworkReachable()) {
-        _properties.showToast(Localization::Get("noConnectionToastMessageKey"));
+        OpenToastMessage("noConnectionToastMessageKey");
     } else {
         Service<AdManager>().ShowRewardedVideo(Bind(&FortuneWheelPopup::OnVideoPaid),
                                                RewardVideoSourceType::FORTUNEWHEEL);
@@ -120,6 +157,7 @@ void FortuneWheelPopup::RotateAction(bool isFreeSpin) {
 
 void FortuneWheelPopup::OnRotateFinished(int slice, bool isFreeSpin) {
     _view.lights->Flash();
+    _view.disabledSpinButton->Hide();
     SetSpinButtonProperties();
     const RewardInfo& reward = _view.fortuneWheel->GetReward(slice);
     if (reward.rewardType == RewardType::SUBS) {
@@ -134,6 +172,7 @@ void FortuneWheelPopup::OnRotateFinished(int slice, bool isFreeSpin) {
 void FortuneWheelPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields.Handle("SpinButtonClicked", Bind(&FortuneWheelPopup::SpinButtonClicked));
+    fields.Handle("OnNotificationButtonClicked", Unbound([] { Device::Notifications().OpenSettings(); }));
     fields.Handle("CloseButtonClicked", Bind([this] { CloseSelf(); }));
 }
 

@@ -3,14 +3,20 @@
 #include "game/daily/fortune_wheel/fortune_wheel.h"
 #include "game/daily/fortune_wheel/fortune_wheel_lights.h"
 #include "game/foundation/popups/popup.h"
+#include "game/foundation/widgets/glow_animation.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/home/feature_button/second_ticker.h"
 
 namespace lanternook {
 
 struct FortuneWheelPopupView {
-    /// All but the dimmed backdrop.
-    Ref<Node> content;
+    Ref<Node> ribbon;
+    Ref<Graphic> ribbonText;
+    Ref<Node> closeButton;
+    Ref<Node> notificationHolder;
+    Ref<ShineEffect> frameShineEffect;
+    Ref<Node> spinButton;
+    Ref<Node> spinButtonContent;
     Ref<FortuneWheel> fortuneWheel;
     Ref<FortuneWheelLights> lights;
     Ref<ZorlaTMPText> spinButtonText;
@@ -26,7 +32,6 @@ struct FortuneWheelPopupView {
 
 struct FortuneWheelPopupProperties {
     Action closeAction;
-    Delegate<void(std::string)> showToast;
 };
 
 /// Spends the day's spins, the free ones first, and pays what the wheel stops on. Its buttons are dead from the moment
@@ -38,17 +43,21 @@ public:
 private:
     void Initialize() override;
     void Refresh() override;
-    void OnClosingAnimationComplete() override { _properties.closeAction(); }
+    void OnOpeningAnimationComplete() override { _frameGlow->Play(); }
+    void OnClosingAnimationComplete() override;
     void OnUpdate() override;
 
     void SetSpinButtonProperties() const;
-    void SetCountdown() const;
+    void SetCountdown(int digitWidth) const;
+    void SetNotificationButtonStatus();
+    void OpenToastMessage(std::string_view key) const;
     void SetSpinButtonIndicators() const;
     void SpinButtonClicked();
     void OnVideoPaid();
     void RotateAction(bool isFreeSpin);
     void OnRotateFinished(int slice, bool isFreeSpin);
 
+    std::shared_ptr<GlowAnimation> _frameGlow;
     SecondTicker _ticker;
 };
 
