@@ -192,6 +192,21 @@ TEST_F(Hud, TheSettingsStopTheClockAndLeadHome) {
     WaitForPopup("LevelTimeFailedPopup");
 }
 
+TEST_F(Hud, GoingHomeAsALevelEndsLeavesNoPanelOverTheNext) {
+    for (const double lingering : {0.0, 2.2, 7.0}) {
+        Start({.prefs = PlayerAt(5, {{"zorla_save_load_key", nullptr}})});
+        EnterLevel();
+        FindCats();
+        Do("tap", {{"button", "inGameSettingsButton"}});
+        Wait(lingering);
+        Tap("homeButton");
+        Wait(10);
+        EXPECT_THAT(Popups(), testing::IsEmpty());
+        EnterLevel();
+        WaitForButton("hintButton");
+    }
+}
+
 TEST_F(Hud, AnEmptyHintButtonOpensTheShopWhenThatIsOn) {
     Play({{"zorla_hint", 0}}, {{"hint_popup_ingame_rewarded_parameters",
                                 Json::Map{{"hint_popup_is_active", true}, {"hint_popup_product1_amount", 5}}}});

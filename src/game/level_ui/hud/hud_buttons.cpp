@@ -5,6 +5,8 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/level_ui/hud/level_finish_animation.h"
+#include "game/level_ui/level_end/level_complete_panel.h"
+#include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/widgets/hint_button.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/events/level_events.h"
@@ -64,6 +66,9 @@ void HudButtons::OnInGameSettingsClicked() {
 }
 
 void HudButtons::SettingsHomeButtonAction() {
+    // A last cat that was still in flight has ended the level behind the settings.
+    _ui->levelCompletePanel->SetActive(false);
+    _ui->levelEndPanel->SetActive(false);
     New<LevelEndAnimation>(_ui)->Play(_ui->Bind(&GameUIMonoProperties::OpenMenu));
     Announce<GoBackHomeEvent>();
 }

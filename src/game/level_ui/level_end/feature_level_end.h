@@ -9,6 +9,12 @@ namespace lanternook {
 /// or the level-end panel. A kind's subclass calls `Finish` at its win.
 class FeatureLevelEnd : public HudPart {
 public:
+    /// An ending that the player has walked away from goes no further.
+    void Destruct() override {
+        HudPart::Destruct();
+        Expire();
+    }
+
     /// The player gives up.
     void Leave();
 

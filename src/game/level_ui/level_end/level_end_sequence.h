@@ -12,6 +12,12 @@ class LevelEndSequence final : public HudPart {
 public:
     using HudPart::HudPart;
 
+    /// An ending that the player has walked away from goes no further.
+    void Destruct() override {
+        HudPart::Destruct();
+        Expire();
+    }
+
     void Initialize() override;
 
 private:
