@@ -23,6 +23,7 @@ void IPopup::SetUp() {
 void IPopup::Open() {
     SetButtonsInteractable(false);
     Refresh();
+    SetActive(true);
     _animations.openingAnimation->Play(Bind(&IPopup::FinishOpening));
 }
 
