@@ -42,8 +42,9 @@ enum class PurchaseFailure {
 struct StoreListener {
     Action onReady;
     Delegate<void(StoreStartFailure, const std::string& message)> onStartFailed;
-    /// May come long after `Purchase`, or right after `onReady` for a purchase that an earlier run began.
-    Delegate<void(const std::string&)> onPurchased;
+    /// May come long after `Purchase`, or right after `onReady` for a purchase that an earlier run began or did not
+    /// confirm. The same transaction can so come twice; a restored one has no transaction and needs no confirming.
+    Delegate<void(const std::string& productId, const std::string& transactionId)> onPurchased;
     Delegate<void(const std::string&, PurchaseFailure)> onPurchaseFailed;
 };
 
@@ -54,6 +55,8 @@ public:
     /// Nothing until the store is ready, and for a product that it does not sell.
     virtual std::optional<StorePrice> Price(const std::string& productId) const = 0;
     virtual void Purchase(const std::string& productId) = 0;
+    /// The goods of a transaction are safely the player's, and the store need not offer it again.
+    virtual void ConfirmPurchase(const std::string& transactionId) = 0;
     /// Reports everything that the player owns through `onPurchased` again.
     virtual void RestorePurchases(const ServiceCallback& onDone) = 0;
 };

@@ -17,7 +17,11 @@ class StoreTest : public RestartTest {
 protected:
     void StartStore() {
         Device::Store().Start({{NoAds, ProductType::NonConsumable}, {Hints, ProductType::Consumable}, {"unlisted"}},
-                              {.onPurchased = Unbound([this](const std::string& id) { _heard.push_back(id); }),
+                              {.onPurchased = Unbound([this](const std::string& id, const std::string& transaction) {
+                                   _heard.push_back(id);
+                                   if (_isConfirming && !transaction.empty())
+                                       Device::Store().ConfirmPurchase(transaction);
+                               }),
                                .onPurchaseFailed = Unbound([this](const std::string&, PurchaseFailure reason) {
                                    _heard.emplace_back(EnumName(reason));
                                })});
@@ -35,6 +39,9 @@ protected:
     }
 
     static void Answer(const char* answer) { DeviceScript::Get().Set(Json::Map{{"purchase", answer}}); }
+
+    /// As a game that was killed before it could keep the goods.
+    bool _isConfirming = true;
 
 private:
     std::vector<std::string> _heard;
@@ -86,6 +93,24 @@ TEST_F(StoreTest, AHeldPurchaseCompletesAtTheNextStartAndNeverAgain) {
     Restart();
     StartStore();
     EXPECT_THAT(HeardWithin(2), IsEmpty());
+}
+
+TEST_F(StoreTest, APaidPurchaseComesAgainAtEveryStartUntilItIsConfirmed) {
+    StartStore();
+    _isConfirming = false;
+    EXPECT_THAT(Buy(Hints), ElementsAre(Hints));
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        StartStore();
+        EXPECT_THAT(HeardWithin(1.1f), ElementsAre(Hints));
+    }
+    _isConfirming = true;
+    Restart();
+    StartStore();
+    EXPECT_THAT(HeardWithin(1.1f), ElementsAre(Hints));
+    Restart();
+    StartStore();
+    EXPECT_THAT(HeardWithin(1.1f), IsEmpty());
 }
 
 TEST_F(StoreTest, ADamagedAccountDoesNotCloseTheStore) {

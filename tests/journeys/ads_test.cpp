@@ -1,3 +1,4 @@
+#include "device/local/files.h"
 #include "engine/text/localization.h"
 #include "journeys/journey.h"
 
@@ -187,6 +188,26 @@ TEST_F(AdsJourney, APurchaseThatEndsAtTheNextStartIsGrantedOnce) {
     Restart();
     WaitForScene("Game");
     EXPECT_EQ(Pref("zorla_hint"), 7);
+}
+
+TEST_F(AdsJourney, APurchasePaidJustBeforeAKillIsGrantedOnce) {
+    // The store had not heard the hint pack confirmed, and the game was killed either before its goods were saved or
+    // after.
+    for (const bool wereGoodsSaved : {false, true}) {
+        const Json::Map saved = {{"zorla_hint", 7}, {"zorla_iap_delivered_transactions", "local-1"}};
+        Start({.prefs = PlayerAt(5, wereGoodsSaved ? saved : Json::Map{{"zorla_hint", 0}}),
+               .remote = Json::Parse(R"({"hint_popup_ingame_rewarded_parameters": {"hint_popup_is_active": true,
+                                         "hint_popup_product1_amount": 7}})")});
+        WaitForScene("Game");
+        ReplaceFile(Folder() / "device" / "store.json",
+                    R"({"unconfirmed": [{"id": "local-1", "productId": "lanternook.hints_small"}]})");
+        for (int start = 0; start < 2; ++start) {
+            KillAndRestart();
+            WaitForScene("Game");
+            Wait(1);
+            EXPECT_EQ(Pref("zorla_hint"), 7) << "goods saved: " << wereGoodsSaved << ", start " << start;
+        }
+    }
 }
 
 } // namespace

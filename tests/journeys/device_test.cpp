@@ -53,9 +53,10 @@ TEST_F(DeviceJourney, AdsStayUpThroughASceneLoad) {
 TEST_F(DeviceJourney, ThePlayerDecidesAPurchase) {
     StartWith({{"purchase", "ask"}});
     Strings outcomes;
-    Device::Store().Start({{"lanternook.no_ads", ProductType::NonConsumable}},
-                          {.onPurchased = Unbound([&] { outcomes.emplace_back("bought"); }),
-                           .onPurchaseFailed = Unbound([&] { outcomes.emplace_back("failed"); })});
+    Device::Store().Start(
+        {{"lanternook.no_ads", ProductType::NonConsumable}},
+        {.onPurchased = Unbound([&](const std::string&, const std::string&) { outcomes.emplace_back("bought"); }),
+         .onPurchaseFailed = Unbound([&] { outcomes.emplace_back("failed"); })});
     for (const char* button : {"declineButton", "acceptButton"}) {
         Wait(0.1);
         Device::Store().Purchase("lanternook.no_ads");

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     int seeds = 1;
     int lastLevel = 120;
     double minutes = 10;
+    int kills = 20;
 
     CLI::App app("Plays Lanternook at length, and reports any error or dead end.");
     app.add_option("--seed", firstSeed, "The first seed")->capture_default_str();
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     app.add_subcommand("monkey", "Plays anyhow")
         ->add_option("--minutes", minutes, "Of game time")
         ->capture_default_str();
+    app.add_subcommand("kills", "Kills the game's process at random moments")
+        ->add_option("--count", kills, "Kills a run")
+        ->capture_default_str();
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
@@ -26,6 +30,8 @@ int main(int argc, char** argv) {
         try {
             if (bot->parsed())
                 fmt::print("seed {} met {}\n", seed, fmt::join(PlayLikeAPlayer(seed, lastLevel), " "));
+            else if (app.got_subcommand("kills"))
+                KillAtRandom(seed, kills);
             else
                 PlayLikeAMonkey(seed, minutes * 60);
         } catch (const SoakFailure& failure) {

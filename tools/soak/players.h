@@ -14,4 +14,8 @@ std::set<std::string> PlayLikeAPlayer(std::uint64_t seed, int lastLevel);
 /// network and restarts.
 void PlayLikeAMonkey(std::uint64_t seed, double seconds);
 
+/// Kills the real game's process `kills` times at random moments of random play, and checks after each start that the
+/// level, the stock and the purchases neither went back nor were given twice.
+void KillAtRandom(std::uint64_t seed, int kills);
+
 } // namespace lanternook

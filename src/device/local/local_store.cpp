@@ -5,6 +5,7 @@
 #include "device/local/files.h"
 #include "device/local/script.h"
 #include "device/settings.h"
+#include "engine/core/wall_clock.h"
 
 namespace lanternook {
 namespace {
@@ -25,9 +26,16 @@ void LocalOnlineServices::Start(const ServiceCallback& onDone) {
     AnswerLater(onDone, ServiceResult{});
 }
 
+void LocalStore::Transaction::Describe(JsonFields& fields) {
+    fields("id", id);
+    fields("productId", productId);
+}
+
 void LocalStore::Account::Describe(JsonFields& fields) {
     fields("owned", owned);
     fields("pending", pending);
+    fields("unconfirmed", unconfirmed);
+    fields("transactionCount", transactionCount);
 }
 
 void LocalStore::Start(const std::vector<StoreProduct>& products, const StoreListener& listener) {
@@ -50,6 +58,10 @@ void LocalStore::FinishStart() {
                 AwaitPayment(productId).Start();
     }
     _listener.onReady();
+    // What was paid for while the game last ran and never confirmed: the game may not have kept the goods.
+    for (const Transaction& transaction : _account.unconfirmed)
+        if (Find(transaction.productId))
+            OfferAgain(transaction).Start();
 }
 
 std::optional<StorePrice> LocalStore::Price(const std::string& productId) const {
@@ -75,10 +87,15 @@ void LocalStore::Purchase(const std::string& productId) {
     AwaitPayment(productId).Start();
 }
 
+void LocalStore::ConfirmPurchase(const std::string& transactionId) {
+    if (std::erase_if(_account.unconfirmed, [&](const Transaction& paid) { return paid.id == transactionId; }))
+        SaveDeviceFile(AccountFile, _account);
+}
+
 void LocalStore::RestorePurchases(const ServiceCallback& onDone) {
     for (const std::string& productId : _account.owned)
         if (Find(productId))
-            AnswerLater(_listener.onPurchased, productId);
+            AnswerLater(_listener.onPurchased, productId, std::string());
     AnswerLater(onDone, ServiceResult{_isReady ? "" : "the store is not ready"});
 }
 
@@ -119,16 +136,27 @@ Routine LocalStore::AwaitPayment(std::string productId) {
     Settle(productId, isDeclined ? std::optional(PurchaseFailure::PaymentDeclined) : std::nullopt);
 }
 
+Routine LocalStore::OfferAgain(Transaction transaction) {
+    co_await Seconds{ScriptedAnswerSeconds, Clock::Real};
+    _listener.onPurchased(transaction.productId, transaction.id);
+}
+
 void LocalStore::Settle(const std::string& productId, std::optional<PurchaseFailure> failure) {
     std::erase(_account.pending, productId);
-    if (const StoreProduct* product = Find(productId); !failure && product && product->type != ProductType::Consumable)
+    const StoreProduct* const product = Find(productId);
+    if (failure || !product) {
+        SaveDeviceFile(AccountFile, _account);
+        _listener.onPurchaseFailed(productId, failure.value_or(PurchaseFailure::ProductUnavailable));
+        return;
+    }
+    if (product->type != ProductType::Consumable)
         _account.owned.push_back(productId);
+    // Unique even if the account file is lost, as a real store's are.
+    const Transaction paid{Format("local-{}-{}", WallClock::UtcNow().UnixMilliseconds(), ++_account.transactionCount),
+                           productId};
+    _account.unconfirmed.push_back(paid);
     SaveDeviceFile(AccountFile, _account);
-
-    if (failure)
-        _listener.onPurchaseFailed(productId, *failure);
-    else
-        _listener.onPurchased(productId);
+    _listener.onPurchased(productId, paid.id);
 }
 
 } // namespace lanternook

@@ -11,6 +11,9 @@ struct MonetizationPrefs {
     static bool IsUserNoAd() { return NoAdStatus.IsOn(); }
     static void SetNoAdStatus(int status) { NoAdStatus.Set(status); }
 
+    /// The store's latest transactions whose goods were handed over, oldest first, separated by commas.
+    static constexpr TextPref DeliveredTransactions{"zorla_iap_delivered_transactions"};
+
     static constexpr FloatPref AdTotalRevenue{"zorla_ad_total_revenue"};
     static float GetAdTotalRevenue() { return AdTotalRevenue.Get(); }
     static void SetAdTotalRevenue(float value) { AdTotalRevenue.Set(value); }

@@ -2,8 +2,11 @@
 
 #include "engine/core/console.h"
 #include "engine/core/global.h"
+#include "engine/core/routine.h"
+#include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "game/foundation/events/event_bus.h"
+#include "game/foundation/prefs/monetization_prefs.h"
 #include "game/foundation/runtime/resources_manager.h"
 #include "game/foundation/util/to_text.h"
 #include "game/services/admin/admin_controller.h"
@@ -55,10 +58,31 @@ void OnInitializeFailed(StoreStartFailure reason, const std::string& message) {
     GlobalBus().Fire<IAPModuleInitializationFailedEvent>({reason});
 }
 
-void OnPurchaseCompleted(const std::string& productId) {
+constexpr std::size_t TransactionsRemembered = 20;
+
+/// Notes a transaction as delivered, in the same save as its goods. False when it was delivered before.
+bool IsFirstDelivery(const std::string& transactionId) {
+    if (transactionId.empty())
+        return true;
+    std::vector<std::string> delivered = Split(MonetizationPrefs::DeliveredTransactions.Get(), ',');
+    std::erase(delivered, "");
+    if (std::ranges::find(delivered, transactionId) != delivered.end())
+        return false;
+    delivered.push_back(transactionId);
+    if (delivered.size() > TransactionsRemembered)
+        delivered.erase(delivered.begin());
+    MonetizationPrefs::DeliveredTransactions.Set(Join(delivered, ","));
+    return true;
+}
+
+void OnPurchaseCompleted(const std::string& productId, const std::string& transactionId) {
     Diagnose("Purchase Completed. " + productId);
-    if (const IAPProductScriptableObject* const product = FindByStoreId(productId))
+    const IAPProductScriptableObject* const product = FindByStoreId(productId);
+    if (product && IsFirstDelivery(transactionId))
         GlobalBus().Fire<IAPCompletedEvent>({*product});
+    // The store may forget the transaction only once the goods are saved, which is at the end of this frame.
+    if (!transactionId.empty())
+        RunNextFrame(Unbound([transactionId] { Device::Store().ConfirmPurchase(transactionId); }));
 }
 
 void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
