@@ -92,6 +92,33 @@ TEST_F(DailyGameJourney, TheLevelEndSwitchesToTheDailyGameAndBack) {
     EXPECT_EQ(Pref("zorla_dailylevel_completed_count"), 1);
 }
 
+TEST_F(DailyGameJourney, AfterGivingUpAndPlayingAgainOneTapOnTheHintOfferAsksForOneVideo) {
+    Json::Map remote;
+    remote["hint_popup_ingame_rewarded_parameters"] = Json::Map{{"in_game_rewarded_is_active", true},
+                                                                {"in_game_rewarded_is_active_in_daily", true},
+                                                                {"in_game_rewarded_level_start_chance", 100},
+                                                                {"in_game_rewarded_leave_time", 60}};
+    remote["ingame_rewarded_type_parameter"] = Json::Map{{"in_game_rewarded_type", 4}};
+    StartWith({}, remote, 8);
+    EnterLevel();
+    FindCats();
+    Tap("closeButton");
+    Play("levelEndDailyButton");
+    WaitForPopup("DailyFailPopup");
+    Tap("closeButton");
+    WaitForButton("lastWatchButton");
+    Tap("closeButton");
+
+    Play("levelEndDailyButton");
+    const int hints = Hints();
+    TakeCallNames("analytics");
+    Tap("inGameRewardedButton");
+    WaitForState("INGAME_REWARDED_CLAIM");
+    WaitForState("IDLE");
+    EXPECT_EQ(std::ranges::count(TakeCallNames("analytics"), "rewarded_request"), 1);
+    EXPECT_EQ(Hints(), hints + 1);
+}
+
 TEST_F(DailyGameJourney, ExtraTimeComesOnlyWithAPaidVideo) {
     StartWith({}, WithTrack(), 3);
     Play();
