@@ -67,7 +67,9 @@ TEST_F(AccountJourney, OnlyAGoodCodeGrantsAndNoneTakesAway) {
 
 TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     StartInSettings({{"zorla_hint", 9}}, 4);
+    TakeCalls("user_property");
     SignIn();
+    EXPECT_THAT(TakeCallNames("user_property"), Contains("user_id"));
     EnterLevel();
     FindCats();
     Wait(5);

@@ -73,6 +73,10 @@ TEST_F(AdsJourney, TheEndOfTheFirstInterstitialLevelBringsOneAndOffersToRemoveTh
     EXPECT_THAT(Ads(), ElementsAre("interstitial"));
     Tap("purchaseButton");
     Wait(2);
+    const Json::List purchases = TakeCalls("purchase");
+    ASSERT_EQ(purchases.size(), 1);
+    EXPECT_EQ(purchases[0]["name"], "lanternook.no_ads");
+    EXPECT_EQ(purchases[0]["params"]["currency"], "USD");
     EXPECT_THAT(Buttons(), Contains("levelEndNextButton"));
     EXPECT_THAT(Buttons(), Not(Contains("noAdsButton")));
 }

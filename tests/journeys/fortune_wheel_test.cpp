@@ -16,8 +16,10 @@ protected:
                               {"spin_count", videoSpins},
                               {"free_spin_count", freeSpins}};
         Start({.prefs = PlayerAt(_level, {{"zorla_hint", 0}, {"zorla_welcome_gift_shown", 1}}),
-               .remote = Json::Map{{"fortunewheel_push_parameter", true}, {"fortune_wheel_parameters", wheel}},
-               .set = Json::Map{{"rewarded", "pay"}}});
+               .remote = Json::Map{{"fortunewheel_push_parameter", true},
+                                   {"fortunewheel_popup_notification_parameter", true},
+                                   {"fortune_wheel_parameters", wheel}},
+               .set = Json::Map{{"rewarded", "pay"}, {"notifications", _areNotificationsPermitted}}});
     }
 
     /// The highest of the slices' texts.
@@ -34,6 +36,7 @@ protected:
     int Hints() { return Pref("zorla_hint").AsInt(); }
 
     int _level = 30;
+    bool _areNotificationsPermitted = true;
 };
 
 TEST_F(FortuneWheelJourney, TheSliceUnderThePinIsTheOnePaid) {
@@ -74,6 +77,19 @@ TEST_F(FortuneWheelJourney, MidnightRefillsTheOpenPopup) {
     Wait(2);
     WaitForButton("closeButton");
     EXPECT_GT(Hints(), before);
+}
+
+TEST_F(FortuneWheelJourney, OffersItsBellOnlyWhileNotificationsAreNotPermitted) {
+    _areNotificationsPermitted = false;
+    StartWith(1, 0);
+    WaitForButton("spinButton");
+    EXPECT_THAT(Buttons(), testing::Contains("notificationButton"));
+
+    Tap("closeButton");
+    Set({{"notifications", true}});
+    Tap("fortuneWheelButton");
+    WaitForButton("spinButton");
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("notificationButton")));
 }
 
 TEST_F(FortuneWheelJourney, OpensByItselfAfterTheLevelThatUnlocksIt) {

@@ -71,6 +71,18 @@ TEST_F(LevelPlay, AFailedLevelStartsOverUnlessItIsContinued) {
     EXPECT_EQ(CountCats("found"), 0);
 }
 
+TEST_F(LevelPlay, AFindAndAMissAreFeltUnlessHapticsAreSwitchedOff) {
+    for (const bool isOn : {true, false}) {
+        Play({{"zorla_haptic", isOn ? 1 : 0}});
+        TakeCalls("haptic");
+        FindCats(1);
+        EXPECT_EQ(TakeCallNames("haptic").size(), isOn ? 1u : 0u) << "a find, haptics on: " << isOn;
+        Miss();
+        EXPECT_EQ(TakeCallNames("haptic").size(), isOn ? 1u : 0u) << "a miss, haptics on: " << isOn;
+        Do("quit");
+    }
+}
+
 TEST_F(LevelPlay, TheFastestFingersWinExactlyOnceAndCannotLoseAfterwards) {
     Play();
     const auto wins = Count<LevelCompleteEvent>();

@@ -106,16 +106,27 @@ void DrawPillar(ScenePen& pen, double x, const Box& wall, Colour wood) {
     pen.Rect(x - 15, wall.bottom - 20, 30, 20, wood, 2, 0.8);
 }
 
+using BayDrawer = void (*)(ScenePen& pen, const Box& bay, Colour wood, Colour paper);
+
+/// Each wing deals from a deck of its own.
+BayDrawer NextBay(ScenePen& pen, Wing wing) {
+    switch (wing) {
+    case Wing::Reading: return pen.Deal({DrawWindowBay, DrawWindowBay, DrawPortraitBay, DrawWindowBay, DrawBookBay});
+    case Wing::Cabinets: return pen.Deal({DrawCuriosityBay, DrawCatalogueBay, DrawBookBay, DrawCuriosityBay});
+    case Wing::Stacks: break;
+    }
+    return pen.Deal({DrawBookBay, DrawBookBay, DrawBookBay, DrawBookBay, DrawCuriosityBay, DrawCatalogueBay,
+                     DrawWindowBay, DrawPortraitBay});
+}
+
 } // namespace
 
-void DrawBays(ScenePen& pen, const Box& wall, Colour wood, Colour paper) {
+void DrawBays(ScenePen& pen, const Box& wall, Colour wood, Colour paper, Wing wing) {
     const int count = std::max(1, static_cast<int>(wall.Width() / 215));
     const std::vector<double> pillars = Divide(pen, wall.left, wall.right, count, 0.1);
     pen.clutter = LibraryClutter;
     for (int bay = 0; bay < count; ++bay) {
-        pen.Deal({DrawBookBay, DrawBookBay, DrawBookBay, DrawBookBay, DrawCuriosityBay, DrawCatalogueBay, DrawWindowBay,
-                  DrawPortraitBay})(pen, {pillars[bay] + 11, wall.top, pillars[bay + 1] - 11, wall.bottom}, wood,
-                                    paper);
+        NextBay(pen, wing)(pen, {pillars[bay] + 11, wall.top, pillars[bay + 1] - 11, wall.bottom}, wood, paper);
     }
     for (const double x : pillars) {
         DrawPillar(pen, x, wall, wood);

@@ -36,10 +36,22 @@ void DrawGalleryFloor(ScenePen& pen, double left, double right, double y, Colour
     }
 }
 
+/// Which wing each gallery is, from the dome down. Shelves alone make every tower one wall of books; lighter
+/// reading rooms and cabinets among them give each its own bands.
+Wing WingOf(const ScenePen& pen, int gallery) {
+    using enum Wing;
+    constexpr std::array<std::array<Wing, Galleries>, 3> Plans{{
+        {Stacks, Stacks, Stacks, Stacks, Stacks, Stacks},
+        {Stacks, Reading, Stacks, Cabinets, Reading, Stacks},
+        {Reading, Stacks, Cabinets, Stacks, Stacks, Reading},
+    }};
+    return Plans[pen.Plan(Plans.size())][gallery];
+}
+
 void DrawGallery(ScenePen& pen, double left, double right, int gallery, Colour wood, Colour paper) {
     const double top = DomeFoot + gallery * GalleryPitch;
     const double floor = top + GalleryPitch - Fascia - FloorDepth;
-    DrawBays(pen, {left, top, right, floor}, wood, paper);
+    DrawBays(pen, {left, top, right, floor}, wood, paper, WingOf(pen, gallery));
     if (right - left > 300) {
         const double x = pen.Between(left + 90, right - 90);
         DrawLadder(pen, {x + 40 * pen.Side(), floor + 14}, {x, top + 30});
