@@ -1,4 +1,9 @@
+#include "engine/core/global.h"
+#include "engine/scene/scene.h"
+#include "game/foundation/remote/remote_values.h"
 #include "journeys/journey.h"
+
+#include <cmath>
 
 namespace lanternook {
 namespace {
@@ -32,6 +37,12 @@ protected:
     }
 
     int Hints() { return Pref("zorla_hint").AsInt(); }
+
+    static Node& Named(std::string_view name) {
+        Node* const node = Scene::Root().Find(name);
+        EXPECT_NE(node, nullptr) << name;
+        return *node;
+    }
 
     int _level = 30;
 };
@@ -84,6 +95,40 @@ TEST_F(FortuneWheelJourney, OpensByItselfAfterTheLevelThatUnlocksIt) {
     WaitForPopup("FortuneWheelPopup");
     Tap("closeButton");
     WaitForButton("levelEndNextButton");
+}
+
+TEST_F(FortuneWheelJourney, EveryPegThatPassesThePinClicksOnce) {
+    StartWith(1, 2);
+    for (int spin = 0; spin < 3; ++spin) {
+        WaitForButton("spinButton");
+        Wait(0.5);
+        const float from = Named("sliceHolder").Rotation();
+        TakeCalls("sound");
+        Tap("spinButton");
+        Wait(2);
+        WaitForButton("closeButton");
+        const float to = Named("sliceHolder").Rotation();
+
+        // The wheel turns clockwise, and a peg slips off the pin as the rotation falls through 11.5 past each slice.
+        const auto past = [](float rotation) { return std::floor((rotation - 11.5f) / 45); };
+        const auto pegs = static_cast<std::ptrdiff_t>(past(std::fmod(from, 360.f) + (from < 0 ? 360 : 0)) - past(to));
+        const Strings sounds = TakeCallNames("sound");
+        EXPECT_GE(pegs, 16) << "at least two turns";
+        EXPECT_EQ(std::ranges::count(sounds, "fw_click"), pegs) << from << " to " << to;
+    }
+}
+
+TEST_F(FortuneWheelJourney, ARowOfDotsForFewerSpinsLeavesNoOldOnes) {
+    StartWith(1, 5);
+    WaitForButton("spinButton");
+    EXPECT_EQ(Named("dots").ChildCount(), 6);
+    Tap("closeButton");
+    WaitForButton("fortuneWheelButton");
+
+    Global<RemoteValues>().FortuneWheelConfig.SpinCount = 1;
+    Tap("fortuneWheelButton");
+    WaitForButton("spinButton");
+    EXPECT_EQ(Named("dots").ChildCount(), 2);
 }
 
 class FortuneWheelSliceJourney : public FortuneWheelJourney, public testing::WithParamInterface<int> {};
