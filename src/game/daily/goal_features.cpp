@@ -9,6 +9,7 @@
 #include "game/home/decor/indicator_animations.h"
 #include "game/home/menu/menu_feature.h"
 #include "game/level_ui/level_end/level_end_panel.h"
+#include "game/level_ui/level_end/level_end_tutorial.h"
 #include "game/levels/events/interface_events.h"
 
 namespace lanternook {
@@ -147,7 +148,24 @@ private:
     Ref<LevelEndFeature> _standsInFor;
 };
 
+/// Points the tasks out at the end of the level that unlocks them.
 class LevelEndDailyTask final : public TaskFeature<LevelEndFeature> {
+    void OfferPopup(const Action& next) override {
+        if (!OnDailyTaskTutorialOpening())
+            TaskFeature::OfferPopup(next);
+    }
+
+    /// Ends the chain with the balloon, as other introductions do; false when the tasks are known already.
+    bool OnDailyTaskTutorialOpening() {
+        if (!DailyTaskManager::IsDailyTaskActive() || DailyTaskManager::IsDailyTaskIntroduced())
+            return false;
+        DailyTaskManager::SetDailyTaskIntroduced(1);
+        DailyTaskManager::SetDailyTaskPushed(1);
+        Face().Initialize();
+        Panel().levelEndTutorial->Open(GetNode(), "dailyTaskTutorialKey");
+        return true;
+    }
+
     void Refresh(LevelEndKind kind) override {
         Face().Initialize();
         if (kind == LevelEndKind::HardLevelEvent)

@@ -126,7 +126,7 @@ void DailyQuestPopup::ShowCountdown() {
 }
 
 void DailyQuestPopup::OnOpeningAnimationComplete() {
-    if (CanClaim())
+    if (Quest::GetDailyQuestCurrentProgress() >= Quest::GetNextRewardProgress())
         _view.confirmButtonShine->Play(0.5f);
 }
 

@@ -97,7 +97,7 @@ private:
     void SetStrip() const {
         _strip->sprite = Sprite::Named(_status == DISABLED  ? "kit/pill_grey"
                                        : _status == ENABLED ? "kit/pill_green"
-                                                            : "kit/pill_night");
+                                                            : "kit/pill_yellow");
         _bottomButtonText->SetActive(_status != FINISHED);
         _bottomButtonTimerText->SetActive(_status == FINISHED);
         if (_status == DISABLED)

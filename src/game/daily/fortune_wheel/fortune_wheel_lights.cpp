@@ -12,10 +12,17 @@ constexpr float Beat = 0.0625f;
 
 } // namespace
 
+void FortuneWheelLights::ResetIdleAnimationState() {
+    StartDark();
+    for (int bulb = 1; bulb < GetNode().ChildCount(); bulb += 2)
+        GetNode().Child(bulb).GetComponent<Image>().SetAlpha(1);
+}
+
 void FortuneWheelLights::Idle() {
-    Sequence pattern = StartDark();
+    ResetIdleAnimationState();
+    Sequence pattern(GetNode());
+    _pattern = pattern;
     for (int bulb = 0; bulb < GetNode().ChildCount(); bulb += 2) {
-        GetNode().Child(bulb + 1).GetComponent<Image>().SetAlpha(1);
         pattern.Insert(0.25f, Fade(bulb + 1, 0, 0.25f))
             .Insert(0.5f, Fade(bulb, 1, 0.25f))
             .Insert(1, Fade(bulb, 0, 0.25f))

@@ -30,11 +30,14 @@ constexpr float AdIconLeftInset = -10;
 
 void FortuneWheelPopupView::Describe(Fields& fields) {
     fields("ribbon", ribbon);
+    fields("ribbon", ribbonCanvasGroup);
     fields("ribbonText", ribbonText);
+    fields("glowImage", glowImage);
     fields("closeButton", closeButton);
     fields("notificationHolder", notificationHolder);
     fields("frameShineEffect", frameShineEffect);
     fields("spinButton", spinButton);
+    fields("spinButton", spinButtonCanvasGroup);
     fields("spinButtonContent", spinButtonContent);
     fields("fortuneWheel", fortuneWheel);
     fields("lights", lights);
@@ -47,24 +50,30 @@ void FortuneWheelPopupView::Describe(Fields& fields) {
 }
 
 void FortuneWheelPopup::Initialize() {
+    _subscriptions.Add<FortuneWheelRotateFinishedEvent>(Bind(&FortuneWheelPopup::OnRotateFinished));
     _animations = {New<FortuneWheelPopupOpeningAnimation>(_view), New<FortuneWheelPopupClosingAnimation>(_view)};
-    _frameGlow = New<GlowAnimation>(_view.frameShineEffect);
-    _frameGlow->delay = 1;
+    _frameGlow = New<FortuneWheelFrameGlowAnimation>(_view.frameShineEffect);
     Application::FocusChanged().Add(Bind(&FortuneWheelPopup::SetNotificationButtonStatus));
     _view.fortuneWheel->Initialize();
 }
 
 void FortuneWheelPopup::Refresh() {
+    _view.lights->ResetIdleAnimationState();
     if (Manager::CheckFortuneWheelResetStatus())
         Manager::ResetFortuneWheel();
-    _view.lights->Idle();
     _view.disabledSpinButton->Hide();
     SetSpinButtonProperties();
     SetNotificationButtonStatus();
     SetSpinButtonIndicators();
 }
 
+void FortuneWheelPopup::OnOpeningAnimationComplete() {
+    _view.lights->Idle();
+    _frameGlow->Play();
+}
+
 void FortuneWheelPopup::OnClosingAnimationComplete() {
+    _view.lights->Stop();
     _frameGlow->KillSequence();
     _properties.closeAction();
 }
@@ -75,7 +84,8 @@ void FortuneWheelPopup::OnUpdate() {
     // At midnight the wheel's button, behind the popup, refills the spins.
     SetSpinButtonProperties();
     SetSpinButtonIndicators();
-    SetCountdown(TickingDigitWidth);
+    if (Manager::GetRemainingCount() <= 0)
+        SetCountdown(TickingDigitWidth);
 }
 
 void FortuneWheelPopup::SetSpinButtonProperties() const {
@@ -103,26 +113,15 @@ void FortuneWheelPopup::OpenToastMessage(std::string_view key) const {
                                                        ToastMessageTargetDirection::UP);
 }
 
-void FortuneWheelPopup::SetSpinButtonIndicators() const {
-    const int total = Manager::TotalSpinCount();
-    while (_view.dots->ChildCount() < total)
-        _view.dotTemplate->Clone(_view.dots);
-    for (int index = 0; index < _view.dots->ChildCount(); ++index) {
-        Node& dot = _view.dots->Child(index);
-        dot.SetActive(index < total);
-        const bool isLeft = Manager::GetRemainingCount() >= total - index;
-        dot.GetComponent<Image>().sprite = Sprite::Named(isLeft ? "kit/dot_on" : "kit/dot_off");
-    }
+void FortuneWheelPopup::SetSpinButtonIndicators() {
+    FortuneWheelSpinButtonIndicator::SetRow(_fortuneWheelSpinButtonIndicatorList, _view.dots, _view.dotTemplate,
+                                            Manager::TotalSpinCount(), Manager::GetRemainingCount());
 }
 
 void FortuneWheelPopup::SpinButtonClicked() {
     if (Manager::GetRemainingCount() <= 0) {
-        for (const Ref<Node>& dot : _view.dots->Children()) {
-            auto& warning = dot->Child(0).GetComponent<Image>();
-            KillTweens(warning);
-            warning.SetAlpha(0);
-            warning.FadeTo(1, 0.1f).Loop(4, LoopType::Yoyo);
-        }
+        for (const Ref<FortuneWheelSpinButtonIndicator>& dot : _fortuneWheelSpinButtonIndicatorList)
+            dot->SpinButtonIndicatorWarningAnimation();
         OpenToastMessage("fortuneWheelToastMessage");
     } else if (Manager::IsFreeSpinAvailable()) {
         RotateAction(true);
@@ -152,21 +151,23 @@ void FortuneWheelPopup::RotateAction(bool isFreeSpin) {
     SetSpinButtonProperties();
     _view.disabledSpinButton->Show();
     SetSpinButtonIndicators();
-    _view.fortuneWheel->Rotate(Bind([this, isFreeSpin](int slice) { OnRotateFinished(slice, isFreeSpin); }));
+    _view.fortuneWheel->Rotate(isFreeSpin);
 }
 
-void FortuneWheelPopup::OnRotateFinished(int slice, bool isFreeSpin) {
+void FortuneWheelPopup::OnRotateFinished(const FortuneWheelRotateFinishedEventParameter& result) {
     _view.lights->Flash();
+    const RewardInfo& reward = _view.fortuneWheel->GetReward(result.slice);
+    if (reward.rewardType != RewardType::SUBS) {
+        RewardController::RewardIncreaseSystem(reward, result.isFreeSpin ? RewardResource::FORTUNEWHEELFREE
+                                                                         : RewardResource::FORTUNEWHEELAD);
+        _view.fortuneWheel->SliceClaimAnimation(result.slice, Bind([this] { SetButtonsInteractable(true); }),
+                                                Ref(GetNode()));
+    } else {
+        // A subscription pays nothing here and has no prize to fly, so the buttons come back at once.
+        SetButtonsInteractable(true);
+    }
     _view.disabledSpinButton->Hide();
     SetSpinButtonProperties();
-    const RewardInfo& reward = _view.fortuneWheel->GetReward(slice);
-    if (reward.rewardType == RewardType::SUBS) {
-        SetButtonsInteractable(true);
-        return;
-    }
-    RewardController::RewardIncreaseSystem(reward, isFreeSpin ? RewardResource::FORTUNEWHEELFREE
-                                                              : RewardResource::FORTUNEWHEELAD);
-    _view.fortuneWheel->SliceClaimAnimation(slice, Bind([this] { SetButtonsInteractable(true); }));
 }
 
 void FortuneWheelPopup::Describe(Fields& fields) {

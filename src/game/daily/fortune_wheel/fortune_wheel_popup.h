@@ -1,21 +1,29 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "game/daily/fortune_wheel/fortune_wheel.h"
+#include "game/daily/fortune_wheel/fortune_wheel_events.h"
 #include "game/daily/fortune_wheel/fortune_wheel_lights.h"
+#include "game/daily/fortune_wheel/fortune_wheel_spin_button_indicator.h"
+#include "game/foundation/events/subscriptions.h"
 #include "game/foundation/popups/popup.h"
-#include "game/foundation/widgets/glow_animation.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/home/feature_button/second_ticker.h"
 
 namespace lanternook {
 
+class FortuneWheelFrameGlowAnimation;
+
 struct FortuneWheelPopupView {
     Ref<Node> ribbon;
+    Ref<CanvasGroup> ribbonCanvasGroup;
     Ref<Graphic> ribbonText;
+    Ref<Graphic> glowImage;
     Ref<Node> closeButton;
     Ref<Node> notificationHolder;
     Ref<ShineEffect> frameShineEffect;
     Ref<Node> spinButton;
+    Ref<CanvasGroup> spinButtonCanvasGroup;
     Ref<Node> spinButtonContent;
     Ref<FortuneWheel> fortuneWheel;
     Ref<FortuneWheelLights> lights;
@@ -43,21 +51,24 @@ public:
 private:
     void Initialize() override;
     void Refresh() override;
-    void OnOpeningAnimationComplete() override { _frameGlow->Play(); }
+    void OnOpeningAnimationComplete() override;
     void OnClosingAnimationComplete() override;
     void OnUpdate() override;
+    void OnDestroy() override { _subscriptions.Clear(); }
 
     void SetSpinButtonProperties() const;
     void SetCountdown(int digitWidth) const;
     void SetNotificationButtonStatus();
     void OpenToastMessage(std::string_view key) const;
-    void SetSpinButtonIndicators() const;
+    void SetSpinButtonIndicators();
     void SpinButtonClicked();
     void OnVideoPaid();
     void RotateAction(bool isFreeSpin);
-    void OnRotateFinished(int slice, bool isFreeSpin);
+    void OnRotateFinished(const FortuneWheelRotateFinishedEventParameter& result);
 
-    std::shared_ptr<GlowAnimation> _frameGlow;
+    std::shared_ptr<FortuneWheelFrameGlowAnimation> _frameGlow;
+    std::vector<Ref<FortuneWheelSpinButtonIndicator>> _fortuneWheelSpinButtonIndicatorList;
+    Subscriptions _subscriptions;
     SecondTicker _ticker;
 };
 

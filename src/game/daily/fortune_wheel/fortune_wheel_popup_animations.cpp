@@ -1,5 +1,8 @@
 #include "game/daily/fortune_wheel/fortune_wheel_popup_animations.h"
 
+#include "engine/core/random.h"
+#include "engine/ui/canvas.h"
+
 namespace lanternook {
 namespace {
 
@@ -7,6 +10,14 @@ constexpr float Step = 0.25f;
 constexpr float WheelScale = 0.95f;
 constexpr Vec2 RibbonSize{953, 235};
 constexpr Vec2 FoldedRibbonSize{0, RibbonSize.y};
+/// The rays behind the wheel are only a haze.
+constexpr float GlowAlpha = 74.f / 255;
+
+void SetStartAlphas(const FortuneWheelPopupView& view) {
+    view.spinButtonCanvasGroup->SetAlpha(1);
+    view.ribbonCanvasGroup->SetAlpha(1);
+    view.glowImage->SetAlpha(GlowAlpha);
+}
 
 } // namespace
 
@@ -16,6 +27,7 @@ void FortuneWheelPopupOpeningAnimation::Prepare() {
         node->SetScale(0);
     _view.ribbon->SetSizeDelta(FoldedRibbonSize);
     _view.ribbonText->SetAlpha(0);
+    SetStartAlphas(_view);
 }
 
 void FortuneWheelPopupOpeningAnimation::Animate() {
@@ -30,6 +42,12 @@ void FortuneWheelPopupOpeningAnimation::Animate() {
         .Then(_onComplete);
 }
 
+void FortuneWheelPopupClosingAnimation::Prepare() {
+    _view.fortuneWheel->GetNode().SetScale(WheelScale);
+    _view.closeButton->SetScale(1);
+    SetStartAlphas(_view);
+}
+
 void FortuneWheelPopupClosingAnimation::Animate() {
     Sequence(_view.fortuneWheel)
         .Append(_view.spinButton->ScaleTo(0, Step).Ease(Ease::InBack))
@@ -41,6 +59,21 @@ void FortuneWheelPopupClosingAnimation::Animate() {
         .Insert(0.2f, _view.fortuneWheel->GetNode().ScaleTo(0, Step).Ease(Ease::InBack))
         .Wait(0.05f)
         .Then(_onComplete);
+}
+
+void FortuneWheelFrameGlowAnimation::Prepare() {
+    KillSequence();
+    _shine->location = 0;
+}
+
+void FortuneWheelFrameGlowAnimation::Animate() {
+    const auto rest = static_cast<float>(Random::Shared().Int(3, 6));
+    _sequence = Sequence(_shine).Wait(rest).Then(Bind(&FortuneWheelFrameGlowAnimation::Shine)).Wait(1).Loop();
+}
+
+void FortuneWheelFrameGlowAnimation::Shine() {
+    if (_shine->GetNode().IsActiveInHierarchy())
+        _shine->Play(1);
 }
 
 } // namespace lanternook

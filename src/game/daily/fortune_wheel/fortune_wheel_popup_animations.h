@@ -21,10 +21,27 @@ class FortuneWheelPopupClosingAnimation final : public IAnimation {
 public:
     explicit FortuneWheelPopupClosingAnimation(FortuneWheelPopupView view) : _view(std::move(view)) {}
 
+    void Prepare() override;
     void Animate() override;
 
 private:
     FortuneWheelPopupView _view;
+};
+
+/// Now and then a shine runs round the wheel's rim: after a rest of three to five seconds, and then a second more.
+class FortuneWheelFrameGlowAnimation final : public IAnimation {
+public:
+    explicit FortuneWheelFrameGlowAnimation(Ref<ShineEffect> shine) : _shine(std::move(shine)) {}
+
+    void Prepare() override;
+    void Animate() override;
+    void KillSequence() { _sequence.Kill(); }
+
+private:
+    void Shine();
+
+    Ref<ShineEffect> _shine;
+    TweenHandle _sequence;
 };
 
 } // namespace lanternook
