@@ -111,6 +111,7 @@ TEST_F(AdminJourney, OptionsReachTimeDownloadsAndTheMonitor) {
     EXPECT_GT(cachedFiles(), 0);
     Press("AdminS3ServerUrlToggle");
     EXPECT_EQ(cachedFiles(), 0);
+    EXPECT_EQ(Pref("zorla_admin_s3_server_url"), 1);
 
     const auto verticesDrawn = [&] {
         Wait(0.1);
