@@ -15,13 +15,15 @@ constexpr const char* UserId = "zorla_sign_in_user_id";
 class AccountJourney : public Journey {
 protected:
     void StartInSettings(const Json::Map& prefs, int level = 5) {
+        StartOnNewDevice(PlayerAt(level, prefs));
+        Tap("settingsButton");
+    }
+
+    void StartOnNewDevice(const Json::Map& prefs = {}) {
         const Json::Map remote{{"server_parameters", _server->Address()},
                                {"redeem_parameters", Json::Map{{"is_active", true}}},
                                {"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}};
-        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)),
-               .prefs = PlayerAt(level, prefs),
-               .remote = remote});
-        Tap("settingsButton");
+        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)), .prefs = prefs, .remote = remote});
     }
 
     void SignIn() {
@@ -76,7 +78,11 @@ TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     const Json hints = Pref("zorla_hint");
     Do("quit");
 
-    StartInSettings({}, 2);
+    // A new install: its first level, and the settings at that level's end.
+    StartOnNewDevice();
+    WaitUntil("the first level", [this] { return !(See()["state"] == Json()); });
+    FindCats();
+    Tap("levelEndSettingsButton");
     SignIn();
     EXPECT_EQ(Pref("zorla_level"), 5);
     EXPECT_EQ(Pref("zorla_hint"), hints);

@@ -1,3 +1,4 @@
+#include "drive/level_sight.h"
 #include "engine/debug/debug_layer.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
@@ -6,6 +7,7 @@
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/hints/hint_controller.h"
+#include "game/levels/model/cat.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/admin/admin_controller.h"
 #include "game/services/admin/debug_options.h"
@@ -111,6 +113,7 @@ TEST_F(AdminJourney, OptionsReachTimeDownloadsAndTheMonitor) {
     EXPECT_GT(cachedFiles(), 0);
     Press("AdminS3ServerUrlToggle");
     EXPECT_EQ(cachedFiles(), 0);
+    EXPECT_EQ(Pref("zorla_admin_s3_server_url"), 1);
 
     const auto verticesDrawn = [&] {
         Wait(0.1);
@@ -123,11 +126,17 @@ TEST_F(AdminJourney, OptionsReachTimeDownloadsAndTheMonitor) {
     EXPECT_GT(verticesDrawn(), withoutMonitor + 500);
     Press("Hide HalvoAds Monitor");
     EXPECT_LT(verticesDrawn(), withoutMonitor + 100);
+    Press("Show Mediation Debugger");
+    EXPECT_GT(verticesDrawn(), withoutMonitor + 100);
 }
 
 TEST_F(AdminJourney, ATunedValueChangesPlay) {
     StartAs("kit", "kit");
+    Press("Toggle Objective Click Areas");
     EnterLevel();
+    Wait(0.1);
+    for (const Ref<Cat>& cat : LevelSight::Level()->catDict)
+        EXPECT_TRUE(cat->GetNode().Find("clickAreaIndicator")) << cat->GetCollectItemId();
     const auto panned = [&] {
         const float before = See()["cats"].Items().at(0)["x"].AsFloat();
         Drag({700, 1500}, {600, 1500});

@@ -1,4 +1,5 @@
 #include "drive/level_sight.h"
+#include "engine/ui/inspect.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "game/levels/model/level_builder.h"
@@ -14,13 +15,13 @@ using testing::Not;
 
 /// Where on the screen an obstacle is, clear of the buttons.
 std::optional<Vec2> FindObstacle() {
-    constexpr int Reach = 600;
-    constexpr int Step = 20;
+    constexpr float Step = 20;
     const Camera& camera = Camera::Main();
-    for (int y = -Reach; y < Reach; y += Step)
-        for (int x = -Reach; x < Reach / 2; x += Step) {
-            const Vec2 point = camera.PixelRect().Center() + Vec2{float(x), float(y)};
-            if (BoxCollider::At(camera.ScreenToWorld(point), ObstacleLayer))
+    const Rect screen = camera.PixelRect();
+    for (float y = screen.min.y; y < screen.max.y; y += Step)
+        for (float x = screen.min.x; x < screen.max.x; x += Step) {
+            const Vec2 point{x, y};
+            if (BoxCollider::At(camera.ScreenToWorld(point), ObstacleLayer) && !HitTest(point))
                 return point;
         }
     return std::nullopt;
@@ -172,6 +173,35 @@ TEST_F(WeeklyEventJourney, AnObstacleCostsALifeAndARetryGivesItBack) {
     WaitForState("LEVELSTART");
     WaitForState("IDLE");
     EXPECT_EQ(LevelSight::Level()->wrongMoveCount, 0);
+}
+
+// A miss counts only in play and not twice within its grace; an obstacle is always a wrong move.
+TEST_F(WeeklyEventJourney, AnObstacleCountsWhereAMissWouldNot) {
+    Arrive(Event({{"is_timer_active", false}}, "h-27,h-14"));
+    Wait(1);
+    Tap("playButton");
+    WaitForState("LEVELSTART");
+    const auto wrongMoves = [] { return LevelSight::Level()->wrongMoveCount; };
+    const auto tapObstacle = [this] {
+        const std::optional<Vec2> obstacle = FindObstacle();
+        ASSERT_TRUE(obstacle);
+        TapAt(*obstacle);
+    };
+
+    Do("miss");
+    EXPECT_EQ(wrongMoves(), 0);
+    tapObstacle();
+    EXPECT_EQ(wrongMoves(), 1);
+    ASSERT_EQ(See()["state"], "LEVELSTART");
+
+    WaitForState("IDLE");
+    Miss();
+    EXPECT_EQ(wrongMoves(), 2);
+    Do("miss");
+    EXPECT_EQ(wrongMoves(), 2);
+    tapObstacle();
+    EXPECT_EQ(wrongMoves(), 3);
+    WaitForPopup("HardLevelEventFailPopup");
 }
 
 TEST_F(WeeklyEventJourney, TheLevelEndSwitchesBetweenTheEventAndTheDailyGame) {

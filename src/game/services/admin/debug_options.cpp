@@ -96,6 +96,7 @@ void ChangeLanguage() {
 void AdminS3ServerUrlToggle() {
     bool& isOn = Global<SROptions>().adminS3ServerUrl;
     isOn = !isOn;
+    SettingsPrefs::SetAdminS3ServerUrlStatus(isOn ? 1 : 0);
     PackageCache::Clear();
 }
 
