@@ -2,6 +2,8 @@
 #include "game/levels/modules/game_module_initializer.h"
 #include "journeys/journey.h"
 
+#include <array>
+
 namespace lanternook {
 namespace {
 
@@ -31,6 +33,35 @@ protected:
         SetFocus(false);
         Wait(0.2);
         SetFocus(true);
+    }
+
+    /// The first level's lessons in their order, each with its line and what a player does to end it.
+    enum Lesson { FindFirstCat, Zoom, FindZoomedCat, Goals, Pan, Hint };
+    static constexpr std::array Lessons{FindFirstCat, Zoom, FindZoomedCat, Goals, Pan, Hint};
+
+    void WaitForLesson(Lesson lesson) {
+        static constexpr std::array Lines{FindLine, ZoomLine, FindLine, GoalsLine, SwipeLine, HintLine};
+        WaitForText(Lines[lesson]);
+    }
+
+    void Learn(Lesson lesson) {
+        WaitForLesson(lesson);
+        switch (lesson) {
+        case FindFirstCat:
+        case FindZoomedCat: return TapAt(MarkerOf("findCatTutorial"));
+        case Zoom: return Pinch(MarkerOf("zoomCatTutorial"), 300);
+        case Goals: return Drag({900, 360}, {400, 360});
+        case Pan: return Drag(Middle, Middle + Vec2{200, 0});
+        case Hint: return Tap("hintButton");
+        }
+    }
+
+    /// A player at level 2 who has never zoomed, and whom the zoom lesson waits for two seconds after a find.
+    void StartAtLevelTwoWithTheZoomLessonDue() {
+        const Json::Map lesson{{"starting_level", 2}, {"cat_found_time_difference", 2}};
+        Start({.prefs = PlayerAt(2, {{"zorla_tutorial_zoom", 0}}),
+               .remote = Json::Map{{"zoom_tutorial_parameter", lesson}}});
+        EnterLevel();
     }
 };
 
@@ -150,10 +181,7 @@ TEST_F(Onboarding, ALevelWonBeforeTheHintLessonStoresItAsDone) {
 }
 
 TEST_F(Onboarding, APlayerWhoNeverZoomsIsShownHowOnALaterLevel) {
-    const Json::Map lesson{{"starting_level", 2}, {"cat_found_time_difference", 2}};
-    Start(
-        {.prefs = PlayerAt(2, {{"zorla_tutorial_zoom", 0}}), .remote = Json::Map{{"zoom_tutorial_parameter", lesson}}});
-    EnterLevel();
+    StartAtLevelTwoWithTheZoomLessonDue();
     Wait(3);
     EXPECT_THAT(Texts(), Not(Contains(ZoomLine))) << "its timer starts at the first find";
     FindCats(1);
@@ -163,6 +191,65 @@ TEST_F(Onboarding, APlayerWhoNeverZoomsIsShownHowOnALaterLevel) {
     EXPECT_EQ(Pref("zorla_tutorial_zoom"), 1);
     EXPECT_FALSE(IsDimmed());
     FindCats(1);
+}
+
+TEST_F(Onboarding, ARestartAtAnyLessonLeavesTheFirstLevelPlayableToItsEnd) {
+    const TemporaryFolder players;
+    for (const Lesson stop : Lessons) {
+        SCOPED_TRACE(stop);
+        Start({.playerFolder = players / std::to_string(stop)});
+        WaitForFirstLesson();
+        for (const Lesson lesson : Lessons) {
+            if (lesson == stop)
+                break;
+            Learn(lesson);
+        }
+        WaitForLesson(stop);
+        KillAndRestart();
+
+        // Nothing is kept before the pan lesson has been learnt; after it, only the hint is still to come.
+        const Lesson resumed = stop == Hint ? Hint : FindFirstCat;
+        if (resumed == FindFirstCat) {
+            WaitForFirstLesson();
+            EXPECT_EQ(CountCats("found"), 0);
+        } else {
+            EnterLevel();
+        }
+        for (const Lesson lesson : Lessons)
+            if (lesson >= resumed)
+                Learn(lesson);
+        WaitUntil("the hint", [this] { return CountCats("hinted") == 1; });
+        FindCats();
+        WaitForButton("levelEndNextButton");
+    }
+}
+
+TEST_F(Onboarding, TheZoomLessonOfALaterLevelWaitsOutTheSettingsAndTheLossOfFocus) {
+    StartAtLevelTwoWithTheZoomLessonDue();
+    FindCats(1);
+    Tap("inGameSettingsButton");
+    Wait(3);
+    Tap("closeButton");
+    Wait(3);
+    EXPECT_THAT(Texts(), Not(Contains(ZoomLine))) << "time in the settings does not count";
+
+    FindCats(1);
+    WaitForState("TUTORIAL_ZOOM");
+    LookAway();
+    WaitForState("IDLE");
+    Wait(3);
+    EXPECT_THAT(Texts(), Not(Contains(ZoomLine))) << "an abandoned pan waits for a new find";
+
+    FindCats(1);
+    WaitForText(ZoomLine);
+    LookAway();
+    EXPECT_THAT(Texts(), Contains(ZoomLine));
+    Pinch(MarkerOf("zoomCatTutorial"), 300);
+    WaitForState("IDLE");
+    EXPECT_EQ(Pref("zorla_tutorial_zoom"), 1);
+    EXPECT_FALSE(IsDimmed());
+    FindCats();
+    WaitUntil("the win", [this] { return Pref("zorla_level") == 3; });
 }
 
 } // namespace

@@ -74,6 +74,25 @@ TEST_F(GoalStrip, AFindFliesFromTheCatToItsCellWhichScrollsIntoViewAndCloses) {
     EXPECT_NEAR(Slot(8).min.x, left.max.x, 0.1);
 }
 
+TEST_F(GoalStrip, ThePraiseOverACellAtEitherEdgeOfTheScreenIsReadWhole) {
+    const Rect screen = canvas->WorldRect();
+    for (const int id : {0, CatCount - 1}) {
+        Find(id);
+        Ref<Node> praise;
+        for (int frame = 0; frame < 180 && !praise; ++frame) {
+            Frame();
+            for (const Ref<Node>& child : Overlay().Children())
+                if (child->name == "niceText" && child->IsActive())
+                    praise = child;
+        }
+        ASSERT_TRUE(praise) << id;
+        const Rect shown = praise->WorldRect();
+        EXPECT_GE(shown.min.x, screen.min.x) << id;
+        EXPECT_LE(shown.max.x, screen.max.x) << id;
+        Wait(2);
+    }
+}
+
 TEST_F(GoalStrip, TheRowKeepsToItsEndAndThenToTheMiddleAsItShortens) {
     Find(11);
     Wait(3);

@@ -9,6 +9,7 @@
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/home/cat_holder/cat_holder_animations.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/minigame/event/mini_game_event_manager.h"
 
 namespace lanternook {
 
@@ -16,11 +17,15 @@ const ComponentTypes<CatHolderScript> Types;
 
 namespace {
 
+/// A daily button on one side and an event button on the other leave the cat less room.
 bool HasButtonsOnBothSides() {
-    // Both are always asked: asking for the quest also rolls it over to a new day.
+    // All are always asked: asking for the quest also rolls it over to a new day.
     const bool hasTask = DailyTaskManager::IsDailyTaskAvailable();
     const bool hasQuest = DailyQuestManager::CheckDailyQuest();
-    return (hasTask || hasQuest) && HardLevelEventManager::IsHardLevelEventEnable();
+    const bool hasHardLevelEvent = HardLevelEventManager::IsHardLevelEventEnable();
+    const bool hasMiniGame =
+        MiniGameEventManager::IsMiniGameEventEnable() && MiniGameEventManager::IsMiniGameTypeAvailable();
+    return (hasTask || hasQuest) && (hasHardLevelEvent || hasMiniGame);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "game/levels/events/level_events.h"
 #include "game/levels/model/level_info.h"
 
+#include <algorithm>
+
 namespace lanternook {
 namespace {
 
@@ -107,12 +109,17 @@ void GlimmerlyTopGoalObject::Close() {
     _onCellClosed();
 }
 
-// The praise outlasts the cell, so it moves out to the overlay.
+// The praise outlasts the cell, so it moves out to the overlay; over a cell at the edge it moves in to be read whole.
 void GlimmerlyTopGoalObject::ShowNiceText() {
     if (!_canShowNiceText)
         return;
-    _niceText->GetNode().SetParent(_overlay);
+    Node& text = _niceText->GetNode();
+    text.SetParent(_overlay);
     _niceTextAnimation->Play();
+    const Rect bounds = text.WorldRect();
+    const Rect screen = _overlay->WorldRect();
+    const float shift = std::max(screen.min.x - bounds.min.x, 0.0f) - std::max(bounds.max.x - screen.max.x, 0.0f);
+    text.SetPosition(text.Position() + Vec2{shift, 0});
 }
 
 void GlimmerlyTopGoalObject::StopNiceTextAnimation() {

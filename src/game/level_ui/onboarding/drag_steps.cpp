@@ -41,9 +41,10 @@ void OnboardingObjectiveScrollStep::HandleObjectiveScrolled() {
 
 Routine OnboardingObjectiveScrollStep::OpenWhenStripRests() {
     const Ref<GoalScrollView> strip = _ctx->goalScrollView;
-    for (int frame = 0; frame < MostFramesForStrip && strip->IsGoalCollectScrollMoveActive(); ++frame)
+    const auto isBusy = [&strip] { return strip && strip->IsGoalCollectScrollMoveActive(); };
+    for (int frame = 0; frame < MostFramesForStrip && isBusy(); ++frame)
         co_await NextFrame{};
-    if (strip->IsGoalCollectScrollMoveActive())
+    if (isBusy())
         HalvoLog::WarningLog("Objective scroll tutorial: goal strip still busy after safety cap.",
                              "OnboardingObjectiveScrollStep");
     co_await NextFrame{};
@@ -97,7 +98,8 @@ Routine OnboardingSwipeStep::ShowAfter(float seconds) {
     if (IsAlreadyDone())
         co_return;
     _swipeUIActive = true;
-    _ctx->goalScrollView->SetUserScrollEnabled(false);
+    if (_ctx->goalScrollView)
+        _ctx->goalScrollView->SetUserScrollEnabled(false);
     State().ChangeTo(GameStateType::TUTORIAL_SWIPE);
     _ctx->swipeController->Open(Bind([this] {
         State().suppressCatCollectUntilSwipeTutorialResolved = true;

@@ -85,10 +85,15 @@ void TutorialHintController::OnClosed() {
     _scene->hintButton->StopHintButtonShine();
 }
 
+// A level without a goal strip still shows the lesson, only over nothing.
 void TutorialObjectiveScrollController::Open(const Action& onOpened) {
-    _scene->goalScrollCanvas->overrideOrder = true;
-    _scene->goalScrollCanvas->order = AboveThePanel;
+    if (_scene->goalScrollCanvas) {
+        _scene->goalScrollCanvas->overrideOrder = true;
+        _scene->goalScrollCanvas->order = AboveThePanel;
+    }
     const Action place = Bind([this] {
+        if (!_scene->goalScrollView)
+            return;
         const Rect strip = _scene->goalScrollView->GetNode().WorldRect();
         _overlay->PointAt({strip.Center().x, strip.max.y});
     });
@@ -96,7 +101,8 @@ void TutorialObjectiveScrollController::Open(const Action& onOpened) {
 }
 
 void TutorialObjectiveScrollController::OnClosed() {
-    _scene->goalScrollCanvas->overrideOrder = false;
+    if (_scene->goalScrollCanvas)
+        _scene->goalScrollCanvas->overrideOrder = false;
 }
 
 } // namespace lanternook

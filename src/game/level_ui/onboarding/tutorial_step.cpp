@@ -23,7 +23,8 @@ TutorialStepContext::TutorialStepContext(std::shared_ptr<GameState> state, const
 
 Ref<Cat> TutorialStepContext::GetNextCat() const {
     constexpr std::string_view Tag = "TutorialZoom";
-    if (const std::optional<int> id = goalScrollView->GetNextCollectibleGoalSpriteId()) {
+    if (const std::optional<int> id =
+            goalScrollView ? goalScrollView->GetNextCollectibleGoalSpriteId() : std::nullopt) {
         if (Ref<Cat> cat = levelInfo->FindCat(*id); cat && cat->IsHiding()) {
             HalvoLog::Log(Format("Zoom intro target from goal strip (id={0}): {1}", *id, cat->GetNode().name), Tag);
             return cat;
