@@ -102,6 +102,7 @@ TEST_F(HomeJourney, AnInstantStartIsOnlyForTheFirstSceneAndNotAfterProgressWasRe
 
 TEST_F(HomeJourney, ALevelThatCannotBeFetchedLeavesThePlayerAtHome) {
     Start({.prefs = Json::Map{{"zorla_level", 30}}, .set = Json::Map{{"network", false}}});
+    WaitForText("???");
     Tap("playButton");
     WaitForPopup("NoConnectionPopup");
     Tap("confirmButton");
