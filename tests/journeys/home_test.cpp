@@ -200,6 +200,24 @@ TEST_F(HomeJourney, TheWelcomeGiftIsGrantedOnceAndInFullBeforeItIsShown) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(HomeJourney, TheFortuneWheelComesBeforeTheWelcomeGiftWhichIsAlreadyInStock) {
+    Json::Map remote = GiftOf("H|5");
+    remote["fortunewheel_push_parameter"] = true;
+    remote["fortune_wheel_parameters"] = Json::Map{{"is_active", true},
+                                                   {"starting_level", 5},
+                                                   {"slices", "H:1,H:2,H:3,H:4,H:5,H:6,H:7,H:8"},
+                                                   {"weights", "H:24,R:0"},
+                                                   {"divider", "H:10,H:20,H:15,H:5"},
+                                                   {"spin_count", 1},
+                                                   {"free_spin_count", 1}};
+    StartAtHome({{"zorla_level", 5}, {"zorla_hint", 0}}, remote);
+    EXPECT_THAT(Popups(), ElementsAre("FortuneWheelPopup"));
+    EXPECT_EQ(Pref("zorla_hint"), Json(0));
+    Tap("closeButton");
+    WaitForPopup("WelcomeGiftPopup");
+    EXPECT_EQ(Pref("zorla_hint"), Json(5));
+}
+
 TEST_F(HomeJourney, AMalformedWelcomeGiftStaysDue) {
     StartAtHome({{"zorla_level", 5}, {"zorla_hint", 0}}, GiftOf("H|5,R"));
     EXPECT_THAT(Buttons(), Contains("playButton"));
