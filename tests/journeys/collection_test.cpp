@@ -104,6 +104,7 @@ TEST_F(CollectionJourney, ACatWhosePackageComesLateFillsItsCell) {
     Tap("collectionButton");
     WaitForText("5/12");
     EXPECT_THAT(Texts(), Not(Contains("Pip")));
+    EXPECT_THAT(Texts(), Contains("???")) << "a cat on its way has a name of sorts";
     Set({{"network", true}});
     SectionManager::LoadSectionInfo(5);
     WaitForText("Pip");

@@ -102,6 +102,7 @@ TEST_F(HomeJourney, AnInstantStartIsOnlyForTheFirstSceneAndNotAfterProgressWasRe
 
 TEST_F(HomeJourney, ALevelThatCannotBeFetchedLeavesThePlayerAtHome) {
     Start({.prefs = Json::Map{{"zorla_level", 30}}, .set = Json::Map{{"network", false}}});
+    WaitForText("???");
     Tap("playButton");
     WaitForPopup("NoConnectionPopup");
     Tap("confirmButton");
@@ -197,6 +198,24 @@ TEST_F(HomeJourney, TheWelcomeGiftIsGrantedOnceAndInFullBeforeItIsShown) {
     PlayerPrefsManager::HintCount.Set(0);
     Menu().OpenMenu();
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(HomeJourney, TheFortuneWheelComesBeforeTheWelcomeGiftWhichIsAlreadyInStock) {
+    Json::Map remote = GiftOf("H|5");
+    remote["fortunewheel_push_parameter"] = true;
+    remote["fortune_wheel_parameters"] = Json::Map{{"is_active", true},
+                                                   {"starting_level", 5},
+                                                   {"slices", "H:1,H:2,H:3,H:4,H:5,H:6,H:7,H:8"},
+                                                   {"weights", "H:24,R:0"},
+                                                   {"divider", "H:10,H:20,H:15,H:5"},
+                                                   {"spin_count", 1},
+                                                   {"free_spin_count", 1}};
+    StartAtHome({{"zorla_level", 5}, {"zorla_hint", 0}}, remote);
+    EXPECT_THAT(Popups(), ElementsAre("FortuneWheelPopup"));
+    EXPECT_EQ(Pref("zorla_hint"), Json(0));
+    Tap("closeButton");
+    WaitForPopup("WelcomeGiftPopup");
+    EXPECT_EQ(Pref("zorla_hint"), Json(5));
 }
 
 TEST_F(HomeJourney, AMalformedWelcomeGiftStaysDue) {

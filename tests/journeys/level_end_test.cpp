@@ -41,6 +41,15 @@ protected:
         }
         return reports;
     }
+
+    /// The levels that the player's analytics profile was given, in turn.
+    Strings TakeProfileLevels() {
+        Strings levels;
+        for (const Json& call : TakeCalls("user_property"))
+            if (call["name"].AsString() == "player_level_order")
+                levels.push_back(call["params"]["value"].AsString());
+        return levels;
+    }
 };
 
 TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
@@ -51,6 +60,7 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
     Tap("confirmButton");
     WaitForButton("levelEndNextButton");
     EXPECT_EQ(Pref("zorla_rateus_reviewed"), 1);
+    EXPECT_EQ(TakeCalls("review").size(), 1);
     EXPECT_THAT(Texts(), IsSupersetOf({"2/3", "2/4", "Level 3"}));
 
     WinNext();
@@ -61,6 +71,8 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
     WaitForButton("levelEndNextButton");
     EXPECT_THAT(Texts(), IsSupersetOf({"Clover", "0/3", "3/4", "Level 4"}));
     EXPECT_EQ(Pref("zorla_collection_button_indicator"), 1);
+    EXPECT_EQ(Pref("zorla_cat_collection_button_indicator_0"), 1) << "Marzipan is new in the album";
+    EXPECT_EQ(Pref("zorla_collection_reward_progress"), 1);
 
     WinNext();
     WaitForButton("closeButton");
@@ -71,9 +83,12 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
     EXPECT_THAT(Texts(), IsSupersetOf({"1/3", "4/4", "Level 5"}));
     EXPECT_EQ(Pref("zorla_level"), 5);
     EXPECT_EQ(Pref("zorla_hint"), 7);
+    EXPECT_EQ(Pref("level_started_event_level"), 4);
+    EXPECT_TRUE(Pref("zorla_levelprogress_data_key").IsNull()) << "a reported level's statistics are let go";
     EXPECT_THAT(TakeReports(), ElementsAre("level_started 2", "level_completed 2 1 False", "level_started 3",
                                            "level_completed 3 1 False", "level_started 4",
                                            "currency_changed 3 7 LEVELEND", "level_completed 4 1 False"));
+    EXPECT_THAT(TakeProfileLevels(), ElementsAre("3", "4", "5"));
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {

@@ -78,7 +78,7 @@ void CollectionCatItem::ShowCat(const CollectionCat& cat) {
     _catImage->sprite = section.catImage ? section.catImage : SectionManager::UnknownCatSprite();
     _catImage->GetNode().SetAnchoredPosition(placement.position);
     _catImage->GetNode().SetSizeDelta(placement.size);
-    _catNameText->SetText(section.catHeaderString);
+    _catNameText->SetText(std::string(SectionManager::CatName(section.catHeaderString)));
     _catIndicatorObject->SetActive(cat.IsNew());
 }
 

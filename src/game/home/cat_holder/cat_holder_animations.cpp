@@ -138,7 +138,7 @@ void CatHolderSectionChangeAnimation::EmptyRing() {
 }
 
 void CatHolderSectionChangeAnimation::ShowNewTexts() {
-    _view.catRibbonText->SetText(_newCat.name);
+    _view.catRibbonText->SetText(std::string(SectionManager::CatName(_newCat.name)));
     _view.SetProgressText(0, _newCat.levelCount);
 }
 

@@ -36,6 +36,10 @@ void CatHolderScript::ShowSection(const Section& section, int level, RingArc arc
     SetProgress(level - section.sectionStartLevel, section.totalLevelCount, arc);
 }
 
+void CatHolderScript::SetCatName(const std::string& name) {
+    _view.catRibbonText->SetText(std::string(SectionManager::CatName(name)));
+}
+
 void CatHolderScript::SetCat(const Section& section) {
     SetCatSprite(section);
     _view.Cat().SetLocalPosition(section.catHolderPosition);

@@ -20,7 +20,7 @@ public:
     void SetCat(const Section& section);
     /// The same, but it stays where it is.
     void SetCatSprite(const Section& section);
-    void SetCatName(std::string name) { _view.catRibbonText->SetText(std::move(name)); }
+    void SetCatName(const std::string& name);
     /// The text, the ring and its marker.
     void SetProgress(int levelsDone, int levelCount, RingArc arc = {});
 

@@ -36,15 +36,13 @@ TextMaterial EdgeOf(LevelButtonLook look) {
 
 } // namespace
 
-void LevelButton::ShowNextLevel(TimedLevels timedLevels) {
+void LevelButton::ShowNextLevel() {
     const int level = PlayerPrefsManager::GetLevel();
     if (SectionManager::IsHardLevel(level))
         Show(LevelButtonLook::Hard, Numbered("hardLevelKey", level));
     else if (SectionManager::IsInLegendarySection())
         Show(LevelButtonLook::Legendary, Numbered("legendaryKey", LegendaryNumber()));
     else if (NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
-        Show(LevelButtonLook::Timer, Numbered("levelKey", level));
-    else if (timedLevels == TimedLevels::Marked && NormalGameWithTimerManager::IsCurrentNormalLevelWithTimer())
         Show(LevelButtonLook::Timer, Numbered("levelKey", level));
     else
         Show(LevelButtonLook::Normal, Numbered("levelKey", level));

@@ -9,14 +9,11 @@ class ZorlaButton;
 
 enum class LevelButtonLook { Normal, Legendary, Hard, Timer };
 
-/// Whether a level with a timer gets a look of its own.
-enum class TimedLevels { Plain, Marked };
-
 /// Beside the big button that starts a level: its colour, its label and the cat behind it tell what kind of level.
 class LevelButton final : public Component {
 public:
     /// Dresses it for the stored level.
-    void ShowNextLevel(TimedLevels timedLevels = TimedLevels::Plain);
+    void ShowNextLevel();
     void Show(LevelButtonLook look, std::string label);
     LevelButtonLook Look() const { return _look; }
 

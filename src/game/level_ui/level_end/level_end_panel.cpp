@@ -58,7 +58,7 @@ void LevelEndPanel::FillAsThingsStand(LevelEndKind kind) {
 }
 
 void LevelEndPanel::Fill(LevelEndKind kind, int ribbonLevel, int levelsDone) {
-    _playButton->ShowNextLevel(TimedLevels::Marked);
+    _playButton->ShowNextLevel();
 
     if (_catSection->isLegendary)
         catHolder->SetLegendaryCatHolder();
@@ -96,7 +96,7 @@ void LevelEndPanel::SectionChangeAnimation() {
         GlobalBus().Fire<ResetToNewLevelsEvent>({});
     }
 
-    _playButton->ShowNextLevel(TimedLevels::Marked);
+    _playButton->ShowNextLevel();
     _catSection = SectionManager::GetCurrentSection();
     catHolder->SectionChangeAnimation(*_catSection, _catSection->catHolderPosition, _catSection->catHeaderString,
                                       Bind(&LevelEndPanel::OnCatChanged),
@@ -124,7 +124,7 @@ void LevelEndPanel::CatClaimPopupCollectionMovementAnimation(Sprite catSprite) {
 
 void LevelEndPanel::SetCatHolderForNewLevels() {
     _catSection = SectionManager::GetCurrentSection();
-    _playButton->ShowNextLevel(TimedLevels::Marked);
+    _playButton->ShowNextLevel();
     OnCatChanged();
     catHolder->ShowSection(*_catSection, PlayerPrefsManager::GetLevel());
     catHolder->RibbonTextChangeAnimation();

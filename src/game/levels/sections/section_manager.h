@@ -62,6 +62,10 @@ public:
     static SectionPtr GetLegendarySectionWithSectionId(int sectionId);
     /// Stands in for a cat whose asset is missing.
     static Sprite UnknownCatSprite();
+    /// Its name, until the texts of its section have come with the asset.
+    static std::string_view CatName(const std::string& catHeaderString) {
+        return catHeaderString.empty() ? "???" : std::string_view(catHeaderString);
+    }
 
     // The legendary range
 
