@@ -43,6 +43,20 @@ class CupsJourney : public Journey {
 protected:
     /// A Monday, which has cups and ball. The tutorials of the game are behind the player.
     void StartRun(Way way, bool isGrabAndGo, const char* track, const char* chance, Json::Map more = {}) {
+        StartGame(way, isGrabAndGo, track, chance, std::move(more));
+        if (way == Way::FromEventPopup) {
+            Tap("miniGameEventButton");
+            WaitForPopup("MiniGameEventPopup");
+        } else {
+            EnterLevel();
+            FindCats();
+            PlayOnToThePopup("CupsAndBallStartPopup");
+        }
+        Tap("playButton");
+        WaitForButton(isGrabAndGo ? "box1" : "shuffleButton");
+    }
+
+    void StartGame(Way way, bool isGrabAndGo, const char* track, const char* chance, Json::Map more = {}) {
         Json::Map remote{
             {"mini_game_event_parameter", Json::Map{{"is_active", true},
                                                     {"starting_level", 20},
@@ -55,29 +69,16 @@ protected:
             {"cups_and_ball_variant_parameter", Json::Map{{"is_active", isGrabAndGo}, {"success_chance", chance}}}};
         for (auto& [key, value] : more)
             remote[key] = std::move(value);
-        Json::Map prefs =
-            PlayerAt(way == Way::FromLevelTrack ? 27 : 30, {{"zorla_hint", 0},
-                                                            {"zorla_rocket", 0},
-                                                            {"zorla_welcome_gift_shown", 1},
-                                                            {"zorla_starter_pack_popup_shown_count", 9},
-                                                            {"zorla_mini_game_introduced", 1},
-                                                            {"zorla_cups_and_ball_introduction_tutorial", 1},
-                                                            {"zorla_cups_and_ball_press_tutorial", 1}});
-        Start({.prefs = prefs,
-               .remote = remote,
-               .set = Json::Map{{"rewarded", "pay"}},
-               .now = DateTime(2025, 3, 10, 12)});
+        Json::Map prefs = PlayerAt(_level.value_or(way == Way::FromLevelTrack ? 27 : 30),
+                                   {{"zorla_hint", 0},
+                                    {"zorla_rocket", 0},
+                                    {"zorla_welcome_gift_shown", 1},
+                                    {"zorla_starter_pack_popup_shown_count", 9},
+                                    {"zorla_mini_game_introduced", 1},
+                                    {"zorla_cups_and_ball_introduction_tutorial", 1},
+                                    {"zorla_cups_and_ball_press_tutorial", 1}});
+        Start({.prefs = prefs, .remote = remote, .set = Json::Map{{"rewarded", "pay"}}, .now = _now});
         WaitForScene("Game");
-        if (way == Way::FromEventPopup) {
-            Tap("miniGameEventButton");
-            WaitForPopup("MiniGameEventPopup");
-        } else {
-            EnterLevel();
-            FindCats();
-            PlayOnToThePopup("CupsAndBallStartPopup");
-        }
-        Tap("playButton");
-        WaitForButton(isGrabAndGo ? "box1" : "shuffleButton");
     }
 
     /// Through whatever the level's end offers before it.
@@ -104,6 +105,9 @@ protected:
     bool IsPanelGone() { return !Find("cupsSettingsButton"); }
 
     static bool Holds(const Strings& names, std::string_view name) { return std::ranges::count(names, name) > 0; }
+
+    std::optional<int> _level;
+    DateTime _now{2025, 3, 10, 12};
 };
 
 class CupsRun : public CupsJourney, public testing::WithParamInterface<Run> {};
@@ -221,6 +225,67 @@ TEST_F(CupsJourney, TheCatStaysUnderTheBoxThatTheEyeFollows) {
         TapAt(Find("box2")->Position());
         WaitUntil("the right pick", [&] { return Pref("zorla_cups_and_ball_reward_progress") == round; });
     }
+}
+
+TEST_F(CupsJourney, TheEventSpendsTheFreePlayThenAVideoAndThenSaysThatTheDayIsDone) {
+    const auto filledDots = [] {
+        int filled = 0;
+        for (const Ref<Node>& dot : Find("playButtonIndicatorParent")->Children())
+            filled += dot->Find("activeDot")->IsActive() ? 1 : 0;
+        return filled;
+    };
+    const auto playAndGoHome = [this] {
+        WaitForButton("shuffleButton");
+        Tap("cupsSettingsButton");
+        Tap("homeButton");
+        WaitForButton("miniGameEventButton");
+    };
+    StartGame(Way::FromEventPopup, false, "1-H|2", "100");
+    WaitForButton("miniGameEventButton");
+    EXPECT_THAT(Texts(), Contains("2"));
+
+    Tap("miniGameEventButton");
+    WaitForText("Free play");
+    EXPECT_EQ(Find("playButtonIndicatorParent")->ChildCount(), 2);
+    EXPECT_EQ(filledDots(), 2);
+    Tap("playButton");
+    playAndGoHome();
+    EXPECT_THAT(TakeCallNames("ad"), Not(Contains("rewarded")));
+
+    Tap("miniGameEventButton");
+    WaitForText("Play");
+    EXPECT_TRUE(Find("playButtonAdIcon")->IsActiveInHierarchy());
+    EXPECT_EQ(filledDots(), 1);
+    Tap("playButton");
+    playAndGoHome();
+    EXPECT_THAT(TakeCallNames("ad"), Contains("rewarded"));
+
+    // The button has its tick now, and the popup opens no more games.
+    EXPECT_TRUE(Find("miniGameEventButton")->Find("tickGameObject")->IsActive());
+    Tap("miniGameEventButton");
+    WaitForText("Done");
+    EXPECT_EQ(filledDots(), 0);
+    EXPECT_EQ(Find("playButtonIndicatorParent")->ChildCount(), 2);
+    Tap("playButton");
+    WaitForText("No plays left today. Come back tomorrow!");
+    EXPECT_THAT(Popups(), Contains("MiniGameEventPopup"));
+    EXPECT_EQ(Pref("zorla_mini_game_rewarded_play_count"), 0);
+}
+
+TEST_F(CupsJourney, TheButtonIsLockedBelowItsLevelAndAbsentOnADayWithoutTheGame) {
+    _level = 19;
+    StartGame(Way::FromEventPopup, false, "1-H|2", "100");
+    WaitForText("Lvl 20");
+    EXPECT_TRUE(Find("miniGameEventButton")->Find("lockGameObject")->IsActive());
+    Tap("miniGameEventButton");
+    WaitForText("Unlocks at level 20");
+    EXPECT_THAT(Popups(), Not(Contains("MiniGameEventPopup")));
+
+    _level = 30;
+    _now = DateTime(2025, 3, 11, 12);
+    StartGame(Way::FromEventPopup, false, "1-H|2", "100");
+    WaitForButton("playButton");
+    EXPECT_THAT(Buttons(), Not(Contains("miniGameEventButton")));
 }
 
 TEST_F(CupsJourney, ClosingTheBannerOffersNoAdsOnce) {
