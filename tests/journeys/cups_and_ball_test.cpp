@@ -1,4 +1,6 @@
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "journeys/journey.h"
 
 #include <algorithm>
@@ -286,6 +288,42 @@ TEST_F(CupsJourney, TheButtonIsLockedBelowItsLevelAndAbsentOnADayWithoutTheGame)
     StartGame(Way::FromEventPopup, false, "1-H|2", "100");
     WaitForButton("playButton");
     EXPECT_THAT(Buttons(), Not(Contains("miniGameEventButton")));
+}
+
+/// "happy", "sad" or "sarcastic", blinking or not.
+std::string MoodOf(const Node& face) {
+    const Sprite& shown = face.GetComponent<Image>().sprite;
+    for (const char* mood : {"happy", "sad", "sarcastic"})
+        for (const char* eyes : {"", "_blink"})
+            if (shown == Sprite::Named(Format("cups/cat_{}{}", mood, eyes)))
+                return mood;
+    return "unknown";
+}
+
+TEST_F(CupsJourney, TheCatIsPleasedToBeFoundSmugWhenMissedAndSadWhenItMustGo) {
+    StartRun(Way::FromEventPopup, false, "2-H|1", "100");
+    Node& face = *Find("box2")->Find("face");
+    Pick(false, "box2");
+    Wait(3);
+    EXPECT_EQ(MoodOf(face), "happy");
+
+    Pick(false, "box1");
+    Wait(3);
+    EXPECT_EQ(MoodOf(face), "sarcastic");
+    // It cocks its head at the player.
+    EXPECT_GT(face.Rotation(), 5);
+
+    Tap("giveUpButton");
+    WaitForPopup("CupsAndBallFailPopup");
+    Wait(1);
+    Node& pleading = *Find("CupsAndBallFailPopup")->Find("face");
+    EXPECT_EQ(MoodOf(pleading), "sad");
+
+    StartRun(Way::FromEventPopup, true, "2-H|1", "0");
+    Pick(true, "box1");
+    Wait(3);
+    EXPECT_EQ(MoodOf(*Find("box2")->Find("face")), "sad");
+    EXPECT_EQ(MoodOf(*Find("box3")->Find("face")), "sad");
 }
 
 TEST_F(CupsJourney, ClosingTheBannerOffersNoAdsOnce) {
