@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/minigame/event/mini_game_event_features.h"
 #include "journeys/journey.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ protected:
     static bool Holds(const Strings& names, std::string_view name) { return std::ranges::count(names, name) > 0; }
 
     std::optional<int> _level;
+    bool _isIntroduced = true;
     DateTime _now{2025, 3, 10, 12};
 };
 
@@ -324,6 +326,35 @@ TEST_F(CupsJourney, TheCatIsPleasedToBeFoundSmugWhenMissedAndSadWhenItMustGo) {
     Wait(3);
     EXPECT_EQ(MoodOf(*Find("box2")->Find("face")), "sad");
     EXPECT_EQ(MoodOf(*Find("box3")->Find("face")), "sad");
+}
+
+TEST_F(CupsJourney, TheLevelsEndCanPointOutTheEventButtonUntilItsPopupOpens) {
+    constexpr std::string_view Introduction = "A cat is hiding in a box! Play Cat in the Box today and win rewards.";
+    _level = 30;
+    _isIntroduced = false;
+    StartGame(Way::FromLevelTrack, false, "1-H|2", "100", {});
+    EnterLevel();
+    FindCats();
+    WaitUntil("the level's end", [this] {
+        if (Holds(Buttons(), "levelEndNextButton"))
+            return true;
+        for (const char* way : {"levelCompleteTapToClaimButton", "claimButton", "closeButton"})
+            if (Holds(Buttons(), way))
+                Do("tap", {{"button", way}});
+        return false;
+    });
+    Find("levelEndMiniGameEventButton")->GetComponent<LevelEndMiniGameEvent>().LevelEndMiniGameEventTutorialOpening();
+    WaitForText(Introduction);
+    EXPECT_EQ(Pref("zorla_mini_game_introduced"), 1);
+    // Only the lit button takes taps.
+    EXPECT_THAT(Buttons(), Not(Contains("levelEndNextButton")));
+
+    Tap("levelEndMiniGameEventButton");
+    WaitForPopup("MiniGameEventPopup");
+    Wait(1);
+    EXPECT_THAT(Texts(), Not(Contains(Introduction)));
+    Tap("closeButton");
+    WaitForButton("levelEndNextButton");
 }
 
 TEST_F(CupsJourney, ClosingTheBannerOffersNoAdsOnce) {
