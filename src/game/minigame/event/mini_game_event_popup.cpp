@@ -44,6 +44,9 @@ void MiniGameEventPopup::SetPlayButtonProperties() const {
     _view.playButtonLayoutGroup->SetLocalPosition({needsVideo ? AdIconLeftInset : 0, 0});
     _view.playButtonText->SetKey(!hasPlays ? "finishedKey" : needsVideo ? "playKey" : "freePlayKey");
     _view.playButtonText->SetActive(true);
+    // It still answers a press, with the reason that nothing starts.
+    _view.playButton->bgImage->sprite = Sprite::Named(hasPlays ? "kit/button_green" : "kit/button_grey");
+    _view.playButtonText->SetTextMaterial(hasPlays ? TextMaterial::OUTLINEINNERSHADOWGREEN : TextMaterial::DEFAULT);
 }
 
 void MiniGameEventPopup::SetPlayButtonIndicators() {
