@@ -357,6 +357,27 @@ TEST_F(CupsJourney, TheLevelsEndCanPointOutTheEventButtonUntilItsPopupOpens) {
     WaitForButton("levelEndNextButton");
 }
 
+TEST_F(CupsJourney, TheCatAtHomeMakesRoomForTheMiniGameBesideADailyButton) {
+    const Json::Map quest{
+        {"daily_quest_parameters",
+         Json::Map{{"is_active", true},
+                   {"starting_level", 15},
+                   {"days", Json::Map{{"1", Json::Map{{"type", "CAT"}, {"reward_progress", "30-R|2"}}}}}}}};
+    const auto catScale = [] { return Find("menuCanvas")->Find("catHolder")->Scale().x; };
+    StartGame(Way::FromEventPopup, false, "1-H|2", "100", quest);
+    WaitForPopup("DailyQuestPopup");
+    EXPECT_FLOAT_EQ(catScale(), 0.95f);
+
+    // Without the event there is room enough.
+    Json::Map noEvent = quest;
+    noEvent["mini_game_event_parameter"] = Json::Map{{"is_active", false}};
+    StartGame(Way::FromEventPopup, false, "1-H|2", "100", noEvent);
+    Wait(2);
+    EXPECT_TRUE(Find("dailyQuestButton")->IsActive());
+    EXPECT_FALSE(Find("miniGameEventButton")->IsActive());
+    EXPECT_FLOAT_EQ(catScale(), 1);
+}
+
 TEST_F(CupsJourney, ClosingTheBannerOffersNoAdsOnce) {
     StartRun(Way::FromLevelTrack, false, "1-H|2", "100",
              {{"noad_parameters", Json::Map{{"menu_button_active", true}, {"end_game_button_active", true}}}});
