@@ -87,6 +87,18 @@ void PopMark(Sequence& timeline, Node& mark, float start) {
         .Insert(1, mark.ScaleTo(0, 0.25f));
 }
 
+/// What the cat says without words, in each half of its bob: it rocks along when it is pleased, cocks its head and
+/// holds it there when it is being clever, and hangs it when it is sorry for itself.
+Tween HeadLanguage(Node& head, BoxCatMoodStatus mood, bool isRising) {
+    switch (mood) {
+    case BoxCatMoodStatus::HAPPY: return head.RotateTo(isRising ? 6 : -6, 1).Ease(Ease::InOutSine);
+    case BoxCatMoodStatus::SARCASTIC:
+        return isRising ? head.RotateTo(11, 0.35f).Ease(Ease::OutBack) : head.RotateTo(8, 1).Ease(Ease::InOutSine);
+    case BoxCatMoodStatus::SAD: break;
+    }
+    return head.RotateTo(isRising ? -3 : -6, 1).Ease(Ease::InOutSine);
+}
+
 } // namespace
 
 void CupsAndBallBoxMonoUIProperties::Describe(Fields& fields) {
@@ -164,11 +176,11 @@ Sequence CupsAndBallCatDisappearAnimation(const Box& box) {
     return DropCap(timeline, box, 0.2f, 0.35f);
 }
 
-Sequence CupsAndBallCatIdleAnimation(const Box& box) {
-    return Sequence(box.boxHolder)
-        .Append(box.cat->LocalMoveYTo(CatRestY + 5, 1))
-        .Append(box.cat->LocalMoveYTo(CatRestY, 1))
-        .Loop();
+Sequence CupsAndBallCatIdleAnimation(const Box& box, Node& head, BoxCatMoodStatus mood) {
+    Sequence idle(box.boxHolder);
+    idle.Append(box.cat->LocalMoveYTo(CatRestY + 5, 1)).Join(HeadLanguage(head, mood, true));
+    idle.Append(box.cat->LocalMoveYTo(CatRestY, 1)).Join(HeadLanguage(head, mood, false));
+    return idle.Loop();
 }
 
 Sequence CupsAndBallCatBalloonAnimation(const Box& box, std::string text, float delay) {

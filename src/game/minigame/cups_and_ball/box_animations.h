@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/foundation/widgets/zorla_text.h"
+#include "game/minigame/cups_and_ball/cat_face_controller.h"
 
 namespace lanternook {
 
@@ -38,8 +39,8 @@ Sequence CupsAndBallCatAppearAnimation(const CupsAndBallBoxMonoUIProperties& box
 /// The box gathers itself before the cat bursts out.
 Sequence CupsAndBallTutorialCatOpeningAnimation(const CupsAndBallBoxMonoUIProperties& box);
 Sequence CupsAndBallCatDisappearAnimation(const CupsAndBallBoxMonoUIProperties& box);
-/// Endless.
-Sequence CupsAndBallCatIdleAnimation(const CupsAndBallBoxMonoUIProperties& box);
+/// Endless. The head moves as the mood has it.
+Sequence CupsAndBallCatIdleAnimation(const CupsAndBallBoxMonoUIProperties& box, Node& head, BoxCatMoodStatus mood);
 
 Sequence CupsAndBallCatBalloonAnimation(const CupsAndBallBoxMonoUIProperties& box, std::string text, float delay);
 /// Changes the words of a balloon that is open.

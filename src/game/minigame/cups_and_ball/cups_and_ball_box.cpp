@@ -59,7 +59,8 @@ void CupsAndBallBox::OnCatAppeared(const CatEntrance& entrance) {
         _ui.catBalloonBody->SetAnchoredX(BalloonShift(location));
         _balloon = CupsAndBallCatBalloonAnimation(_ui, entrance.words, entrance.balloonDelay);
     }
-    _idle = CupsAndBallCatIdleAnimation(_ui);
+    _idle.Kill();
+    _idle = CupsAndBallCatIdleAnimation(_ui, _face->GetNode(), entrance.mood);
     _face->SetCatOpenedEyes(entrance.mood);
     _face->StartBlinking(entrance.mood, 4);
 }
@@ -69,6 +70,7 @@ void CupsAndBallBox::CatDisappearAnimation(const Action& onComplete) {
     _idle.Kill();
     _balloon.Kill();
     _face->StopBlinking();
+    _face->GetNode().SetRotation(0);
     _face->SetCatClosedEyes(BoxCatMoodStatus::HAPPY);
     CupsAndBallCatDisappearAnimation(_ui).OnComplete(onComplete);
 }
