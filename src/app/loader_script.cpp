@@ -82,6 +82,9 @@ class LoaderScript final : public Component {
         FirebaseAdjustBusinessIntelligenceManager::Initialize();
         GlobalBus().Subscribe<RemoteConfigInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
         GlobalBus().Subscribe<FirebaseInitializedEvent>(Bind(&LoaderScript::OnBackendReady));
+        // The backend may have answered already, and then neither event comes again.
+        if (FirebaseManager::HasRemoteConfigManager())
+            OnBackendReady();
     }
 
     void OnBackendReady() {

@@ -1,5 +1,7 @@
 #include "engine/data/json_value.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace lanternook {
@@ -57,19 +59,39 @@ Parsed ToParsed(const Json& json) {
     }
 }
 
-} // namespace
-
-Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
+/// With `repeatedNames`, the first of two members of the outermost object with one name counts; without, the later.
+Json ParseText(std::string_view text, std::vector<std::string>* repeatedNames) {
+    constexpr int Outermost = 1;
+    std::vector<std::string> seen;
+    // A member whose name is turned down here is skipped, value and all, and the one already read stays.
+    const auto onEvent = [&](int depth, Parsed::parse_event_t event, Parsed& parsed) {
         if (depth > DeepestNesting)
             throw JsonError("nested too deeply");
-        return true;
+        if (!repeatedNames || event != Parsed::parse_event_t::key || depth != Outermost)
+            return true;
+        const std::string& name = parsed.get_ref<const std::string&>();
+        if (std::ranges::find(seen, name) == seen.end()) {
+            seen.push_back(name);
+            return true;
+        }
+        repeatedNames->push_back(name);
+        return false;
     };
     try {
-        return FromParsed(Parsed::parse(text, limitDepth));
+        return FromParsed(Parsed::parse(text, onEvent));
     } catch (const Parsed::exception& error) {
         throw JsonError(error.what());
     }
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    return ParseText(text, nullptr);
+}
+
+Json Json::ParseKeepingFirst(std::string_view text, std::vector<std::string>& repeatedNames) {
+    return ParseText(text, &repeatedNames);
 }
 
 std::string Json::ToText() const {

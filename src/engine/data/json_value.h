@@ -47,6 +47,9 @@ public:
 
     /// Refuses nesting beyond 64 levels. Of two members with one name, the later value counts.
     static Json Parse(std::string_view text);
+    /// The same, except that of two members of the outermost object with one name the first counts, and the later
+    /// name is added to `repeatedNames` once for each repetition.
+    static Json ParseKeepingFirst(std::string_view text, std::vector<std::string>& repeatedNames);
     /// On one line, without spaces. Bytes that are not UTF-8 are replaced, and a number that is not finite is null.
     std::string ToText() const;
 

@@ -64,6 +64,15 @@ TEST(Json, WrongFormsAreErrors) {
                 testing::ThrowsMessage<JsonError>(testing::StartsWith("collar: bells: ")));
 }
 
+TEST(Json, ARepeatedNameKeepsTheLaterValueUnlessTheFirstIsAskedFor) {
+    constexpr std::string_view Text = R"({"a":1,"b":{"c":2,"c":3},"a":{"d":4},"a":5})";
+    EXPECT_EQ(Json::Parse(Text).ToText(), R"({"a":5,"b":{"c":3}})");
+
+    std::vector<std::string> repeated;
+    EXPECT_EQ(Json::ParseKeepingFirst(Text, repeated).ToText(), R"({"a":1,"b":{"c":3}})");
+    EXPECT_THAT(repeated, testing::ElementsAre("a", "a"));
+}
+
 TEST(Json, DeepNestingIsRefused) {
     EXPECT_THROW(Json::Parse(std::string(200'000, '[') + std::string(200'000, ']')), JsonError);
 }

@@ -170,5 +170,17 @@ TEST_F(RemoteModelsTest, AJsonObjectIsReadInTheFormAskedForOrReportsItself) {
                                           HasSubstr("parse dictionary")));
 }
 
+TEST_F(RemoteModelsTest, AJsonDictionaryKeepsTheFirstOfARepeatedName) {
+    const JsonObject sections("section_parameters", R"({"1": "4,5", "2": "6", "1": "7"})");
+    const OrderedMap<JsonObject>& members = sections.DictValue();
+    EXPECT_EQ(members.Find("1")->StringValue(), "4,5");
+    EXPECT_EQ(members.Find("2")->StringValue(), "6");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[JsonObject] Duplicate key in dictionary. RC Key='section_parameters', DictKey='1'"));
+
+    sections.DictValue();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 } // namespace
 } // namespace lanternook

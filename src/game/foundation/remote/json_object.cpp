@@ -4,6 +4,8 @@
 #include "engine/data/json_value.h"
 #include "game/services/analytics/log_manager.h"
 
+#include <stdexcept>
+
 namespace lanternook {
 
 struct JsonObject::Readings {
@@ -58,10 +60,15 @@ const std::vector<JsonObject>& JsonObject::ArrayValue() const {
 
 const OrderedMap<JsonObject>& JsonObject::DictValue() const {
     return Cached(_readings->dictValue, "dictionary", [this] {
-        const Json json = Json::Parse(_value);
+        std::vector<std::string> repeatedNames;
+        const Json json = Json::ParseKeepingFirst(_value, repeatedNames);
         OrderedMap<JsonObject> members;
         for (const auto& [name, member] : json.Members())
             members[name] = JsonObject(name, member.AsPlainText());
+        // The first of a repeated name counts, and the rest of the dictionary is still good.
+        for (const std::string& name : repeatedNames)
+            LogManager::LogException(std::logic_error(
+                Format("[JsonObject] Duplicate key in dictionary. RC Key='{}', DictKey='{}'", _key, name)));
         return members;
     });
 }

@@ -22,6 +22,7 @@ public:
     double DoubleValue() const;
     /// The items are named by their position, from 0.
     const std::vector<JsonObject>& ArrayValue() const;
+    /// Of a repeated member name the first counts; each repetition is reported.
     const OrderedMap<JsonObject>& DictValue() const;
 
 private:

@@ -40,6 +40,10 @@ bool FirebaseManager::IsFirebaseInitialized() {
     return Global<FirebaseState>().isInitialized;
 }
 
+bool FirebaseManager::HasRemoteConfigManager() {
+    return Global<FirebaseState>().remoteConfigManager != nullptr;
+}
+
 void FirebaseManager::SetUserID(const std::string& userId) {
     Device::Analytics().SetUserId(userId);
 }

@@ -17,6 +17,8 @@ public:
     static void Initialize();
     /// Stays false for the whole run when the backend could not start.
     static bool IsFirebaseInitialized();
+    /// Whether remote configuration has been set up, so that its values can already be read.
+    static bool HasRemoteConfigManager();
 
     static void SetUserID(const std::string& userId);
     /// Does nothing until the backend is ready.
