@@ -86,9 +86,11 @@ public:
         Tap(button);
     }
 
-    void Draw() {
+    /// Returns how many megabytes the pictures take on the GPU.
+    double Draw() {
         RecordFrame(_list);
         Offscreen::Capture(_list);
+        return double(Offscreen::Submit(_list).textureBytes) / (1 << 20);
     }
 
     /// Draws every frame that `play` takes, at the pace of a window, with loading going on beside it.
@@ -165,7 +167,8 @@ void MeasureALevel(Instant processStart) {
             bench.Do(R"({"do":"drag","from":[900,2100],"to":[300,1000],"seconds":1})");
         }
     });
-    fmt::print("resident in a level: {:.0f} MB\n", ResidentMegabytes());
+    const double resident = ResidentMegabytes();
+    fmt::print("resident in a level: {:.0f} MB, of which pictures {:.0f} MB\n", resident, bench.Draw());
     const double floor =
         MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
     fmt::print("floor: {:.2f} ms\n", floor);
@@ -179,9 +182,10 @@ void MeasureGrowth() {
     bench.Press("playButton");
     for (int played = 1; played <= 100; ++played) {
         bench.Reach("hintButton");
-        bench.Draw();
+        const double pictures = bench.Draw();
         if (played == 10 || played == 100)
-            fmt::print("resident in the {}th level: {:.0f} MB\n", played, ResidentMegabytes());
+            fmt::print("resident in the {}th level: {:.0f} MB, of which pictures {:.0f} MB\n", played,
+                       ResidentMegabytes(), pictures);
         bench.Do(R"({"do":"find"})");
         bench.Press("levelEndNextButton");
         Driver::Wait(3);
