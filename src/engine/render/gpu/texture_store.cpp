@@ -98,16 +98,24 @@ TextureStore::TextureStore(SideContext sideContext)
 void TextureStore::Sweep(float pixelScale) {
     _skippedLevels = SkippedLevels(pixelScale);
     // An allocation is seen through, because only this thread can free it.
-    std::erase_if(_entries, [this](auto& item) {
+    bool hasFreedAPage = false;
+    std::erase_if(_entries, [&](auto& item) {
         const auto& [wanted, entry] = item;
         const std::shared_ptr<Texture> texture = wanted.lock();
         const bool isOutOfDetail = texture && entry.skippedLevels != SkippedLevelsOf(*texture, _skippedLevels);
-        return (!texture || isOutOfDetail) && !entry.allocating.valid();
+        const bool isGoing = (!texture || isOutOfDetail) && !entry.allocating.valid();
+        hasFreedAPage |= isGoing && entry.placement.page.use_count() == 1;
+        return isGoing;
     });
+    // Decoding and the levels' packages leave free memory scattered through the heap. It goes back to the system
+    // whenever a page has gone, which is mostly as one level makes way for the next.
+    if (hasFreedAPage)
+        _allocator.Start([] { malloc_trim(0); });
     for (auto& [texture, entry] : _entries)
         if (IsReady(entry.allocating))
             entry.placement.page = entry.allocating.get();
     DropIdlePage();
+    DropForgottenSharers();
     _now = SteadyClock::now();
 }
 
@@ -241,6 +249,23 @@ void TextureStore::DropIdlePage() {
     }
     if (pixels > AtlasPixelBudget)
         _entries.erase(idlest);
+}
+
+/// A picture that outlives the others on its page would keep the whole page. Once nothing on a page has been wanted
+/// for a while, its pictures go, to be placed anew if they are drawn again.
+void TextureStore::DropForgottenSharers() {
+    const std::shared_ptr<GpuTexture> current = _sharedPage.lock();
+    std::map<const GpuTexture*, bool> isWanted;
+    for (const auto& [wanted, entry] : _entries) {
+        const std::shared_ptr<Texture> texture = wanted.lock();
+        if (texture && !texture->IsSheet() && SharesPage(*texture) && entry.placement.page &&
+            entry.placement.page != current)
+            isWanted[entry.placement.page.get()] |= !entry.IsSettled() || entry.lastWanted >= _now - IdleTime;
+    }
+    std::erase_if(_entries, [&](const auto& item) {
+        const auto found = isWanted.find(item.second.placement.page.get());
+        return found != isWanted.end() && !found->second;
+    });
 }
 
 } // namespace lanternook

@@ -66,6 +66,7 @@ private:
     void Upload(Entry& entry, const Texture& texture, TimePoint deadline);
     void Allocate(Entry& entry, const Texture& texture);
     void DropIdlePage();
+    void DropForgottenSharers();
 
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
     Placement _white;
