@@ -20,7 +20,8 @@ constexpr int Padding = 8;
 constexpr int SharedPageSide = 1024;
 constexpr int LargestSharer = 496;
 constexpr int SliceBytes = 1 << 20;
-/// Atlas pages are dropped only while they hold more pixels than this between them, and only after lying idle.
+/// Atlas pages are dropped only while their pictures hold more pixels than this between them, counted at their full
+/// size whatever levels are kept, and only after lying idle.
 constexpr float AtlasPixelBudget = 3 * 2048 * 2048;
 constexpr auto IdleTime = 5s;
 /// The interface may grow this much past its own size, as a popup does while it opens.
@@ -239,9 +240,9 @@ void TextureStore::DropIdlePage() {
     TimePoint since = _now - IdleTime;
     for (const auto& [wanted, entry] : _entries) {
         const std::shared_ptr<Texture> texture = wanted.lock();
-        if (!texture || !texture->IsFile() || !entry.IsSettled() || !entry.placement.page)
+        if (!texture || !texture->IsFile() || !entry.IsSettled())
             continue;
-        pixels += entry.placement.page->Size().x * entry.placement.page->Size().y;
+        pixels += texture->Size().x * texture->Size().y;
         if (entry.lastWanted < since) {
             since = entry.lastWanted;
             idlest = wanted;
