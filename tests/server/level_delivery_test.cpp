@@ -1,4 +1,5 @@
 #include "engine/packages/package_cache.h"
+#include "engine/render/texture.h"
 #include "game/daily/daily_game/daily_game_events.h"
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/content/addressable_manager.h"
@@ -60,6 +61,18 @@ TEST_F(LevelDeliveryTest, TheLoaderDoesNotWaitForADownload) {
     Wait(0.1f);
     EXPECT_TRUE(AddressableManager::LoadedLevel("10"));
     EXPECT_TRUE(AddressableManager::LoadedLevel("daily_level_0"));
+}
+
+TEST_F(LevelDeliveryTest, OnlyTheLevelToBePlayedHasItsPictureDecodedAhead) {
+    const auto pictureOf = [](const std::string& key) { return AddressableManager::LoadedLevel(key)->picture.texture; };
+    Texture::TakeWarmed();
+    Levels::PreloadLevelDataAtLoader({}, {});
+    Wait(0.1f);
+    ASSERT_TRUE(AddressableManager::LoadedLevel("daily_level_0"));
+    EXPECT_THAT(Texture::TakeWarmed(), ElementsAre(pictureOf("81")));
+
+    Load(Levels::LevelLoadOperationForDaily);
+    EXPECT_THAT(Texture::TakeWarmed(), ElementsAre(pictureOf("daily_level_0")));
 }
 
 TEST_F(LevelDeliveryTest, AWinFetchesAheadInOrderAndPastAFailure) {

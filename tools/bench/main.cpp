@@ -12,6 +12,7 @@
 #include "game/levels/sections/section_manager.h"
 
 #include <fstream>
+#include <limits>
 #include <thread>
 
 namespace lanternook {
@@ -41,6 +42,29 @@ double ResidentMegabytes() {
         if (line.starts_with("VmRSS:"))
             return ParseDouble(Words(line).at(1)).value() / 1024;
     throw std::runtime_error("The system does not tell how much memory is in use");
+}
+
+/// Growth is judged in one level played twice, tenth and again once it comes back after the hundredth, because levels
+/// differ in how many cats and pictures they hold.
+struct Replay {
+    int firstOrder = 0;
+    int playedAgain = std::numeric_limits<int>::max();
+};
+
+/// Of those starts whose levels are all for the first time, the one that deals the tenth again soonest.
+Replay FindReplay() {
+    constexpr int Tenth = 10;
+    constexpr int LongAfter = 100;
+    Replay soonest;
+    for (int first = 1; first + Tenth - 1 <= SectionManager::TotalLevel(); ++first) {
+        const std::string tenth = SectionManager::GetLevelIdString(first + Tenth - 1);
+        for (int played = LongAfter; played < soonest.playedAgain; ++played)
+            if (SectionManager::GetLevelIdString(first + played - 1) == tenth)
+                soonest = {first, played};
+    }
+    if (soonest.firstOrder == 0)
+        throw std::runtime_error("No level comes back after the hundredth");
+    return soonest;
 }
 
 struct Frames {
@@ -86,9 +110,11 @@ public:
         Tap(button);
     }
 
-    void Draw() {
+    /// Returns how many megabytes the pictures take on the GPU.
+    double Draw() {
         RecordFrame(_list);
         Offscreen::Capture(_list);
+        return double(Offscreen::Submit(_list).textureBytes) / (1 << 20);
     }
 
     /// Draws every frame that `play` takes, at the pace of a window, with loading going on beside it.
@@ -139,7 +165,7 @@ double MeasureFloor(const Sprite& picture) {
     return Median(times);
 }
 
-void MeasureALevel(Instant processStart) {
+Replay MeasureALevel(Instant processStart) {
     Bench bench(BusiestLevel - 1);
     bench.Draw();
     fmt::print("main to first frame: {:.0f} ms\n", MillisecondsSince(processStart));
@@ -165,23 +191,26 @@ void MeasureALevel(Instant processStart) {
             bench.Do(R"({"do":"drag","from":[900,2100],"to":[300,1000],"seconds":1})");
         }
     });
-    fmt::print("resident in a level: {:.0f} MB\n", ResidentMegabytes());
+    const double resident = ResidentMegabytes();
+    fmt::print("resident in a level: {:.0f} MB, of which pictures {:.0f} MB\n", resident, bench.Draw());
     const double floor =
         MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
     fmt::print("floor: {:.2f} ms\n", floor);
     fmt::print("frame while panning: {:.2f} ms, {:.2f} x the floor\n", Median(pan.whole), Median(pan.whole) / floor);
     fmt::print("the game's own work in it: {:.2f} ms, {} draw calls\n", Median(pan.own), pan.mostDrawCalls);
+    return FindReplay();
 }
 
-void MeasureGrowth() {
-    constexpr int FirstLevel = 5;
-    Bench bench(FirstLevel);
+void MeasureGrowth(const Replay& replay) {
+    Bench bench(replay.firstOrder);
     bench.Press("playButton");
-    for (int played = 1; played <= 100; ++played) {
+    for (int played = 1; played <= replay.playedAgain; ++played) {
         bench.Reach("hintButton");
-        bench.Draw();
-        if (played == 10 || played == 100)
-            fmt::print("resident in the {}th level: {:.0f} MB\n", played, ResidentMegabytes());
+        const double pictures = bench.Draw();
+        if (played == 10 || played == replay.playedAgain)
+            fmt::print("resident in level {} after {} others: {:.0f} MB, of which pictures {:.0f} MB\n",
+                       SectionManager::GetLevelIdString(replay.firstOrder + played - 1), played - 1,
+                       ResidentMegabytes(), pictures);
         bench.Do(R"({"do":"find"})");
         bench.Press("levelEndNextButton");
         Driver::Wait(3);
@@ -193,8 +222,7 @@ void MeasureGrowth() {
 
 int main() {
     try {
-        lanternook::MeasureALevel(lanternook::Now());
-        lanternook::MeasureGrowth();
+        lanternook::MeasureGrowth(lanternook::MeasureALevel(lanternook::Now()));
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

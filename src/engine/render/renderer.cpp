@@ -64,17 +64,17 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &_vertexBuffer);
 }
 
-bool Renderer::Prepare(const DrawList& list) {
+bool Renderer::Prepare(const DrawList& list, const Letterbox& box) {
     const auto start = std::chrono::steady_clock::now();
-    const bool isReady = Fetch(list, start + NeededBudget);
+    const bool isReady = Fetch(list, box, start + NeededBudget);
     for (const std::shared_ptr<Texture>& texture : Texture::TakeWarmed())
         _store.Request(texture);
     _store.AdvanceAll(start + WarmedBudget);
     return isReady;
 }
 
-void Renderer::PrepareFully(const DrawList& list) {
-    Fetch(list, TextureStore::TimePoint::max());
+void Renderer::PrepareFully(const DrawList& list, const Letterbox& box) {
+    Fetch(list, box, TextureStore::TimePoint::max());
 }
 
 void Renderer::Draw(const DrawList& list, const Letterbox& box) {
@@ -88,7 +88,7 @@ void Renderer::Draw(const DrawList& list, const Letterbox& box) {
         DrawBatch(batch, list, box);
 }
 
-bool Renderer::Fetch(const DrawList& list, TextureStore::TimePoint deadline) {
+bool Renderer::Fetch(const DrawList& list, const Letterbox& box, TextureStore::TimePoint deadline) {
     const auto forEachTexture = [&list](const auto& visit) {
         for (const DrawList::Run& run : list.Runs())
             if (run.texture)
@@ -96,7 +96,7 @@ bool Renderer::Fetch(const DrawList& list, TextureStore::TimePoint deadline) {
         for (const DrawList::Mask& mask : list.Masks())
             visit(mask.sprite.texture);
     };
-    _store.Sweep();
+    _store.Sweep(box.view.Width() / Screen::Width());
     forEachTexture([this](const auto& texture) { _store.Request(texture); });
     bool isReady = true;
     forEachTexture([&](const auto& texture) { isReady &= _store.Advance(texture, deadline); });

@@ -13,11 +13,11 @@ public:
     explicit Renderer(SideContext sideContext);
     ~Renderer();
 
-    /// Spends a few milliseconds at most on the frame's pictures and on warmed ones. Returns whether the frame has all
-    /// that it needs.
-    bool Prepare(const DrawList& list);
+    /// Spends a few milliseconds at most on the frame's pictures and on warmed ones, at the detail that the box shows.
+    /// Returns whether the frame has all that it needs.
+    bool Prepare(const DrawList& list, const Letterbox& box);
     /// Waits for every picture of the frame.
-    void PrepareFully(const DrawList& list);
+    void PrepareFully(const DrawList& list, const Letterbox& box);
     /// Draws a prepared frame into the bound framebuffer, without the pictures that are not ready.
     void Draw(const DrawList& list, const Letterbox& box);
 
@@ -25,9 +25,11 @@ public:
     int DrawCalls() const { return int(_batches.All().size()); }
     /// How many textures are on the GPU or on their way.
     int TextureCount() const { return int(_store.Count()); }
+    /// Taken by those that have arrived.
+    std::size_t TextureBytes() const { return _store.Bytes(); }
 
 private:
-    bool Fetch(const DrawList& list, TextureStore::TimePoint deadline);
+    bool Fetch(const DrawList& list, const Letterbox& box, TextureStore::TimePoint deadline);
     void DrawBatch(const Batches::Batch& batch, const DrawList& list, const Letterbox& box);
 
     TextureStore _store;

@@ -39,18 +39,20 @@ Studio& Enter(int width) {
     return studio;
 }
 
-void Draw(Studio& studio, const DrawList& list) {
+/// The whole target, which has the screen's shape.
+Letterbox BoxOf(const Studio& studio) {
     Letterbox box(studio.target->Size());
     box.view = {{}, box.targetSize};
-    studio.renderer.Draw(list, box);
+    return box;
 }
 
 } // namespace
 
 Bitmap Offscreen::Capture(const DrawList& list, int width) {
     Studio& studio = Enter(width);
-    studio.renderer.PrepareFully(list);
-    Draw(studio, list);
+    const Letterbox box = BoxOf(studio);
+    studio.renderer.PrepareFully(list, box);
+    studio.renderer.Draw(list, box);
 
     Bitmap picture(width, int(studio.target->Size().y));
     glReadPixels(0, 0, width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
@@ -65,9 +67,10 @@ void Offscreen::SavePng(const DrawList& list, const std::filesystem::path& file,
 
 Offscreen::Report Offscreen::Submit(const DrawList& list, int width) {
     Studio& studio = Enter(width);
-    const bool isComplete = studio.renderer.Prepare(list);
-    Draw(studio, list);
-    return {isComplete, studio.renderer.DrawCalls(), studio.renderer.TextureCount()};
+    const Letterbox box = BoxOf(studio);
+    const bool isComplete = studio.renderer.Prepare(list, box);
+    studio.renderer.Draw(list, box);
+    return {isComplete, studio.renderer.DrawCalls(), studio.renderer.TextureCount(), studio.renderer.TextureBytes()};
 }
 
 void Offscreen::Finish() {

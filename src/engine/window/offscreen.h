@@ -17,6 +17,8 @@ public:
         int drawCalls = 0;
         /// On the GPU or on their way.
         int textures = 0;
+        /// Taken on the GPU by those that have arrived.
+        std::size_t textureBytes = 0;
     };
 
     /// Waits for every picture of the frame.

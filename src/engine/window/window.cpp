@@ -117,11 +117,12 @@ float Window::AwaitFrame() {
 void Window::Present(const DrawList& list) {
     State& state = *_state;
     state.surface.MakeCurrent();
-    if (state.renderer.Prepare(list))
+    const Letterbox box = LetterboxOf(state.surface.Handle());
+    if (state.renderer.Prepare(list, box))
         state.lastComplete = SteadyClock::now();
     else if (SteadyClock::now() - state.lastComplete < LongestHold)
         return;
-    state.renderer.Draw(list, LetterboxOf(state.surface.Handle()));
+    state.renderer.Draw(list, box);
     SDL_GL_SwapWindow(state.surface.Handle());
 }
 

@@ -2,9 +2,12 @@
 #include "engine/core/screen.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/texture.h"
+#include "engine/storage/temporary_folder.h"
 #include "engine/text/text_painter.h"
 #include "engine/window/offscreen.h"
 #include "support/engine_test.h"
+
+#include <fstream>
 
 #include <webp/encode.h>
 
@@ -58,15 +61,14 @@ protected:
 
     void Capture() { _picture = Offscreen::Capture(list, int(Whole.Width())); }
 
+    Bitmap _picture;
+
     Color At(int x, int y) const {
         const std::uint8_t* const pixel = _picture.At(x, _picture.height - 1 - y);
         return Color{float(pixel[0]), float(pixel[1]), float(pixel[2]), float(pixel[3])} * (1.f / 255);
     }
 
     DrawList list;
-
-private:
-    Bitmap _picture;
 };
 
 TEST_F(Rendering, PicturesAreUprightTintedAndBlendedWithoutFringes) {
@@ -165,6 +167,31 @@ TEST_F(Rendering, PicturesLoadWhenDrawnOrWarmedAndGoWithTheirLastSprite) {
     drawn = warmed = {};
     while (Offscreen::Submit(list).textures > 0)
         Offscreen::Finish();
+}
+
+TEST_F(Rendering, AtlasPagesKeepOnlyTheLevelsThatTheWindowSamples) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "page.webp", std::ios::binary)
+        << Webp(256, 256, [](int x, int) { return x < 128 ? Red : Green; });
+    const Sprite page = Sprite::Of(Texture::FromFile(folder / "page.webp", 256, 256));
+    const Sprite picture = Painted(600, 600, [](int, int) { return Blue; });
+    list.Quad(page, Whole, {});
+    list.Quad(picture, {{0, 150}, {200, 200}}, {});
+
+    // Four levels from 256 pixels, then the three below 128.
+    constexpr std::size_t AllLevels = 256 * 256 * 4 * 85 / 64;
+    constexpr std::size_t Coarser = 128 * 128 * 4 * 21 / 16;
+    std::vector<std::size_t> bytes;
+    for (const int width : {200, 100, 200}) {
+        _picture = Offscreen::Capture(list, width);
+        const float scale = float(width) / Whole.Width();
+        EXPECT_THAT(At(int(50 * scale), int(50 * scale)), Is(Red)) << width;
+        EXPECT_THAT(At(int(150 * scale), int(50 * scale)), Is(Green)) << width;
+        EXPECT_THAT(At(int(100 * scale), int(180 * scale)), Is(Blue)) << width;
+        bytes.push_back(Offscreen::Submit(list, width).textureBytes);
+    }
+    EXPECT_EQ(bytes[0] - bytes[1], AllLevels - Coarser);
+    EXPECT_EQ(bytes[2], bytes[0]);
 }
 
 TEST_F(Rendering, DamagedPicturesAndUnknownNamesAreReported) {

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace lanternook {
@@ -13,6 +15,8 @@ GpuTexture::GpuTexture(int width, int height, int channels, int levels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (int level = 0; level < levels; ++level)
+        _bytes += std::size_t(std::max(width >> level, 1)) * std::max(height >> level, 1) * channels;
 }
 
 GpuTexture::~GpuTexture() {

@@ -24,12 +24,15 @@ public:
 
     unsigned Id() const { return _id; }
     Vec2 Size() const { return _size; }
+    /// Of all its levels.
+    std::size_t Bytes() const { return _bytes; }
     bool IsDistanceField() const { return _channels == 1; }
 
 private:
     unsigned _id = 0;
     Vec2 _size;
     int _channels;
+    std::size_t _bytes = 0;
 };
 
 } // namespace lanternook

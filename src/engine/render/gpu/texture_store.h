@@ -20,15 +20,18 @@ public:
     struct Placement {
         std::shared_ptr<GpuTexture> page;
         Vec2 offset;
+        /// What the texels are counted in: the page's own size, or more where it keeps only the coarser levels.
+        Vec2 size;
 
-        Vec2 Uv(Vec2 texel) const { return (offset + texel) / page->Size(); }
+        Vec2 Uv(Vec2 texel) const { return (offset + texel) / size; }
     };
 
     /// With a side context, large textures are allocated on another thread.
     explicit TextureStore(SideContext sideContext);
 
-    /// Frees what is no longer wanted. Once a frame.
-    void Sweep();
+    /// Frees what is no longer wanted, and what is kept at another detail than the window now shows. Once a frame, with
+    /// how many of the target's pixels one pixel of the screen takes.
+    void Sweep(float pixelScale);
     /// Starts on a texture, unless it is there or on its way.
     void Request(const std::shared_ptr<Texture>& texture);
     /// Takes a requested texture as far as it can go by the deadline, and says whether there is no more to wait for.
@@ -39,6 +42,8 @@ public:
     /// Null for a texture that is not there yet, or is damaged. No texture at all is plain white.
     const Placement* Find(const std::shared_ptr<Texture>& texture) const;
     std::size_t Count() const { return _entries.size(); }
+    /// Taken on the GPU by what has arrived.
+    std::size_t Bytes() const;
 
 private:
     struct Entry {
@@ -50,6 +55,8 @@ private:
         int nextRow = 0;
         ShelfPacker::Place corner;
         std::size_t patchCount = 0;
+        /// How many of the finest levels an atlas page goes without.
+        int skippedLevels = 0;
         Placement placement;
 
         bool IsSettled() const { return !decoding.valid() && !allocating.valid() && levels.empty(); }
@@ -59,12 +66,14 @@ private:
     void Upload(Entry& entry, const Texture& texture, TimePoint deadline);
     void Allocate(Entry& entry, const Texture& texture);
     void DropIdlePage();
+    void DropForgottenSharers();
 
     std::map<std::weak_ptr<Texture>, Entry, std::owner_less<>> _entries;
     Placement _white;
     std::weak_ptr<GpuTexture> _sharedPage;
     ShelfPacker _sharedRoom;
     TimePoint _now;
+    int _skippedLevels = 0;
     SideContext _sideContext;
     /// Several, so that the cats of a level do not queue behind its picture.
     Workers _decoders{3};

@@ -61,6 +61,15 @@ void LoadLevelFromAssetBundle(const std::string& key, const Callbacks& callbacks
     AssetBundleDownloader::DownloadAssetBundle(key, Unbound(hold), callbacks.onNotLoaded, "Level");
 }
 
+/// Holds the level's package, whose pictures stay undecoded until they are warmed or drawn.
+void FetchLevel(const std::string& key, bool isLocal, const Callbacks& callbacks) {
+    if (isLocal)
+        LoadLevelFromAddressable(key, callbacks);
+    else
+        LoadLevelFromAssetBundle(key, callbacks);
+}
+
+/// For the level that is to be played next.
 void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
     // Decoding a picture takes many frames, so it starts before the level is asked to appear.
     callbacks.onLoaded = Unbound([key, onLoaded = callbacks.onLoaded.Pinned()] {
@@ -68,14 +77,12 @@ void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
             level->picture.Warm();
         onLoaded();
     });
-    if (isLocal)
-        LoadLevelFromAddressable(key, callbacks);
-    else
-        LoadLevelFromAssetBundle(key, callbacks);
+    FetchLevel(key, isLocal, callbacks);
 }
 
-void LoadDailyLevelByIndex(int slot, const Callbacks& callbacks = {}) {
-    LoadLevel(DailyGameManager::GetDailyLevelName(slot), IsDailyLocal(slot), callbacks);
+/// A decoded picture takes as much memory as the rest of the game, so the days ahead are only fetched.
+void FetchDailyLevel(int slot) {
+    FetchLevel(DailyGameManager::GetDailyLevelName(slot), IsDailyLocal(slot), {});
 }
 
 /// One at a time, so that the level needed first arrives first. A failure does not hold up the rest.
@@ -117,8 +124,8 @@ int DailySlotAhead(int days) {
 }
 
 void PreloadNext2DailyLevels() {
-    LoadDailyLevelByIndex(DailySlotAhead(0));
-    LoadDailyLevelByIndex(DailySlotAhead(1));
+    FetchDailyLevel(DailySlotAhead(0));
+    FetchDailyLevel(DailySlotAhead(1));
 }
 
 void OnDailyLevelComplete() {
@@ -179,7 +186,8 @@ void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Ac
 void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded,
                                                          const Action& onNotLoaded) {
     StartListening();
-    LoadDailyLevelByIndex(DailyGameManager::GetCurrentSlot(), {onLoading, onLoaded, onNotLoaded});
+    const int slot = DailyGameManager::GetCurrentSlot();
+    LoadLevel(DailyGameManager::GetDailyLevelName(slot), IsDailyLocal(slot), {onLoading, onLoaded, onNotLoaded});
 }
 
 void AddressableLevelManager::LevelLoadOperationForHardLevelEvent(const Action& onLoading, const Action& onLoaded,
@@ -201,7 +209,7 @@ void AddressableLevelManager::PreloadLevelDataAtLoader(const Action& onLoaded, c
         onNotLoaded();
     }
     if (const int slot = DailyGameManager::GetCurrentSlot(); IsDailyLocal(slot))
-        LoadDailyLevelByIndex(slot);
+        FetchDailyLevel(slot);
 }
 
 void AddressableLevelManager::PreloadHardLevelEventLevelData() {
