@@ -61,8 +61,9 @@ float FittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
 /// A last line that could not be split again: one word, or one character of a script without spaces.
 bool EndsAlone(const Lines& lines) {
     const std::span<const ShapedText::Glyph> last = lines.back().glyphs;
-    return !last.empty() && std::ranges::none_of(last.first(last.size() - 1),
-                                [](const ShapedText::Glyph& glyph) { return glyph.breakAfter != ShapedText::Break::Never; });
+    return !last.empty() && std::ranges::none_of(last.first(last.size() - 1), [](const ShapedText::Glyph& glyph) {
+        return glyph.breakAfter != ShapedText::Break::Never;
+    });
 }
 
 /// Centred lines are evened out. Others only take a word down from the line above when their last would be alone.

@@ -116,7 +116,8 @@ TEST_F(Texts, NoWordIsLeftAloneUnderAFullLine) {
     // Left alone only when no narrower box keeps the count of lines.
     EXPECT_THAT(layOut("find the cats", Font::Latin, 4.5f, 0), ElementsAreArray({U"find the ", U"cats"}));
     // A last line of several words keeps its ragged edge.
-    EXPECT_THAT(layOut("find the cats and more", Font::Latin, 9, 0), ElementsAreArray({U"find the cats ", U"and more"}));
+    EXPECT_THAT(layOut("find the cats and more", Font::Latin, 9, 0),
+                ElementsAreArray({U"find the cats ", U"and more"}));
 }
 
 TEST_F(Texts, AFixedWidthCounterKeepsItsWidth) {
