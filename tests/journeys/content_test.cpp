@@ -108,14 +108,16 @@ TEST_F(AllContent, EveryLevelAndCatOfTheBuiltInDefaultsIsBaked) {
             << name;
 }
 
-TEST_F(AllContent, EveryKeyThatTheCodeNamesHasAText) {
+TEST_F(AllContent, EveryKeyThatTheCodeOrAScreenNamesHasAText) {
     const std::regex key("[a-z][A-Za-z0-9]*Key");
-    for (const auto& file : std::filesystem::recursive_directory_iterator(LANTERNOOK_CODE)) {
-        if (!file.is_regular_file())
-            continue;
-        for (const std::string& quoted : Split(Content::Read(file.path()), '"')) {
-            if (quoted.ends_with("Key") && std::regex_match(quoted, key)) {
-                EXPECT_TRUE(Localization::Has(quoted)) << quoted << " in " << file.path();
+    for (const std::filesystem::path& folder : {std::filesystem::path(LANTERNOOK_CODE), Content::Path("screens")}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!file.is_regular_file())
+                continue;
+            for (const std::string& quoted : Split(Content::Read(file.path()), '"')) {
+                if (quoted.ends_with("Key") && std::regex_match(quoted, key)) {
+                    EXPECT_TRUE(Localization::Has(quoted)) << quoted << " in " << file.path();
+                }
             }
         }
     }
