@@ -8,6 +8,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/typeface.h"
+#include "game/levels/content/content_template.h"
 #include "support/game_test.h"
 
 #include <regex>
@@ -16,6 +17,20 @@ namespace lanternook {
 namespace {
 
 using AllContent = GameTest;
+
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+/// Tofu boxes are what a player would see of a character that no typeface has.
+void ExpectDrawable(std::string_view text, std::string_view where) {
+    for (const MarkedCharacter& character : ParseMarkup(text))
+        EXPECT_TRUE(character.code == '\n' || Typeface::CanDraw(character.code))
+            << where << ": U+" << std::hex << std::uint32_t(character.code) << " in " << text;
+}
 
 TEST_F(AllContent, EveryTemplateLoadsAndEveryPopupIsListed) {
     const std::string popups = Content::Read("data/PopupScriptableObjectContainer.json");
@@ -31,13 +46,46 @@ TEST_F(AllContent, EveryTemplateLoadsAndEveryPopupIsListed) {
 TEST_F(AllContent, EveryTextCanBeDrawnAndIsWholeInEveryLanguage) {
     const Json english = Json::Parse(Content::Read("text/english.json"));
     for (const Locale locale : Localization::Locales) {
-        Localization::Select(locale);
+        SCOPED_TRACE(EnumName(locale));
+        const Json table = Json::Parse(Content::Read(Format("text/{}.json", ToLower(EnumName(locale)))));
         for (const auto& [key, original] : english.Members()) {
-            const std::string text = Localization::Get(key);
-            EXPECT_EQ(Contains(text, "%@"), Contains(original.AsString(), "%@")) << EnumName(locale) << ' ' << key;
-            for (const MarkedCharacter& character : ParseMarkup(text))
-                EXPECT_TRUE(character.code == '\n' || Typeface::CanDraw(character.code)) << key << ": " << text;
+            if (!table.Has(key)) {
+                ADD_FAILURE() << "no text for " << key;
+                continue;
+            }
+            const std::string& text = table[key].AsString();
+            EXPECT_NE(text, "") << key;
+            EXPECT_EQ(Count(text, "%@"), Count(original.AsString(), "%@")) << key << ": " << text;
+            ExpectDrawable(text, key);
         }
+        for (const auto& [key, text] : table.Members())
+            EXPECT_TRUE(english.Has(key)) << key << " is in no English text";
+    }
+}
+
+TEST_F(AllContent, EveryCatHasItsNameAndStoryInEveryLanguage) {
+    std::vector<std::string> sections;
+    for (const char* const folder : {"shipped", "served/development/Android"})
+        for (const auto& file : std::filesystem::directory_iterator(Content::Path(folder)))
+            if (file.path().filename().string().starts_with("section"))
+                sections.push_back(Format("{}/{}", folder, file.path().filename().string()));
+    ASSERT_THAT(sections, testing::Not(testing::IsEmpty()));
+
+    for (const std::string& path : sections) {
+        SCOPED_TRACE(path);
+        const ContentTemplate section = ContentTemplate::Read(Split(path, '/').back(), Content::Read(path));
+        std::vector<std::string> languages;
+        for (const SectionLocalization& texts : section.section->SectionLocalizations) {
+            languages.push_back(texts.Language);
+            for (const std::string& text : {texts.Header, texts.SectionInfo, texts.SectionObjectiveName}) {
+                EXPECT_NE(text, "") << texts.Language;
+                ExpectDrawable(text, texts.Language);
+            }
+        }
+        std::vector<std::string> locales;
+        for (const Locale locale : Localization::Locales)
+            locales.emplace_back(EnumName(locale));
+        EXPECT_THAT(languages, testing::UnorderedElementsAreArray(locales));
     }
 }
 
@@ -60,14 +108,16 @@ TEST_F(AllContent, EveryLevelAndCatOfTheBuiltInDefaultsIsBaked) {
             << name;
 }
 
-TEST_F(AllContent, EveryKeyThatTheCodeNamesHasAText) {
+TEST_F(AllContent, EveryKeyThatTheCodeOrAScreenNamesHasAText) {
     const std::regex key("[a-z][A-Za-z0-9]*Key");
-    for (const auto& file : std::filesystem::recursive_directory_iterator(LANTERNOOK_CODE)) {
-        if (!file.is_regular_file())
-            continue;
-        for (const std::string& quoted : Split(Content::Read(file.path()), '"')) {
-            if (quoted.ends_with("Key") && std::regex_match(quoted, key)) {
-                EXPECT_TRUE(Localization::Has(quoted)) << quoted << " in " << file.path();
+    for (const std::filesystem::path& folder : {std::filesystem::path(LANTERNOOK_CODE), Content::Path("screens")}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!file.is_regular_file())
+                continue;
+            for (const std::string& quoted : Split(Content::Read(file.path()), '"')) {
+                if (quoted.ends_with("Key") && std::regex_match(quoted, key)) {
+                    EXPECT_TRUE(Localization::Has(quoted)) << quoted << " in " << file.path();
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 namespace lanternook {
 namespace {
@@ -56,16 +58,34 @@ float FittingSize(const ShapedText& text, const TextFormat& format, Vec2 box) {
     return !format.autoSize || fits(format.size) ? format.size : Bisect(format.size * SmallestScale, format.size, fits);
 }
 
-/// Centred lines are evened out, so that no word is left alone under a full line.
+/// A last line that could not be split again: one word, or one character of a script without spaces.
+bool EndsAlone(const Lines& lines) {
+    const std::span<const ShapedText::Glyph> last = lines.back().glyphs;
+    return !last.empty() && std::ranges::none_of(last.first(last.size() - 1), [](const ShapedText::Glyph& glyph) {
+        return glyph.breakAfter != ShapedText::Break::Never;
+    });
+}
+
+/// Centred lines are evened out. Others only take a word down from the line above when their last would be alone.
 Lines BalancedLines(const ShapedText& text, const TextFormat& format, float size, float width) {
     Lines lines = Break(text, format, size, width);
-    if (lines.size() < 2 || format.alignment.x != 0.5f)
+    const bool isCentred = format.alignment.x == 0.5f;
+    if (lines.size() < 2 || (!isCentred && !EndsAlone(lines)))
         return lines;
-    const float narrowest = Bisect(width, width / 2, [&](float narrower) {
-        const Lines tried = Break(text, format, size, narrower);
+    const auto keepsTheLines = [&](const Lines& tried) {
         return tried.size() == lines.size() && KeepsWordsWhole(tried);
+    };
+    const float narrowest =
+        Bisect(width, width / 2, [&](float narrower) { return keepsTheLines(Break(text, format, size, narrower)); });
+    if (isCentred)
+        return Break(text, format, size, narrowest);
+    if (EndsAlone(Break(text, format, size, narrowest)))
+        return lines;
+    const float widest = Bisect(narrowest, width, [&](float wider) {
+        const Lines tried = Break(text, format, size, wider);
+        return keepsTheLines(tried) && !EndsAlone(tried);
     });
-    return Break(text, format, size, narrowest);
+    return Break(text, format, size, widest);
 }
 
 } // namespace

@@ -92,6 +92,34 @@ TEST_F(Texts, AutoSizeOnlyShrinksAndNeverSplitsAWord) {
     EXPECT_GT(text.PreferredSize().y, 2 * preferred.y);
 }
 
+TEST_F(Texts, NoWordIsLeftAloneUnderAFullLine) {
+    const auto layOut = [](std::string_view words, Font font, float ems, float alignment) {
+        const ShapedText text(words, font);
+        const TextLayout layout(text, {.size = 1, .alignment = {alignment, 1}}, {ems, 0});
+        std::vector<std::u32string> lines;
+        for (std::optional<float> baseline; const TextLayout::PlacedGlyph& placed : layout.glyphs) {
+            if (baseline != placed.pen.y)
+                lines.emplace_back();
+            baseline = placed.pen.y;
+            lines.back() += placed.glyph->marks.code;
+        }
+        return lines;
+    };
+    // Fourteen characters would fit on the first line and leave the last two on their own. Centred lines are evened
+    // out; others give up only what the last line needs.
+    const std::u32string tap = U"点一下眼睛，就能慢慢看遍整幅图。";
+    for (const auto& [alignment, firstLine] : {std::pair{0.f, 13}, {0.5f, 8}, {1.f, 13}}) {
+        EXPECT_THAT(layOut("点一下眼睛，就能慢慢看遍整幅图。", Font::Chinese, 15.5f, alignment),
+                    ElementsAreArray({tap.substr(0, firstLine), tap.substr(firstLine)}))
+            << alignment;
+    }
+    // Left alone only when no narrower box keeps the count of lines.
+    EXPECT_THAT(layOut("find the cats", Font::Latin, 4.5f, 0), ElementsAreArray({U"find the ", U"cats"}));
+    // A last line of several words keeps its ragged edge.
+    EXPECT_THAT(layOut("find the cats and more", Font::Latin, 9, 0),
+                ElementsAreArray({U"find the cats ", U"and more"}));
+}
+
 TEST_F(Texts, AFixedWidthCounterKeepsItsWidth) {
     EXPECT_FLOAT_EQ(MakeText("<mspace=24>11</mspace>", {}).PreferredSize().x, 48);
     EXPECT_FLOAT_EQ(MakeText("<mspace=24>00</mspace>", {}).PreferredSize().x, 48);
