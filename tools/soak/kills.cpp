@@ -155,29 +155,78 @@ struct Move {
     Json::Map members;
 };
 
-struct Killer {
+/// One player's folder, and the game that is killed over and over on it.
+class Killer {
+public:
+    Killer(const fs::path& scratch, std::uint64_t seed)
+        : _random(seed), _folder(scratch / "player"), _remote(scratch / "remote.json"), _prefs(scratch / "prefs.json") {
+        std::ofstream(_remote) << Content::Read("remote_config.json");
+        // A player who is past the lessons, somewhere in the first sections.
+        std::ofstream(_prefs) << Json(Json::Map{{"zorla_level", _random.Int(2, 56)},
+                                                {"zorla_tutorial", 1},
+                                                {"zorla_tutorial_zoom", 1},
+                                                {"zorla_tutorial_hint", 1}})
+                                     .ToText();
+    }
+
+    void Start(std::uint64_t gameSeed) {
+        _game.emplace(_folder, _remote, _prefs, gameSeed);
+        _game->Do("set", {{"purchase", "complete"}, {"rewarded", "pay"}});
+        // Long enough for the backend to answer, and for a purchase of the last run to be paid for now.
+        _game->Do("wait", {{"seconds", 3}});
+    }
+
+    /// The game again, on the same folder, without storing the first start's preferences over what it has saved.
+    void Restart(std::uint64_t gameSeed) {
+        _game.reset();
+        std::ofstream(_prefs, std::ios::trunc) << "{}";
+        Start(gameSeed);
+    }
+
+    /// Plays a while, then kills the game during one more move. Returns what the player held just before that move, or
+    /// nothing when the game was not killed after all.
+    std::optional<Holdings> PlayAndKill() {
+        try {
+            for (int count = _random.Int(0, 30); count > 0; --count) {
+                Move move = RandomAction();
+                _game->Do(move.command, std::move(move.members));
+            }
+            Holdings before = Held();
+            Move last = RandomAction();
+            const std::chrono::microseconds delay(_random.Int(0, 250'000));
+            if (!_game->KillDuring(last.command, std::move(last.members), delay))
+                return std::nullopt;
+            return before;
+        } catch (const GameQuit&) {
+            // Deleting the account starts the player afresh, and is no kill.
+            return std::nullopt;
+        }
+    }
+
+    Holdings Held() { return Holdings::Of(_game->Do("prefs")["prefs"]); }
+
+private:
     Move RandomAction() {
-        const Json sight = game->Do("see");
+        const Json sight = _game->Do("see");
         const Json::List& buttons = sight["buttons"].Items();
-        const int roll = random.Int(0, 10);
+        const int roll = _random.Int(0, 10);
         if (roll < 5 && !buttons.empty())
-            return {"tap", {{"button", random.Pick(buttons)["name"]}}};
+            return {"tap", {{"button", _random.Pick(buttons)["name"]}}};
         if (roll < 8)
-            return {"find", {{"count", random.Int(1, 30)}}};
+            return {"find", {{"count", _random.Int(1, 30)}}};
         if (roll < 9)
             return {"drag",
                     {{"from", Json::List{Screen::Width() / 2, Screen::Height() / 2}},
-                     {"to", Json::List{random.Float(0, Screen::Width()), random.Float(0, Screen::Height())}},
+                     {"to", Json::List{_random.Float(0, Screen::Width()), _random.Float(0, Screen::Height())}},
                      {"seconds", 0.3}}};
-        return {"wait", {{"seconds", random.Float(0.2f, 3)}}};
+        return {"wait", {{"seconds", _random.Float(0.2f, 3)}}};
     }
 
-    std::uint64_t seed;
-    Random random;
-    fs::path folder;
-    fs::path remote;
-    fs::path prefs;
-    std::optional<GameProcess> game;
+    Random _random;
+    fs::path _folder;
+    fs::path _remote;
+    fs::path _prefs;
+    std::optional<GameProcess> _game;
 };
 
 } // namespace
@@ -186,50 +235,16 @@ void KillAtRandom(std::uint64_t seed, int kills) {
     // A game that has gone is found at its missing reply, not by a signal at the next command.
     std::signal(SIGPIPE, SIG_IGN);
     TemporaryFolder scratch;
-    Killer killer{.seed = seed,
-                  .random = Random(seed),
-                  .folder = scratch / "player",
-                  .remote = scratch / "remote.json",
-                  .prefs = scratch / "prefs.json"};
-    std::ofstream(killer.remote) << Content::Read("remote_config.json");
-    // A player who is past the lessons, somewhere in the first sections.
-    std::ofstream(killer.prefs) << Json(Json::Map{{"zorla_level", killer.random.Int(2, 56)},
-                                                  {"zorla_tutorial", 1},
-                                                  {"zorla_tutorial_zoom", 1},
-                                                  {"zorla_tutorial_hint", 1}})
-                                       .ToText();
-
-    const auto start = [&](std::uint64_t gameSeed) {
-        killer.game.emplace(killer.folder, killer.remote, killer.prefs, gameSeed);
-        killer.game->Do("set", {{"purchase", "complete"}, {"rewarded", "pay"}});
-        // Long enough for the backend to answer, and for a purchase of the last run to be paid for now.
-        killer.game->Do("wait", {{"seconds", 3}});
-    };
+    Killer killer(scratch.Path(), seed);
     int kill = 0;
     try {
-        start(seed);
+        killer.Start(seed);
         for (kill = 1; kill <= kills; ++kill) {
-            std::optional<Holdings> before;
-            try {
-                for (int count = killer.random.Int(0, 30); count > 0; --count) {
-                    Move move = killer.RandomAction();
-                    killer.game->Do(move.command, std::move(move.members));
-                }
-                before = Holdings::Of(killer.game->Do("prefs")["prefs"]);
-                Move last = killer.RandomAction();
-                const std::chrono::microseconds delay(killer.random.Int(0, 250'000));
-                if (!killer.game->KillDuring(last.command, std::move(last.members), delay))
-                    before.reset();
-            } catch (const GameQuit&) {
-                // Deleting the account starts the player afresh, and is no kill.
-                before.reset();
-            }
-            killer.game.reset();
-            std::ofstream(killer.prefs, std::ios::trunc) << "{}";
-            start(seed + kill);
+            const std::optional<Holdings> before = killer.PlayAndKill();
+            killer.Restart(seed + kill);
             if (!before)
                 continue;
-            const Holdings after = Holdings::Of(killer.game->Do("prefs")["prefs"]);
+            const Holdings after = killer.Held();
             if (const std::string fault = Fault(*before, after); !fault.empty())
                 throw SoakFailure(Format("{} (before: {}; after: {})", fault, before->ToText(), after.ToText()));
         }

@@ -37,10 +37,6 @@ void Background::SetLockstep(bool isOn) {
     Global<BackgroundState>().isLockstep = isOn;
 }
 
-bool Background::IsLockstep() {
-    return Global<BackgroundState>().isLockstep;
-}
-
 void Background::DeliverResults() {
     auto& state = Global<BackgroundState>();
     std::list<Job> finished;

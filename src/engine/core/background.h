@@ -25,7 +25,6 @@ public:
     /// In lockstep a frame waits for all work that began before it, and delivers the results in the order of asking, so
     /// that a driven game runs the same every time.
     static void SetLockstep(bool isOn);
-    static bool IsLockstep();
 
 private:
     friend class MainQueue;

@@ -16,9 +16,7 @@ public:
     /// From 0 to 1 on each axis: (0, 0) shows the content's bottom left corner and (0, 1) its top left.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    void ScrollToTop() { SetNormalizedPosition({0, 1}); }
     void StopMovement();
-    bool IsDragging() const { return _isDragging; }
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

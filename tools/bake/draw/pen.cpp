@@ -63,10 +63,6 @@ Pen::Scope Pen::Clipped(std::shared_ptr<const ClipRegion> region) {
     return {*this, {_state.transform, std::move(region), _state.lineWidth}};
 }
 
-Pen::Scope Pen::Weighted(double factor) {
-    return {*this, {_state.transform, _state.clip, _state.lineWidth * factor}};
-}
-
 void Pen::Add(const Outline& path, Colour fill, Colour line, double lineWidth) {
     Mark mark{path.Transformed(_state.transform), fill, line, lineWidth, _state.clip};
     mark.bounds = mark.path.Bounds().Grown(lineWidth / 2);

@@ -57,7 +57,6 @@ public:
     Scope Clipped(const Outline& outline);
     /// Confines marks to a region that some pen was once confined to.
     Scope Clipped(std::shared_ptr<const ClipRegion> region);
-    Scope Weighted(double factor);
 
     const Transform& CurrentTransform() const { return _state.transform; }
     const std::shared_ptr<const ClipRegion>& CurrentClip() const { return _state.clip; }
