@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/level_end/level_end_tutorial.h"
 #include "journeys/journey.h"
@@ -142,11 +143,16 @@ TEST_F(LevelEndJourney, ABalloonLeavesOnlyItsOwnButtonLiveAndCanBeShownAgain) {
     WaitForButton("levelEndNextButton");
     const auto& panel = Scene::Root().Find("levelEndPanel")->GetComponent<LevelEndPanel>();
     for (const char* const button : {"levelEndCollectionButton", "levelEndSettingsButton"}) {
-        panel.levelEndTutorial->Open(*panel.GetNode().Find(button), "dailyTaskTutorialKey");
+        Node& lifted = *panel.GetNode().Find(button);
+        panel.levelEndTutorial->Open(lifted, "dailyTaskTutorialKey");
+        Wait(0.2);
+        panel.levelEndTutorial->Open(lifted, "dailyTaskTutorialKey");
         Wait(1.5);
         EXPECT_THAT(Buttons(), testing::UnorderedElementsAre(button, "levelEndDailyTutorialTapToContinueButton"));
         Tap("levelEndDailyTutorialTapToContinueButton");
         WaitForButton("levelEndNextButton");
+        EXPECT_EQ(lifted.FindComponent<Canvas>(), nullptr) << button << " stays above everything";
+        EXPECT_EQ(lifted.FindComponent<Raycaster>(), nullptr);
     }
 }
 

@@ -17,10 +17,14 @@ constexpr int LiftedOrder = 10;
 
 void LevelEndTutorial::Open(Node& button, std::string textKey, const Action& onOpened) {
     _liftedButton = button;
-    auto& canvas = button.AddComponent<Canvas>();
-    canvas.overrideOrder = true;
-    canvas.order = LiftedOrder;
-    button.AddComponent<Raycaster>();
+    // Shown again before it closed, the button is lifted already, and a second canvas would outlive the closing.
+    if (!button.FindComponent<Canvas>()) {
+        auto& canvas = button.AddComponent<Canvas>();
+        canvas.overrideOrder = true;
+        canvas.order = LiftedOrder;
+    }
+    if (!button.FindComponent<Raycaster>())
+        button.AddComponent<Raycaster>();
 
     _text->SetKey(std::move(textKey));
     _tapToContinueButton->interactable = false;
