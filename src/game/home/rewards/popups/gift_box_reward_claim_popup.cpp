@@ -25,7 +25,7 @@ public:
 
     void Prepare() override {
         _parts.Clear();
-        _parts.sunflowerImage->SetAlpha(0.29f);
+        _parts.sunflowerImage->SetAlpha(74 / 255.0f);
         _parts.giftBoxController->SetActive(false);
         _view->Show();
     }
