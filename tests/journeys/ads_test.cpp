@@ -81,6 +81,25 @@ TEST_F(AdsJourney, TheEndOfTheFirstInterstitialLevelBringsOneAndOffersToRemoveTh
     EXPECT_THAT(Buttons(), Not(Contains("noAdsButton")));
 }
 
+TEST_F(AdsJourney, OnlyTheFirstInterstitialOfAnInstallationPushesTheNoAdsOffer) {
+    StartPlaying(R"({"ad_parameters": {"banner_first_level": 99, "interstitial_first_level": 5},
+                     "noad_parameters": {"forced_popup_active": true}})");
+    Do("find");
+    WaitForPopup("NoAdsPopup");
+    EXPECT_EQ(Pref("zorla_interstitial_count"), 1);
+    Tap("closeButton");
+    WaitForButton("levelEndNextButton");
+
+    Tap("levelEndNextButton");
+    WaitUntil("the next picture", [this] { return CountCats("found") == 0; });
+    WaitForState("IDLE");
+    FindCats();
+    Tap("levelCompleteTapToClaimButton");
+    WaitForButton("levelEndNextButton");
+    Wait(2);
+    EXPECT_THAT(Popups(), Not(Contains("NoAdsPopup")));
+}
+
 TEST_F(AdsJourney, InterstitialsKeepTheirDistance) {
     StartPlaying(
         R"({"interstitial_interval_parameter": {"max_threshold": 35, "min_threshold": 15, "level_interval": 5}})");

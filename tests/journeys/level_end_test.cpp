@@ -138,6 +138,23 @@ TEST_F(LevelEndJourney, ThePanelIsLockedUntilTheBarIsFull) {
     WaitForPopup("SettingsPopup");
 }
 
+TEST_F(LevelEndJourney, ANextLevelThatCannotBeFetchedLeavesThePanelToTryAgain) {
+    Start({.prefs = PlayerAt(15), .set = Json::Map{{"interstitial", "unavailable"}, {"network", false}}});
+    EnterLevel();
+    FindCats();
+    Tap("levelCompleteTapToClaimButton");
+    Tap("levelEndNextButton");
+    WaitForPopup("NoConnectionPopup");
+    Tap("confirmButton");
+    WaitForButton("levelEndNextButton");
+    EXPECT_EQ(Pref("zorla_level"), 16);
+
+    Set({{"network", true}});
+    WinNext();
+    WaitForButton("levelEndNextButton");
+    EXPECT_EQ(Pref("zorla_level"), 17);
+}
+
 TEST_F(LevelEndJourney, ABalloonLeavesOnlyItsOwnButtonLiveAndCanBeShownAgain) {
     Win(5);
     WaitForButton("levelEndNextButton");

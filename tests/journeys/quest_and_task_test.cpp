@@ -171,6 +171,19 @@ TEST_F(QuestAndTaskJourney, AtALevelsEndTheQuestsPopupComesBeforeTheTasks) {
     EXPECT_EQ(Pref("zorla_daily_task_pushed"), 1);
 }
 
+TEST_F(QuestAndTaskJourney, ANormalLevelsWinShowsOnlyTheQuestsGainAndLeavesTheTasksForLater) {
+    StartWith(BothFrom(4), {{"zorla_daily_task_introduced", 1},
+                            {"zorla_daily_task_pushed", 1},
+                            {"zorla_daily_task_last_day", "07032025"},
+                            {"zorla_daily_quest_last_day", "07032025"},
+                            {"zorla_daily_quest_introduced", 1}});
+    WinLevel();
+    WaitForButton("levelEndNextButton");
+    EXPECT_EQ(Pref("zorla_daily_quest_previous_progress"), 1);
+    EXPECT_EQ(Pref("zorla_daily_task_mission_progress_LEVEL"), 1);
+    EXPECT_EQ(Pref("zorla_daily_task_mission_previous_progress_LEVEL"), 0) << "no gain flew into the task button";
+}
+
 TEST_F(QuestAndTaskJourney, AnEventLevelsWinFliesIntoBothButtons) {
     constexpr int Level = 12;
     Json::Map remote = Quest();

@@ -146,7 +146,15 @@ TEST_F(WeeklyEventJourney, TheLevelEndIntroducesItAndLeadsInAndOutOfItsLevels) {
     EXPECT_THAT(Buttons(), Not(Contains("hardLevelEventButton")));
     EnterLevel();
     FindCats();
+    WaitForText("Beat this week's hard levels to win an epic cat!");
+    EXPECT_THAT(Popups(), IsEmpty()) << "the balloon stands in for the event's popup";
+    EXPECT_EQ(Stored("zorla_hard_level_event_tutorial"), 1);
+    EXPECT_EQ(Stored("zorla_hard_level_event_introduction_popup"), 1);
     Tap("levelEndHardLevelEventButton");
+    WaitForPopup("HardLevelEventPopup");
+    WaitUntil("the balloon to go", [this] {
+        return !testing::Value(Texts(), Contains("Beat this week's hard levels to win an epic cat!"));
+    });
     Win();
     Win();
     EXPECT_EQ(Stored("zorla_hard_level_event_current_progress"), 2);
