@@ -23,6 +23,10 @@ struct CatFoundEventParameters {
 struct CatFoundEvent : EventKey<CatFoundEventParameters> {};
 struct DailyCatFoundEvent : EventKey<CatFoundEventParameters> {};
 
+struct CatChangedEventParameter {};
+/// Declared with the other keys of a cat; nothing fires or hears it yet.
+struct CatChangedEvent : EventKey<CatChangedEventParameter> {};
+
 struct WrongMoveEventProperties {
     /// The world point of the tap.
     Vec2 targetPosition;
