@@ -107,6 +107,20 @@ TEST_F(LevelPrefsTest, TakingNewLevelsGivesUpTheLegendarySectionInProgress) {
 
 using PrefsTest = GameTest;
 
+TEST_F(PrefsTest, AFreshInstallStartsWithFourHintsAndEverythingSwitchedOn) {
+    EXPECT_EQ(Prefs::GetLevel(), 1);
+    EXPECT_THAT((std::array{Prefs::GetHintCount(), Prefs::GetRocketCount(), Prefs::GetCupsAndBallsLifeCount(),
+                            Prefs::GetHardLevelEventCurrentEpicCatID()}),
+                ElementsAre(4, 0, 1, -1));
+    EXPECT_THAT((std::array{Prefs::GetSound(), Prefs::GetMusic(), Prefs::GetHaptic(), Prefs::GetRocketEnable()}),
+                testing::Each(1));
+    EXPECT_TRUE(Prefs::IsFirstOpen() && Prefs::IsGdprCountry() && Prefs::IsShareButtonIndicatorOn() &&
+                Prefs::IsSharePopupAvailable() && Prefs::IsRocketEnable());
+    EXPECT_EQ(Prefs::GetDailyGameStartLocation(), "game");
+    EXPECT_EQ(Prefs::GetHardLevelEventStartLocation(), "game");
+    EXPECT_TRUE(Preferences::All().empty());
+}
+
 TEST_F(PrefsTest, FlagsCountsAndFirstLevelsKeepTheirRules) {
     Prefs::SetNoAdStatus(2);
     EXPECT_FALSE(Prefs::IsUserNoAd());
@@ -119,6 +133,14 @@ TEST_F(PrefsTest, FlagsCountsAndFirstLevelsKeepTheirRules) {
     Prefs::SetStarterPackPopupFirstShownLevel(25);
     Prefs::SetStarterPackPopupFirstShownLevel(30);
     EXPECT_EQ(Prefs::GetStarterPackPopupFirstShownLevel(), 25);
+    Prefs::ResetStarterPackPopupFirstShownLevel();
+    Prefs::SetStarterPackPopupFirstShownLevel(30);
+    EXPECT_EQ(Prefs::GetStarterPackPopupFirstShownLevel(), 30);
+
+    EXPECT_TRUE(Prefs::IsAdjustCampaignChanged("spring"));
+    Prefs::SetAdjustCampaignName("spring");
+    EXPECT_FALSE(Prefs::IsAdjustCampaignChanged("spring") || Prefs::IsAdjustCampaignChanged(""));
+    EXPECT_TRUE(Prefs::IsAdjustCampaignChanged("Spring"));
 
     Prefs::SetClaimedCollectionReward(12);
     EXPECT_EQ(Preferences::GetInt("zorla_collection_reward_claimed_12"), 1);
