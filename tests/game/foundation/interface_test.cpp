@@ -124,6 +124,30 @@ TEST_F(Widgets, TheTypewriterCountsCharactersInThePlayersFont) {
     EXPECT_EQ(text.font, Font::Japanese);
 }
 
+TEST_F(Widgets, TextsTakeTheirLanguagesFontAndOnlyTallScriptsCloseTheirLines) {
+    PlayerPrefsManager::SetSelectedLanguage("Chinese");
+    Service<FontManager>().EditCurrentLanguage();
+    Service<FontManager>().EditCurrentLanguage();
+    auto& text = Node::Create("text", canvas).AddComponent<ZorlaTMPText>();
+    EXPECT_EQ(text.font, Font::Chinese);
+    EXPECT_EQ(text.lineSpacing, -40);
+
+    Service<FontManager>().SetDefaultTextFontProperties(text);
+    EXPECT_EQ(text.font, Font::Latin);
+    EXPECT_EQ(text.lineSpacing, 0);
+
+    const std::tuple<Languages, Font, float> rows[] = {
+        {Languages::English, Font::Latin, 0},       {Languages::Russian, Font::Latin, -40},
+        {Languages::Japanese, Font::Japanese, -40}, {Languages::German, Font::Latin, 0},
+        {Languages::Chinese, Font::Chinese, -40},
+    };
+    for (const auto& [language, font, lineSpacing] : rows) {
+        Service<FontManager>().SetTextFontProperties(text, language);
+        EXPECT_EQ(text.font, font) << EnumName(language);
+        EXPECT_EQ(text.lineSpacing, lineSpacing) << EnumName(language);
+    }
+}
+
 TEST_F(Widgets, AToastShowsEvenWhenThePooledOnesWentWithTheirScene) {
     const auto toasts = New<ToastMessageController>();
     Node& old = Node::Create("old", canvas);
