@@ -88,6 +88,31 @@ TEST_F(Widgets, AButtonHearsAListenerOnceAndKeepsItsClickSound) {
     EXPECT_EQ(node.Scale(), (Vec2{1, 1}));
 }
 
+TEST_F(Widgets, OnlyAnAnimatedInteractableButtonGivesUnderTheFinger) {
+    const std::tuple<bool, bool, bool> cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const auto& [interactable, animDisabled, gives] : cases) {
+        Node& node = Node::Create("button", canvas);
+        node.SetSizeDelta({200, 200});
+        auto& button = node.AddComponent<ZorlaButton>();
+        button.bgRectTransform = node;
+        button.interactable = interactable;
+        button.animDisabled = animDisabled;
+        Frame();
+
+        const Vec2 at = node.WorldRect().Center();
+        InputFeed::FingerDown(0, at);
+        Wait(0.3f);
+        EXPECT_EQ(node.Scale().x < 0.9f, gives) << interactable << animDisabled;
+        InputFeed::FingerUp(0, at);
+        Wait(0.3f);
+        EXPECT_EQ(node.Scale(), (Vec2{1, 1}));
+        EXPECT_EQ(played.size(), interactable ? 1u : 0u) << "a click sounds, with or without the squeeze";
+        played.clear();
+        node.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(Widgets, CountersShowTheirLargestUnits) {
     const std::tuple<int, const char*, const char*, const char*, const char*> cases[] = {
         {45, "00:45", "00:45", "45s", "00m 45s"},
@@ -122,6 +147,30 @@ TEST_F(Widgets, TheTypewriterCountsCharactersInThePlayersFont) {
     Wait(0.7f);
     EXPECT_FALSE(typing.IsRunning());
     EXPECT_EQ(text.font, Font::Japanese);
+}
+
+TEST_F(Widgets, TextsTakeTheirLanguagesFontAndOnlyTallScriptsCloseTheirLines) {
+    PlayerPrefsManager::SetSelectedLanguage("Chinese");
+    Service<FontManager>().EditCurrentLanguage();
+    Service<FontManager>().EditCurrentLanguage();
+    auto& text = Node::Create("text", canvas).AddComponent<ZorlaTMPText>();
+    EXPECT_EQ(text.font, Font::Chinese);
+    EXPECT_EQ(text.lineSpacing, -40);
+
+    Service<FontManager>().SetDefaultTextFontProperties(text);
+    EXPECT_EQ(text.font, Font::Latin);
+    EXPECT_EQ(text.lineSpacing, 0);
+
+    const std::tuple<Languages, Font, float> rows[] = {
+        {Languages::English, Font::Latin, 0},       {Languages::Russian, Font::Latin, -40},
+        {Languages::Japanese, Font::Japanese, -40}, {Languages::German, Font::Latin, 0},
+        {Languages::Chinese, Font::Chinese, -40},
+    };
+    for (const auto& [language, font, lineSpacing] : rows) {
+        Service<FontManager>().SetTextFontProperties(text, language);
+        EXPECT_EQ(text.font, font) << EnumName(language);
+        EXPECT_EQ(text.lineSpacing, lineSpacing) << EnumName(language);
+    }
 }
 
 TEST_F(Widgets, AToastShowsEvenWhenThePooledOnesWentWithTheirScene) {

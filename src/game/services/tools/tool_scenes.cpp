@@ -1,11 +1,13 @@
 #include "device/settings.h"
 #include "engine/app/frame.h"
+#include "engine/assets/content.h"
 #include "engine/core/console.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/data/json_value.h"
 #include "engine/net/http.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/text.h"
 #include "engine/window/offscreen.h"
@@ -39,6 +41,19 @@ void TakeScreenshot(const std::string& name) {
     Offscreen::SavePng(list, folder / (name + ".png"), static_cast<int>(Screen::Width()));
 }
 
+/// Whether the picture's pixels can be read. The package reader checks only its header, and a picture that cannot be
+/// decoded would stop the whole run when it is drawn.
+bool HasBackground(const SpriteRenderer& picture) {
+    if (!picture.sprite)
+        return false;
+    try {
+        picture.sprite.texture->Decode();
+        return true;
+    } catch (const ContentError&) {
+        return false;
+    }
+}
+
 void FitIntoView(const LevelInfo& level) {
     const Vec2 view = Camera::Main().View().Size();
     const Vec2 picture = level.spriteRenderer->Bounds().Size();
@@ -66,6 +81,9 @@ private:
     }
 
     Routine CheckLevels() {
+        // The scene's own objects settle first.
+        for (int frame = 0; frame < 3; ++frame)
+            co_await NextFrame{};
         for (const std::string& id : _levelIdList) {
             _isLevelLoaded = false;
             LoadLevel(id);
@@ -117,6 +135,11 @@ private:
     Routine InstantiateLevel(std::shared_ptr<const LevelTemplate> source) {
         const Ref<LevelInfo> level = BuildLevel(*source);
         FitIntoView(*level);
+        // Photographed all the same, with the cats on nothing.
+        if (!HasBackground(*level->spriteRenderer)) {
+            Fail(Format("Level Background: Background Empty {}", source->name));
+            level->spriteRenderer->sprite = {};
+        }
         Annotate(*level);
         co_await NextFrame{};
         try {
