@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/foundation/events/announce.h"
 #include "game/home/rocket/rocket_events.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
@@ -180,6 +182,29 @@ TEST_F(Hud, OnlyAnAdminCanCheatAndOnlyOncePerPress) {
     Note<LevelCompleteCheatEvent>("cheat");
     Tap("cheatLevelCompleteButton");
     EXPECT_THAT(heard, ElementsAre("cheat"));
+}
+
+TEST_F(Hud, ADailyPictureOnAHardLevelWearsThePlainLookAndTheGoalStripLevelItsOwn) {
+    const auto wears = [](std::string_view node, std::string_view sprite) {
+        EXPECT_TRUE(Scene::Root().Find(node)->GetComponent<Image>().sprite == Sprite::Named(sprite))
+            << node << " should wear " << sprite;
+    };
+    const Json::Map daily{{"is_active", true}, {"starting_level", 1}, {"life_count", 3}, {"duration", 240}};
+    const Json::Map sections{{"1", Json::Map{{"section_id", 1}, {"levels", "81,h-82,83"}}}};
+    Start({.prefs =
+               PlayerAt(2, {{"zorla_daily_game_level_start_tutorial", 1}, {"zorla_daily_game_progress_tutorial", 1}}),
+           .remote = Json::Map{{"daily_puzzle_parameters", daily}, {"section_parameters", sections}}});
+
+    EnterLevel();
+    wears("inGameCatGoalBGImage", "hud/counter_cream");
+    wears("levelFinishRibbonImage", "kit/ribbon_green");
+    Tap("inGameSettingsButton");
+    Tap("homeButton");
+    Tap("dailyButton");
+    Tap("playButton");
+    WaitForState("IDLE");
+    wears("inGameCatGoalBGImage", "hud/counter_aqua");
+    wears("levelFinishRibbonImage", "kit/ribbon_red");
 }
 
 TEST_F(Hud, TheSettingsStopTheClockAndLeadHome) {

@@ -12,6 +12,7 @@
 namespace lanternook {
 namespace {
 
+// One settings glyph reads on every button face, and each finish ribbon takes the colour its text is shaded in.
 struct Look {
     std::string_view settingsButton;
     std::string_view circleButton;

@@ -124,6 +124,8 @@ void HudTutorials::OnGameEnded() {
         return;
     _ui->inGameTutorialPanel->Dismiss();
     _gameState->currentGameState = GameStateType::IDLE;
+    // What the panel would have led to has no level left to happen in.
+    _inGameTutorialClosed = nullptr;
     TutorialManager::SetInGameTutorialPanelActive(false);
 }
 
