@@ -81,6 +81,25 @@ TEST_F(RemoteConfigTest, EveryMemberOfEveryDefaultReachesItsField) {
     });
 }
 
+TEST_F(RemoteConfigTest, TheFirstFillIsTheBuildsOwnDefaults) {
+    RemoteValues first;
+    GlobalBus().Subscribe<RemoteConfigInitializedEvent>(Unbound([&first] { first = Remote(); }));
+    StartBackend(Json::Map{{"lod_limit_score", 5}, {"timer_level_parameter", "{}"}});
+
+    EXPECT_EQ(first.LODLimitScore, 32);
+    EXPECT_EQ(first.NightModeDefault, 0);
+    EXPECT_EQ(first.DailyGameCount, 60);
+    const std::vector<std::string>& androidLadder = Settings::Get().androidAdUnits.interstitialLadder;
+    ASSERT_EQ(first.InterstitialIncrementalAdUnitData.size(), 8u);
+    for (std::size_t rung = 0; rung < 8; ++rung)
+        EXPECT_EQ(first.InterstitialIncrementalAdUnitData[rung].AdUnitId, androidLadder.at(rung));
+    EXPECT_EQ(first.InterstitialIncrementalAdUnitData.back().CpmThreshold, 10);
+    EXPECT_EQ(first.RewardedIncrementalAdUnitData.front().CpmThreshold, 200);
+
+    EXPECT_EQ(Remote().LODLimitScore, 5);
+    EXPECT_TRUE(Remote().TimerLevelParameter.empty());
+}
+
 TEST_F(RemoteConfigTest, EveryKeySurvivesJunk) {
     const Json::Map zeros = Snapshot({});
     for (const std::string junk : {"", "null", "{}", "[1]", R"({"is_active":tr)", "3.5", "purr"}) {

@@ -74,6 +74,8 @@ TEST_F(SectionsTest, NormalSectionsGoByNameAndLegendaryOnesByTextOrder) {
         EXPECT_EQ(Sections::IsHardLevel(order), isHard) << order;
     }
     EXPECT_EQ(Sections::FindSectionByLevel(5)->levelVariantIds.at(5), "_b");
+    EXPECT_EQ(Sections::GetLevelIdString(5), "5");
+    EXPECT_EQ(Sections::CheckVariantLevels(4), "9");
     EXPECT_EQ(Sections::TotalLegendaryLevel(), 1001);
     EXPECT_EQ(Sections::FindSectionByLevel(1004)->sectionId, 20);
     EXPECT_EQ(Sections::FindSectionByLevel(1005)->sectionId, 21);

@@ -50,6 +50,10 @@ int SectionManager::GetLevelId(int levelOrder) {
 }
 
 std::string SectionManager::GetLevelIdString(int levelOrder) {
+    return CheckVariantLevels(levelOrder);
+}
+
+std::string SectionManager::CheckVariantLevels(int levelOrder) {
     return std::to_string(GetLevelId(levelOrder));
 }
 

@@ -35,6 +35,8 @@ public:
     static int GetLevelId(int levelOrder);
     /// The key that the order's picture is loaded under.
     static std::string GetLevelIdString(int levelOrder);
+    /// The same key. A variant's suffix is not part of it: every variant of a level shares its picture.
+    static std::string CheckVariantLevels(int levelOrder);
     /// The order itself in the normal range, and beyond it the normal order that is replayed.
     static int ResolveUnifiedLevel(int levelOrder);
     /// The last normal order when no order has this id.
