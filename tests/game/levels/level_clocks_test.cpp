@@ -43,6 +43,17 @@ TEST_F(LevelTimer, WarnsRunsOutOnceAndTakesExtraTime) {
     EXPECT_THAT(*ends, SizeIs(2));
 }
 
+TEST_F(LevelTimer, ALevelWithNoTimeEndsOnItsFirstFrameThatTakesTime) {
+    Tuning().TimerLevelParameter = {{NormalGameWithTimerManager::CurrentLevelId(), {0, 4}}};
+    Create();
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_THAT(*ends, IsEmpty());
+    Time::SetScale(1);
+    Frame();
+    EXPECT_THAT(*ends, SizeIs(1));
+}
+
 TEST_F(LevelTimer, RunsOnlyWhileThereIsSomethingToPlay) {
     using enum GameStateType;
     for (const GameStateType held : {LEVELSTART, TUTORIAL_ZOOM, TUTORIAL_PANEL, ROCKET_ANIMATION}) {

@@ -248,6 +248,38 @@ TEST_F(MovingPicture, TheScanIsIntroducedOnceAfterTenSecondsWithoutAFindHoweverO
     EXPECT_EQ(introductions->size(), 1);
 }
 
+TEST_F(MovingPicture, APanOfAHintOrALessonTakesItsTimeByTheDistanceAndRestsBeforeItCompletes) {
+    struct Case {
+        float distance;
+        bool isIntroPan;
+        float seconds;
+    };
+    for (const auto& [distance, isIntroPan, seconds] :
+         {Case{30, false, 1}, Case{7.5f, false, 0.5f}, Case{1, true, 0.5f}, Case{21, true, 2.85f},
+          Case{10.5f, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << distance << (isIntroPan ? " lesson" : " hint"));
+        Picture().SetPosition({});
+        Picture().SetScale(1.8f);
+        const auto isDone = std::make_shared<bool>();
+        const auto pan = New<BackgroundMoveAnimation>(level->backgroundTransform);
+        pan->Prepare();
+        pan->OnComplete(Unbound([isDone] { *isDone = true; }));
+        if (isIntroPan)
+            pan->UseZoomTutorialIntroPan();
+        pan->targetPosition = {0, distance};
+        pan->Animate();
+
+        Wait(seconds - 0.05f);
+        EXPECT_LT(Picture().Position().y, distance);
+        Wait(0.1f);
+        EXPECT_EQ(Picture().Position().y, distance);
+        EXPECT_FALSE(*isDone);
+        Wait(0.1f);
+        EXPECT_TRUE(*isDone);
+        EXPECT_FLOAT_EQ(Scale(), 1.8f) << "a lesson leans in no further than the greatest zoom";
+    }
+}
+
 TEST_F(MovingPicture, AHintZoomsOutWithoutUncoveringTheView) {
     Picture().SetScale(1.8f);
     Picture().SetPosition(Limits().max);

@@ -49,6 +49,7 @@ void CatCounterFaceController::Describe(Fields& fields) {
 }
 
 void CatFaceController::SetFaceProperties(CatFaceType type) {
+    _catFaceType = type;
     if (_pawHolder)
         _pawHolder->SetActive(_isPawsOpen);
     if (FaceOf(type))

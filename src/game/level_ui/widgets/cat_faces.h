@@ -23,7 +23,8 @@ enum class CatFaceType {
 /// Opens a cat's eyes, and shuts them for a moment between the two pauses of an endless loop.
 TweenHandle Blink(Image& face, const Sprite& opened, const Sprite& closed, float pauseBefore, float pauseAfter = 0);
 
-/// The face beside the cat counter, which tells the kinds of level apart.
+/// The face beside the cat counter, which tells the kinds of level apart. Each look is drawn as a whole head, eyes
+/// and all, so one image shows it.
 class CatCounterFaceController final : public Component {
 public:
     /// Any type but GLIMMERLY, HARD_LEVEL and OPEN_EYES_WITH_WINK changes nothing.
@@ -60,6 +61,7 @@ private:
     Ref<Image> _catFaceImage;
     Ref<Node> _pawHolder;
     bool _isPawsOpen = false;
+    CatFaceType _catFaceType = CatFaceType::NONE;
     std::array<Sprite, static_cast<std::size_t>(CatFaceType::GLIMMERLY) + 1> _faces;
 };
 

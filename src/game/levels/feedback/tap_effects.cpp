@@ -13,6 +13,7 @@ void PoolableFindCatParticle::Play(const Cat& cat, const Action& onComplete) {
     GetNode().SetParent(cat.GetNode(), false);
     GetNode().SetScale(_defaultScale);
     _mainParticle->Clear();
+    GetNode().SetLocalPosition({});
     _mainParticle->Play();
     Sequence(this).Wait(1).OnComplete(onComplete);
 }

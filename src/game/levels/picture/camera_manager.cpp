@@ -55,6 +55,11 @@ void CameraManager::OnCreate() {
     FitViewport(std::nullopt);
 }
 
+void CameraManager::OnDestroy() {
+    _subscriptions.Clear();
+    _cameraRectTween.Kill();
+}
+
 void CameraManager::OnLevelCreated(const LevelCreatedEventParameters& level) {
     Global<State>().collapseOffset = 0;
     _picture = level.levelInfo->spriteRenderer;

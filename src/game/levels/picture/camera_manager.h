@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { _subscriptions.Clear(); }
+    void OnDestroy() override;
 
     void OnLevelCreated(const LevelCreatedEventParameters& level);
     void OnBannerShown(const BannerShownEventParameter& banner);

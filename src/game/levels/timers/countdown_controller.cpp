@@ -43,7 +43,8 @@ void CountdownController::Tick(float deltaTime) {
             _onWarning();
         _onChanged(_secondsLeft);
     }
-    if (_secondsLeft <= 0) {
+    // A frame that takes no time, while the game is paused, does not end it.
+    if (static_cast<float>(_secondsLeft) - deltaTime < 0) {
         _onFinished();
         _isTimerActive = false;
     }

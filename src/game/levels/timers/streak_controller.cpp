@@ -15,6 +15,8 @@ StreakController::StreakController(const GameLogicModuleProperties& properties) 
     const Action start = Bind(&StreakController::Restart, true);
     const Action stop = Bind(&StreakController::Restart, false);
     On<LevelCreatedEvent>(start);
+    // Any revival, the extra time after a timeout as well as a continue after the lives ran out: a streak whose clock
+    // stayed stopped would count every find as quick.
     On<RevivedEvent>(start);
     OnAnyFailure(stop);
     On<GoBackHomeEvent>(stop);
