@@ -1,6 +1,7 @@
 #include "game/daily/daily_game/popups/daily_track.h"
 #include "game/level_ui/fail/level_failed_popup.h"
 #include "game/level_ui/fail/two_stage_fail_popup.h"
+#include "game/level_ui/widgets/cat_faces.h"
 
 namespace lanternook {
 namespace {
@@ -14,18 +15,34 @@ public:
         fields("rewardTrack", _rewardTrack);
     }
 
-private:
+protected:
     void Refresh() override {
         FailPopup::Refresh();
         ShowDailyTrack(*_rewardTrack);
     }
 
+private:
     Ref<RewardTrackView> _rewardTrack;
 };
 
 class DailyFailPopup final : public TwoStageFailPopup {};
 class DailyProgressFailPopup final : public WithDailyTrack<TwoStageFailPopup> {};
-class LevelDailyProgressFailedPopup final : public WithDailyTrack<LevelFailedPopup> {};
+/// Out of lives on the day's picture while its track runs: the cat looks up at the player rather than away.
+class LevelDailyProgressFailedPopup final : public WithDailyTrack<LevelFailedPopup> {
+public:
+    void Describe(Fields& fields) override {
+        WithDailyTrack::Describe(fields);
+        fields("catFace", _catFace);
+    }
+
+private:
+    void Refresh() override {
+        WithDailyTrack::Refresh();
+        _catFace->SetFaceProperties(_properties.isHardLevel ? CatFaceType::HARD_LEVEL : CatFaceType::OPEN_EYES);
+    }
+
+    Ref<CatFaceController> _catFace;
+};
 
 const ComponentTypes<DailyFailPopup, DailyProgressFailPopup, LevelDailyProgressFailedPopup> Types;
 
