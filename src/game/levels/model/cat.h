@@ -37,6 +37,8 @@ public:
     void CloseCatHintObject();
 
     void DrawClickArea();
+    /// How much wider and taller the click area is than the cat; a small cat gets more. The area is that deep, too.
+    float ClickAreaMargin() const;
 
     /// The cat as the picture shows it, with whatever stands in front cut away.
     Ref<SpriteRenderer> catSpriteRenderer;
