@@ -27,6 +27,11 @@ void Cat::Initialize(int catId, SpriteRenderer& fullSprite, LevelCatType levelCa
 
     const Rect bounds = catSpriteRenderer->Bounds();
     area = bounds.Width() * bounds.Height();
+    InitializeClickArea();
+}
+
+void Cat::InitializeClickArea() {
+    const Rect bounds = catSpriteRenderer->Bounds();
     const float margin = ClickAreaMargin();
     clickArea = Rect::Around(bounds.Center(), bounds.Size() + Vec2{margin, margin});
 }
