@@ -154,6 +154,19 @@ TEST_F(HintOffer, ComesForTheLastCatsCountsDownAndReturns) {
     EXPECT_THAT(*shows, SizeIs(2));
 }
 
+TEST_F(HintOffer, CountsOnAfterExtraTime) {
+    Play(InGameRewardedType::LEVEL_START_STREAK_TIMER);
+    Wait(2);
+    EXPECT_THAT(*shows, SizeIs(1));
+
+    GlobalBus().Fire<LevelFailedEvent>({.failType = FailType::TIMER});
+    Wait(16);
+    EXPECT_THAT(*hides, IsEmpty());
+    GlobalBus().Fire<InGameTimerIncreaseEvent>();
+    Wait(16);
+    EXPECT_THAT(*hides, SizeIs(1));
+}
+
 TEST_F(HintOffer, TheDelayedOfferDiesWithItsLevel) {
     Play(InGameRewardedType::LEVEL_START_STREAK_INFINITE);
     GlobalBus().Fire<LevelCompleteEvent>({});

@@ -66,6 +66,14 @@ TEST_F(LevelModel, PicksCatsForHintsAndRockets) {
     EXPECT_EQ(level->GetClosestCatForRocket()->GetCollectItemId(), 2);
 }
 
+TEST_F(LevelModel, TheBiggestCatCountsItsMarginInDepthToo) {
+    content.cats.clear();
+    AddCat({-2, 0}, {1, 7.9f});
+    AddCat({2, 0}, {2, 8.85f});
+    Create();
+    EXPECT_EQ(level->GetBiggestInCameraCat()->GetCollectItemId(), 0) << "the narrow cat has the wider margin";
+}
+
 TEST_F(LevelModel, PartsMoveAsTheirNamesSay) {
     for (const char* name : {"Boat+H+12+4+YoYo+", "Kite+V+8+2+", "Still+H+12+4+yoyo", "Broken+H+far+4+"})
         content.parts.push_back({name, SpriteOfSize({1, 1}), {}});

@@ -27,9 +27,18 @@ void Cat::Initialize(int catId, SpriteRenderer& fullSprite, LevelCatType levelCa
 
     const Rect bounds = catSpriteRenderer->Bounds();
     area = bounds.Width() * bounds.Height();
-    const float margin = area < Constants::CLICK_AREA_SMALL_THRESHOLD ? Constants::CLICK_AREA_SMALL_SIZE_OFFSET
-                                                                      : Constants::CLICK_AREA_REGULAR_SIZE_OFFSET;
+    InitializeClickArea();
+}
+
+void Cat::InitializeClickArea() {
+    const Rect bounds = catSpriteRenderer->Bounds();
+    const float margin = ClickAreaMargin();
     clickArea = Rect::Around(bounds.Center(), bounds.Size() + Vec2{margin, margin});
+}
+
+float Cat::ClickAreaMargin() const {
+    return area < Constants::CLICK_AREA_SMALL_THRESHOLD ? Constants::CLICK_AREA_SMALL_SIZE_OFFSET
+                                                        : Constants::CLICK_AREA_REGULAR_SIZE_OFFSET;
 }
 
 void Cat::Restore(bool isFound, bool isHinted) {

@@ -11,6 +11,8 @@ class Cat final : public Component {
 public:
     /// The picture must still stand where it was created, so that the world's space and its own are one.
     void Initialize(int catId, SpriteRenderer& fullSprite, LevelCatType levelCatType);
+    /// Fits the click area around the cat where the picture stands now. `Initialize` does it once.
+    void InitializeClickArea();
     void SetCatType(LevelCatType levelCatType) { _levelCatType = levelCatType; }
     /// Takes the flags of a saved level, and shows nothing of them.
     void Restore(bool isFound, bool isHinted);
@@ -37,6 +39,8 @@ public:
     void CloseCatHintObject();
 
     void DrawClickArea();
+    /// How much wider and taller the click area is than the cat; a small cat gets more. The area is that deep, too.
+    float ClickAreaMargin() const;
 
     /// The cat as the picture shows it, with whatever stands in front cut away.
     Ref<SpriteRenderer> catSpriteRenderer;

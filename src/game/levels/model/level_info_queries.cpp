@@ -1,6 +1,8 @@
 #include "engine/core/random.h"
 #include "game/levels/model/level_info.h"
 
+#include <cmath>
+
 namespace lanternook {
 namespace {
 
@@ -56,7 +58,11 @@ Ref<Cat> LevelInfo::GetBiggestInCameraCat() const {
     const auto isGoodTarget = [](const Cat& cat) {
         return IsInRocketRange(cat) && cat.IsCatSeenByCameraForAllBounds();
     };
-    return Best(catDict, isGoodTarget, [](const Cat& cat) { return -cat.clickArea.Size().Length(); });
+    // Measured in depth too, so that of two cats of nearly one size the smaller, with its larger margin, may win.
+    const auto cost = [](const Cat& cat) {
+        return -std::hypot(cat.clickArea.Width(), cat.clickArea.Height(), cat.ClickAreaMargin());
+    };
+    return Best(catDict, isGoodTarget, cost);
 }
 
 Ref<Cat> LevelInfo::GetFirstCatTutorialCat() const {

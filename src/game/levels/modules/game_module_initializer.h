@@ -22,6 +22,8 @@ public:
     void InitializeHardLevelEventGameModules();
     /// A mini game plays over the set that exists, or over none.
     void InitializeMiniGameModules(MiniGameType type);
+    /// The same: the mini game's set is its logic module alone.
+    void InitializeMiniGameLogicModule(MiniGameType type) { InitializeMiniGameModules(type); }
 
     void DestructNormalGameModules() { DestructSet(); }
     void DestructDailyGameModules() { DestructSet(); }

@@ -6,6 +6,7 @@
 #include "game/foundation/remote/remote_text.h"
 #include "game/home/rocket/rocket_manager.h"
 #include "game/levels/events/hint_events.h"
+#include "game/levels/events/timer_events.h"
 #include "game/monetization/ads/ad_manager.h"
 
 namespace lanternook {
@@ -54,6 +55,8 @@ InGameRewardedController::InGameRewardedController(const GameLogicModuleProperti
     OnAnyCompletion(Bind(&InGameRewardedController::Withdraw));
     OnAnyFailure(Bind([this] { _isTimerActive = false; }));
     OnLocal<FailLevelContinueEvent>(Bind(&InGameRewardedController::ContinueTimer));
+    // Extra time after a timed level ran out goes on as a continue does.
+    On<InGameTimerIncreaseEvent>(Bind(&InGameRewardedController::ContinueTimer));
     OnLocal<LastCatEvent>(Bind(&InGameRewardedController::OnFindCounted));
     On<OnInGameRewardedButtonClicked>(Bind(&InGameRewardedController::OnButtonClicked));
     OnEveryFrame(Bind(&InGameRewardedController::CheckAppearTime));
