@@ -121,6 +121,11 @@ void LevelPrefs::SetLevelCountUpdate(int levelCount) {
         KnownLevelCount.Set(levelCount);
 }
 
+void LevelPrefs::ForgetRunningLevel() {
+    Preferences::DeleteKey(LevelSaveKey);
+    Preferences::DeleteKey(LevelFailed.key);
+}
+
 void LevelPrefs::ResetToNewLevels() {
     Enter(Range::Normal);
     Preferences::DeleteKey(LevelSaveKey);

@@ -70,6 +70,8 @@ struct LevelPrefs {
     static constexpr std::string_view LevelSaveKey = "zorla_save_load_key";
     /// On while a failed level waits to be retried or continued.
     static constexpr IntPref LevelFailed{"zorla_level_failed_app_killed"};
+    /// Forgets the running level, and whether it had failed, once the player is to be somewhere else.
+    static void ForgetRunningLevel();
 };
 
 } // namespace lanternook

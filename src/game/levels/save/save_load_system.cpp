@@ -54,8 +54,7 @@ void SaveLoadSystem::SaveLevelData() const {
 }
 
 void SaveLoadSystem::DeleteSave() {
-    Store().Delete();
-    Preferences::DeleteKey(PlayerPrefsManager::LevelFailed.key);
+    PlayerPrefsManager::ForgetRunningLevel();
 }
 
 CatData& SaveLoadSystem::EntryOf(const Cat& cat) {

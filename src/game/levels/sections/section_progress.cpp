@@ -1,7 +1,6 @@
 // The questions to `SectionManager` whose answer depends on where the player stands.
 
 #include "engine/core/global.h"
-#include "engine/storage/preferences.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/levels/sections/section_lists.h"
 
@@ -59,8 +58,7 @@ void SectionManager::SetLegendaryLoopStatus() {
         Prefs::SetLegendaryPlayStatus(1);
         Prefs::SetLegendaryLoopPlayStatus(1);
     }
-    Preferences::DeleteKey(Prefs::LevelSaveKey);
-    Preferences::DeleteKey(Prefs::LevelFailed.key);
+    Prefs::ForgetRunningLevel();
 }
 
 } // namespace lanternook

@@ -24,7 +24,6 @@
 #include "game/monetization/ads_sdk/halvo_ads.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/monetization/ads_sdk/monitor/ad_unit_state_debugger.h"
-#include "game/services/account/scene_reload.h"
 #include "game/services/admin/admin_controller.h"
 #include "game/services/admin/admin_overlays.h"
 
@@ -55,7 +54,7 @@ void LoadLevel() {
     const SROptions& typed = Global<SROptions>();
     if ((typed.Level != 0) != (typed.LevelId != 0)) {
         LevelPrefs::SetLevel(typed.Level != 0 ? typed.Level : SectionManager::GetLevelOrderFromLevelId(typed.LevelId));
-        ForgetRunningLevel();
+        LevelPrefs::ForgetRunningLevel();
         AddressableLevelManager::LoadCurrentLevel();
         SectionManager::LoadSectionInfo(SectionManager::GetCurrentSection()->sectionOrder, LoadScene);
     }
