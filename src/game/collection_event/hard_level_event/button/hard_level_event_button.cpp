@@ -26,6 +26,8 @@ const ComponentTypes<HardLevelEventButton> Types;
 constexpr int WinsPerPraise = 3;
 constexpr std::array PraiseKeys{"wowKey", "niceKey", "superKey", "amazingKey"};
 constexpr Vec2 BalloonSize{224, 100};
+constexpr Vec2 PepperRest{65, -15};
+constexpr float PepperLowY = -20;
 
 float FillAt(int progress) {
     const int tierSize = Event::GetHardLevelEventRewardProgress(progress);
@@ -43,10 +45,12 @@ void HardLevelEventButton::Initialize() {
 
 void HardLevelEventButton::OnEnable() {
     StartIdleBlinking();
+    StartPepperBobbing();
 }
 
 void HardLevelEventButton::OnDisable() {
     _blinking.Kill();
+    _pepperBobbing.Kill();
 }
 
 void HardLevelEventButton::OnUpdate() {
@@ -87,6 +91,17 @@ void HardLevelEventButton::StartIdleBlinking() {
     _blinking = Blink(*_catIconImage, _openedEyesCat, _closedEyesCat, float(Random::Shared().Int(4, 6)));
 }
 
+// A second down and a second back up, for as long as the button is shown.
+void HardLevelEventButton::StartPepperBobbing() {
+    _pepperBobbing.Kill();
+    Node& pepper = *_pepperObject;
+    pepper.SetLocalPosition(PepperRest);
+    _pepperBobbing = Sequence(_pepperObject)
+                         .Append(pepper.LocalMoveYTo(PepperLowY, 1))
+                         .Append(pepper.LocalMoveYTo(PepperRest.y, 1))
+                         .Loop();
+}
+
 void HardLevelEventButton::HardLevelEventGainAnimation(int before, int after) {
     _isShowingGain = true;
     if (_isMenuButton)
@@ -123,7 +138,10 @@ void HardLevelEventButton::Praise() {
         .Wait(1)
         .Append(_balloon->FadeTo(0, 0.15f))
         .Wait(0.25f)
-        .Hide(balloon);
+        .Hide(balloon)
+        .Then(balloon.Bind([&balloon] {
+            balloon.SetSizeDelta({0, BalloonSize.y});
+        }));
 }
 
 void HardLevelEventButton::OnGainLanded(int before, int after) {

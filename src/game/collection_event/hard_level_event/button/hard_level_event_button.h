@@ -28,6 +28,7 @@ private:
 
     void SetButtonProperties();
     void StartIdleBlinking();
+    void StartPepperBobbing();
     void HardLevelEventGainAnimation(int before, int after);
     void Praise();
     void OnGainLanded(int before, int after);
@@ -50,6 +51,7 @@ private:
     bool _isMenuButton = false;
 
     TweenHandle _blinking;
+    TweenHandle _pepperBobbing;
     SecondTicker _ticker;
     bool _isShowingGain = false;
 };
