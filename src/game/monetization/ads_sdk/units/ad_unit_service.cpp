@@ -43,6 +43,10 @@ std::vector<AdUnit> AdUnitService::ReadAdUnits() {
 
 AdUnitService::AdUnitService(std::vector<AdUnit> adUnits, Ref<AdUnitStateDebugger> monitor)
     : _adUnits(std::move(adUnits)), _monitor(std::move(monitor)) {
+    SetAdUnits();
+}
+
+void AdUnitService::SetAdUnits() {
     for (const AdUnit& unit : _adUnits)
         if (unit.Platform == ThisPlatform)
             Assign(unit);

@@ -78,6 +78,8 @@ private:
         std::vector<const AdUnit*> ladder;
     };
 
+    /// Gives this platform's units their roles and places.
+    void SetAdUnits();
     void Assign(const AdUnit& unit);
     void OrderAdUnitsByCpm();
     AdUnit* FindLadderUnit(const std::string& adUnitId);
