@@ -71,7 +71,8 @@ TEST_F(AdRulesTest, InterstitialsBeginAboveTheirFirstLevelButADailyStartNeedsNoL
 TEST_F(AdRulesTest, ThePauseBetweenLevelEndsShrinksWithTheLevel) {
     for (const auto& [level, seconds] : {std::pair{2, 120}, {5, 115}, {10, 90}, {25, 15}, {400, 15}}) {
         SetLevel(level);
-        EXPECT_EQ(InterstitialIntervalManager::InterstitialTimerThreshold(4), seconds) << level;
+        InterstitialIntervalManager::SetInterstitialTimerThreshold(4);
+        EXPECT_EQ(InterstitialIntervalManager::InterstitialTimerThreshold(), seconds) << level;
     }
     const auto displayed = Record<InterstitialDisplayedEvent>();
     StartAds(30);

@@ -223,6 +223,33 @@ TEST_F(AdsSdkTest, ABannersWaitKeepsGrowingAcrossASuccess) {
     }
 }
 
+TEST_F(AdsSdkTest, TheFacadesBannerIsTheTablesOwn) {
+    EXPECT_EQ(HalvoAds::GetBannerLayout(), Rect()) << "before it is made";
+    HalvoAds::CreateBanner();
+    HalvoAds::ShowBanner();
+    Wait(0.1f);
+    const std::vector<DeviceCall> shown = CallLog::Take("ad");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].params["ad_unit_id"], Ids().banner);
+    EXPECT_GT(HalvoAds::GetBannerLayout().Size().y, 0);
+
+    HalvoAds::DestroyBanner();
+    EXPECT_EQ(HalvoAds::GetBannerLayout(), Rect());
+}
+
+TEST_F(BackendTest, TheFacadeShowsNoBannerBeforeTheAdServiceHasStarted) {
+    StartBackend();
+    HalvoAds::InitializeSdk({});
+    HalvoAds::CreateBanner();
+    HalvoAds::ShowBanner();
+    Wait(3) /* for the retry of the load that came too early */;
+    EXPECT_TRUE(HalvoAds::IsMaxSdkInitialized());
+    EXPECT_THAT(CallLog::Take("ad"), IsEmpty());
+    HalvoAds::ShowBanner();
+    Wait(0.1f);
+    EXPECT_EQ(CallLog::Take("ad").size(), 1);
+}
+
 using MonitorTest = EngineTest;
 
 TEST_F(MonitorTest, AnAnswerGoesToTheRoleThatAskedAndTheTableLinesUp) {

@@ -108,7 +108,7 @@ void AdManager::InitializeAdFormats() {
 
 void AdManager::OnSdkInitialized(const AdStartInfo& start) {
     InitializeAdFormats();
-    HalvoAds::Callbacks(AdType::Interstitial).OnAdRevenuePaidEvent.Add(Bind(&AdManager::OnAdRevenuePaid));
+    HalvoAds::InterstitialCallbacks().OnAdRevenuePaidEvent.Add(Bind(&AdManager::OnAdRevenuePaid));
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Banner})
         Device::Ads().Events(format).revenuePaid.Add(Bind(&AdManager::OnAdRevenuePaid));
     AdConsent::Ask(start);
@@ -138,26 +138,25 @@ void AdManager::OnLevelCreate(const LevelCreatedEventParameters& level) {
 void AdManager::ShowRewardedVideo(const Action& onReward, RewardVideoSourceType source) {
     if (!_rewardedVideoManager)
         return;
+    const Action setSource = Bind([this, source] { SetLastRewardedVideoSourceType(source); });
     const bool isShown = Remote().RewardedInterstitialConversion && DoesInterstitialPayMore()
-                             ? _interstitialManager->ShowInterstitialInsteadOfRewardedVideo(onReward)
-                             : _rewardedVideoManager->Show(onReward);
-    if (isShown)
-        _lastRewardedVideoSource = source;
-    else
+                             ? _interstitialManager->ShowInterstitialInsteadOfRewardedVideo(onReward, setSource)
+                             : _rewardedVideoManager->ShowRewardedVideo(onReward, setSource);
+    if (!isShown)
         GlobalBus().Fire<RewardedVideoFailEvent>({"noConnectionToastMessageKey"});
 }
 
 bool AdManager::DoesInterstitialPayMore() const {
     return _interstitialManager && _interstitialManager->AdRevenue() > _rewardedVideoManager->AdRevenue() &&
-           _interstitialManager->IsReady();
+           _interstitialManager->IsInterstitialReady();
 }
 
 bool AdManager::IsRewardedVideoReady() const {
-    return _rewardedVideoManager && _rewardedVideoManager->IsReady();
+    return _rewardedVideoManager && _rewardedVideoManager->IsRewardedVideoReady();
 }
 
 bool AdManager::IsInterstitialReady() const {
-    return _interstitialManager && _interstitialManager->IsReady();
+    return _interstitialManager && _interstitialManager->IsInterstitialReady();
 }
 
 bool AdManager::IsInterstitialAllowedAtAnyLevel() const {

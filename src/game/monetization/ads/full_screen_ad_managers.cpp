@@ -42,10 +42,11 @@ bool FullScreenAdManager::IsReady() const {
     return HalvoAds::IsReady(_format);
 }
 
-bool FullScreenAdManager::Show(const Action& onFinished) {
+bool FullScreenAdManager::Show(const Action& onFinished, const Action& setSource) {
     if (!IsReady())
         return false;
     _onFinished = onFinished.Pinned();
+    setSource();
     HalvoAds::Show(_format);
     return true;
 }
@@ -80,8 +81,8 @@ void InterstitialManager::ShowInterstitial(const Action& onHide) {
         InterstitialIntervalManager::ResetAllInterstitialTimer();
 }
 
-bool InterstitialManager::ShowInterstitialInsteadOfRewardedVideo(const Action& onHide) {
-    if (!Show(onHide))
+bool InterstitialManager::ShowInterstitialInsteadOfRewardedVideo(const Action& onHide, const Action& setSource) {
+    if (!Show(onHide, setSource))
         return false;
     GlobalBus().Fire<RewardedVideoInterstitialConversionEvent>();
     return true;

@@ -15,13 +15,14 @@ public:
     bool IsReady() const;
     /// Of the ad that loaded last.
     double AdRevenue() const { return _adRevenue; }
-    /// Returns false, and keeps the earlier action, when no ad is ready.
-    bool Show(const Action& onFinished);
 
 protected:
     explicit FullScreenAdManager(AdFormat format);
     AdsCallbacks& Callbacks() const;
     void Load() const;
+    /// Returns false, and keeps the earlier action, when no ad is ready. `setSource` runs just before the ad is asked
+    /// for, so that whatever it earns is put down to the right placement.
+    bool Show(const Action& onFinished, const Action& setSource = {});
     /// Runs the action of the last show.
     void Finish() const;
 
@@ -44,9 +45,12 @@ public:
 
     /// Displayed on this install.
     static int GetInterstitialCount();
+    bool IsInterstitialReady() const { return IsReady(); }
+    void LoadInterstitial() const { Load(); }
     /// Past every gate. Starts the pause before the next one.
     void ShowInterstitial(const Action& onHide);
-    bool ShowInterstitialInsteadOfRewardedVideo(const Action& onHide);
+    /// Starts no pause.
+    bool ShowInterstitialInsteadOfRewardedVideo(const Action& onHide, const Action& setSource);
 
 private:
     void OnDisplayed() override;
@@ -57,6 +61,10 @@ private:
 class RewardedVideoManager final : public FullScreenAdManager {
 public:
     RewardedVideoManager();
+
+    bool IsRewardedVideoReady() const { return IsReady(); }
+    void LoadRewardedAd() const { Load(); }
+    bool ShowRewardedVideo(const Action& callback, const Action& setSource) { return Show(callback, setSource); }
 
 private:
     void OnDisplayed() override;

@@ -41,7 +41,8 @@ InterstitialBreaks::InterstitialBreaks(AdManager& ads) : _ads(ads), _awaySince(W
 void InterstitialBreaks::OnCatFound(const CheckInLevelInterstitialEventParameters& find) {
     const InLevelInterstitialConfig& config = Remote().InLevelInterstitialConfig;
     const bool isDue = config.IsActive && find.gameDuration >= config.InLevelDuration && !find.isLastCat;
-    if (isDue && !_isInGameInterstitialShownOnSameLevel && _ads->IsInterstitialAllowed() && _interstitials->IsReady())
+    if (isDue && !_isInGameInterstitialShownOnSameLevel && _ads->IsInterstitialAllowed() &&
+        _interstitials->IsInterstitialReady())
         LoadingPanelActionForInGameInterstitial(find.cat).Start();
 }
 
@@ -71,7 +72,7 @@ void InterstitialBreaks::OnFocusGained() {
     _awaySince = now;
     if (!Remote().BackgroundInterstitialLoadingPanel)
         _ads->ShowInterstitial();
-    else if (_interstitials->IsReady())
+    else if (_interstitials->IsInterstitialReady())
         LoadingPanelActionForBackgroundInterstitial().Start();
 }
 

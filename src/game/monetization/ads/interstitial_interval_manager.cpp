@@ -17,6 +17,7 @@ constexpr float SecondsBetweenAnyTwo = 10;
 struct InterstitialTimers {
     float sinceLevelEnd = Never;
     float sinceAny = Never;
+    float levelEndThreshold = 0;
 };
 
 InterstitialTimers& Timers() {
@@ -39,16 +40,22 @@ bool InterstitialIntervalManager::IsAvailableForAllInterstitial() {
 }
 
 bool InterstitialIntervalManager::IsAvailableForLevelEndInterstitial(int interstitialFirstLevel) {
-    return PlayerPrefsManager::GetLevel() > interstitialFirstLevel && !PlayerPrefsManager::IsUserNoAd() &&
-           Timers().sinceLevelEnd >= InterstitialTimerThreshold(interstitialFirstLevel);
+    if (PlayerPrefsManager::GetLevel() <= interstitialFirstLevel || PlayerPrefsManager::IsUserNoAd())
+        return false;
+    SetInterstitialTimerThreshold(interstitialFirstLevel);
+    return Timers().sinceLevelEnd >= Timers().levelEndThreshold;
 }
 
-float InterstitialIntervalManager::InterstitialTimerThreshold(int interstitialFirstLevel) {
+void InterstitialIntervalManager::SetInterstitialTimerThreshold(int interstitialFirstLevel) {
     const InterstitialIntervalConfig& config = Remote().InterstitialIntervalConfig;
     const double levelsPlayed = static_cast<double>(PlayerPrefsManager::GetLevel()) - interstitialFirstLevel;
     const double threshold = config.MaxThreshold - config.LevelInterval * levelsPlayed;
-    return static_cast<float>(threshold < config.MinThreshold ? config.MinThreshold
-                                                              : std::min<double>(threshold, config.MaxThreshold));
+    Timers().levelEndThreshold = static_cast<float>(
+        threshold < config.MinThreshold ? config.MinThreshold : std::min<double>(threshold, config.MaxThreshold));
+}
+
+float InterstitialIntervalManager::InterstitialTimerThreshold() {
+    return Timers().levelEndThreshold;
 }
 
 void InterstitialIntervalManager::ResetLevelEndInterstitialTimer() {

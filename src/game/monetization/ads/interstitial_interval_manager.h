@@ -11,8 +11,10 @@ public:
 
     static bool IsAvailableForAllInterstitial();
     static bool IsAvailableForLevelEndInterstitial(int interstitialFirstLevel);
-    /// The seconds between two level-end interstitials, which shrink as the player advances.
-    static float InterstitialTimerThreshold(int interstitialFirstLevel);
+    /// Works out the seconds between two level-end interstitials, which shrink as the player advances.
+    static void SetInterstitialTimerThreshold(int interstitialFirstLevel);
+    /// As last worked out.
+    static float InterstitialTimerThreshold();
 
     static void ResetLevelEndInterstitialTimer();
     static void ResetAllInterstitialTimer();

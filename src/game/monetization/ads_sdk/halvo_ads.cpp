@@ -85,9 +85,11 @@ const AdUnit* UnitToShow(AdType type) {
     return nullptr;
 }
 
+/// Does nothing without a banner unit, or after a reset.
 void WithBanner(const auto& operation) {
-    if (const AdUnit* const unit = Units().GetBannerAdUnit(); IsUsable(unit))
-        std::invoke(operation, Device::Ads(), unit->AdUnitId);
+    const Ref<HalvoBanner> banner = Sdk().banner;
+    if (const AdUnit* const unit = Units().GetBannerAdUnit(); banner && IsUsable(unit))
+        std::invoke(operation, *banner, *unit);
 }
 
 } // namespace
@@ -134,6 +136,14 @@ void HalvoAds::SetRemoteValues(AdType type, AdFloorLogicType logicType, int incr
     Units().Floors(type) = {logicType, std::max(1, incrementalStartFloor) - 1, retryCount};
 }
 
+AdFloorLogicType HalvoAds::FloorLogicType(AdType type) {
+    return Units().Floors(type).logicType;
+}
+
+int HalvoAds::IncrementalRetryCount(AdType type) {
+    return Units().Floors(type).retryCount;
+}
+
 int HalvoAds::GetStartFloor(AdType type) {
     return Units().Floors(type).startFloor;
 }
@@ -143,7 +153,8 @@ void HalvoAds::SetRemoteAdUnits(AdUnitService::RemoteLadder interstitial, AdUnit
 }
 
 void HalvoAds::SetRemoteHighFloorAdUnit(const std::string& adUnitId, AdType type, bool loadAd) {
-    if (adUnitId.empty() || Units().Floors(AdType::Interstitial).logicType != AdFloorLogicType::Multiple)
+    // The interstitials' logic decides for either format.
+    if (adUnitId.empty() || InterstitialFloorLogicType() != AdFloorLogicType::Multiple)
         return;
     if (Units().TrySetRemoteHighFloorAdUnit(adUnitId, type) && loadAd)
         Load(type);
@@ -187,36 +198,34 @@ std::string HalvoAds::GetCurrentIncrementalAdUnitDebug(AdType type) {
 }
 
 void HalvoAds::CreateBanner() {
-    WithBanner(&AdMediation::CreateBanner);
+    WithBanner(&HalvoBanner::CreateBanner);
 }
 
 void HalvoAds::LoadBanner() {
-    WithBanner([](AdMediation& ads, const std::string& id) {
-        Log("Loading banner ad unit: " + id);
-        ads.Load(AdFormat::Banner, id);
-    });
+    WithBanner(&HalvoBanner::LoadBanner);
 }
 
 void HalvoAds::ShowBanner() {
     if (IsMaxSdkInitialized())
-        WithBanner(&AdMediation::ShowBanner);
+        WithBanner(&HalvoBanner::ShowBanner);
 }
 
 void HalvoAds::HideBanner() {
-    WithBanner(&AdMediation::HideBanner);
+    WithBanner(&HalvoBanner::HideBanner);
 }
 
 void HalvoAds::DestroyBanner() {
-    WithBanner(&AdMediation::DestroyBanner);
+    WithBanner(&HalvoBanner::DestroyBanner);
 }
 
 void HalvoAds::SetBannerBackgroundColor(Color color) {
-    WithBanner([color](AdMediation& ads, const std::string& id) { ads.SetBannerBackground(id, color); });
+    WithBanner(
+        [color](const HalvoBanner& banner, const AdUnit& unit) { banner.SetBannerBackgroundColor(unit, color); });
 }
 
 Rect HalvoAds::GetBannerLayout() {
     Rect layout;
-    WithBanner([&layout](const AdMediation& ads, const std::string& id) { layout = ads.BannerLayout(id); });
+    WithBanner([&layout](const HalvoBanner& banner, const AdUnit& unit) { layout = banner.GetBannerLayout(unit); });
     return layout;
 }
 

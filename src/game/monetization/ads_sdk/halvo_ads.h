@@ -21,6 +21,9 @@ public:
     static void SetMuted(bool isMuted);
     /// The start floor counts from 1.
     static void SetRemoteValues(AdType type, AdFloorLogicType logicType, int incrementalStartFloor, int retryCount);
+    /// Never set, it reads 0, which no logic has.
+    static AdFloorLogicType FloorLogicType(AdType type);
+    static int IncrementalRetryCount(AdType type);
     /// From 0.
     static int GetStartFloor(AdType type);
     static void SetRemoteAdUnits(AdUnitService::RemoteLadder interstitial, AdUnitService::RemoteLadder rewarded);
@@ -34,6 +37,37 @@ public:
     /// Ask `IsReady` first: with nothing to show, this reports nothing.
     static void Show(AdType type);
     static std::string GetCurrentIncrementalAdUnitDebug(AdType type);
+
+    // Each format's own names for the operations above.
+    static AdsCallbacks& InterstitialCallbacks() { return Callbacks(AdType::Interstitial); }
+    static AdsCallbacks& RewardedCallbacks() { return Callbacks(AdType::Rewarded); }
+    static AdsCallbacks& BannerCallbacks() { return Callbacks(AdType::Banner); }
+    static void SetInterstitialRemoteValues(AdFloorLogicType floorLogicType, int incrementalStartFloor,
+                                            int incrementalTryCount) {
+        SetRemoteValues(AdType::Interstitial, floorLogicType, incrementalStartFloor, incrementalTryCount);
+    }
+    static void SetRewardedRemoteValues(AdFloorLogicType floorLogicType, int incrementalStartFloor,
+                                        int incrementalTryCount) {
+        SetRemoteValues(AdType::Rewarded, floorLogicType, incrementalStartFloor, incrementalTryCount);
+    }
+    static AdFloorLogicType InterstitialFloorLogicType() { return FloorLogicType(AdType::Interstitial); }
+    static AdFloorLogicType RewardedFloorLogicType() { return FloorLogicType(AdType::Rewarded); }
+    static int InterstitialIncrementalRetryCount() { return IncrementalRetryCount(AdType::Interstitial); }
+    static int RewardedIncrementalRetryCount() { return IncrementalRetryCount(AdType::Rewarded); }
+    static int GetInterstitialStartFloor() { return GetStartFloor(AdType::Interstitial); }
+    static int GetRewardedStartFloor() { return GetStartFloor(AdType::Rewarded); }
+    static void LoadInterstitial() { Load(AdType::Interstitial); }
+    static void LoadRewarded() { Load(AdType::Rewarded); }
+    static bool IsInterstitialReady() { return IsReady(AdType::Interstitial); }
+    static bool IsRewardedReady() { return IsReady(AdType::Rewarded); }
+    static void ShowInterstitial() { Show(AdType::Interstitial); }
+    static void ShowRewarded() { Show(AdType::Rewarded); }
+    static std::string GetCurrentInterstitialIncrementalAdUnitDebug() {
+        return GetCurrentIncrementalAdUnitDebug(AdType::Interstitial);
+    }
+    static std::string GetCurrentRewardedIncrementalAdUnitDebug() {
+        return GetCurrentIncrementalAdUnitDebug(AdType::Rewarded);
+    }
 
     // These act on the table's banner unit, if there is one.
     static void CreateBanner();

@@ -19,9 +19,42 @@ HalvoBanner::HalvoBanner() {
 
 void HalvoBanner::Relay(AdEvents::AdSignal& from, const std::string& eventName, AdEvents::AdSignal AdsCallbacks::*to) {
     _subscriptions.Add(from, Bind([this, eventName, to](const std::string& adUnitId, const AdInfo& ad) {
-                           HalvoAnalytics::SendEvent(eventName, AdParameters(adUnitId, ad));
+                           SendEvent(eventName, AdParameters(adUnitId, ad));
                            (callbacks.*to)(adUnitId, ad);
                        }));
+}
+
+void HalvoBanner::SendEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+    HalvoAnalytics::SendEvent(eventName, parameters);
+}
+
+void HalvoBanner::CreateBanner(const AdUnit& adUnit) const {
+    Device::Ads().CreateBanner(adUnit.AdUnitId);
+}
+
+void HalvoBanner::LoadBanner(const AdUnit& adUnit) const {
+    HalvoLog::Log("Loading banner ad unit: " + adUnit.AdUnitId, "HalvoAds");
+    Device::Ads().Load(AdFormat::Banner, adUnit.AdUnitId);
+}
+
+void HalvoBanner::ShowBanner(const AdUnit& adUnit) const {
+    Device::Ads().ShowBanner(adUnit.AdUnitId);
+}
+
+void HalvoBanner::HideBanner(const AdUnit& adUnit) const {
+    Device::Ads().HideBanner(adUnit.AdUnitId);
+}
+
+void HalvoBanner::DestroyBanner(const AdUnit& adUnit) const {
+    Device::Ads().DestroyBanner(adUnit.AdUnitId);
+}
+
+void HalvoBanner::SetBannerBackgroundColor(const AdUnit& adUnit, Color color) const {
+    Device::Ads().SetBannerBackground(adUnit.AdUnitId, color);
+}
+
+Rect HalvoBanner::GetBannerLayout(const AdUnit& adUnit) const {
+    return Device::Ads().BannerLayout(adUnit.AdUnitId);
 }
 
 void HalvoBanner::OnBannerLoadFailedEvent(const std::string& adUnitId, const AdError& error) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/routine.h"
 #include "game/foundation/events/subscriptions.h"
+#include "game/monetization/ads_sdk/halvo_analytics.h"
 #include "game/monetization/ads_sdk/handlers/ads_callbacks.h"
+#include "game/monetization/ads_sdk/units/ad_unit.h"
 
 namespace lanternook {
 
@@ -14,10 +16,21 @@ public:
     /// Stops listening to the ad service.
     void Reset() { _subscriptions.Clear(); }
 
+    /// Hidden, at the bottom centre of the safe area.
+    void CreateBanner(const AdUnit& adUnit) const;
+    void LoadBanner(const AdUnit& adUnit) const;
+    void ShowBanner(const AdUnit& adUnit) const;
+    void HideBanner(const AdUnit& adUnit) const;
+    void DestroyBanner(const AdUnit& adUnit) const;
+    void SetBannerBackgroundColor(const AdUnit& adUnit, Color color) const;
+    /// In screen pixels.
+    Rect GetBannerLayout(const AdUnit& adUnit) const;
+
     AdsCallbacks callbacks;
 
 private:
     void Relay(AdEvents::AdSignal& from, const std::string& eventName, AdEvents::AdSignal AdsCallbacks::*to);
+    static void SendEvent(const std::string& eventName, const AnalyticsParameters& parameters);
     void OnBannerLoadFailedEvent(const std::string& adUnitId, const AdError& error);
     Routine RetryLoadAfterDelay(std::string adUnitId, float delay);
 

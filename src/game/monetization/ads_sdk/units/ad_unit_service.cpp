@@ -43,6 +43,10 @@ std::vector<AdUnit> AdUnitService::ReadAdUnits() {
 
 AdUnitService::AdUnitService(std::vector<AdUnit> adUnits, Ref<AdUnitStateDebugger> monitor)
     : _adUnits(std::move(adUnits)), _monitor(std::move(monitor)) {
+    SetAdUnits();
+}
+
+void AdUnitService::SetAdUnits() {
     for (const AdUnit& unit : _adUnits)
         if (unit.Platform == ThisPlatform)
             Assign(unit);
@@ -70,6 +74,12 @@ const AdUnit* AdUnitService::GetAdUnitData(const std::string& adUnitId) const {
     return adUnitId.empty() || found == _adUnits.end() ? nullptr : &*found;
 }
 
+const AdUnit* AdUnitService::GetAdUnitData(const std::string& adUnitId, AdUnitFloorType floorType) const {
+    const auto found = std::ranges::find_if(
+        _adUnits, [&](const AdUnit& unit) { return unit.AdUnitId == adUnitId && unit.AdUnitFloorType == floorType; });
+    return adUnitId.empty() || found == _adUnits.end() ? nullptr : &*found;
+}
+
 AdUnit* AdUnitService::FindLadderUnit(const std::string& adUnitId) {
     for (AdUnit& unit : _adUnits)
         if (unit.AdUnitId == adUnitId && unit.IsOnLadder() && IsUsable(&unit))
@@ -87,14 +97,22 @@ const AdUnit* AdUnitService::GetIncrementalAdUnit(AdType type) {
     return ladder[rung ? *rung : FallBackToFirstRung(LowerCaseName(type))];
 }
 
-std::string AdUnitService::GetCurrentIncrementalAdUnitDebug(AdType type) {
+bool AdUnitService::TryGetCurrentIncrementalAdUnit(AdType type, int& incrementalIndex, const AdUnit*& adUnit) {
     const std::vector<const AdUnit*>& ladder = _formats[type].ladder;
     if (ladder.empty())
-        return Format("No incremental {} ad unit", LowerCaseName(type));
+        return false;
     const std::optional<int> rung = CurrentRung(type);
-    const int index = rung ? *rung : FallBackToFirstRung(EnumName(type));
-    const std::string& id = ladder[index]->AdUnitId;
-    return Format("Index {} | Last8 {} | FullId {}", index, ShortAdUnitId(id), id);
+    incrementalIndex = rung ? *rung : FallBackToFirstRung(EnumName(type));
+    adUnit = ladder[incrementalIndex];
+    return true;
+}
+
+std::string AdUnitService::GetCurrentIncrementalAdUnitDebug(AdType type) {
+    int index = 0;
+    const AdUnit* unit = nullptr;
+    if (!TryGetCurrentIncrementalAdUnit(type, index, unit))
+        return Format("No incremental {} ad unit", LowerCaseName(type));
+    return Format("Index {} | Last8 {} | FullId {}", index, ShortAdUnitId(unit->AdUnitId), unit->AdUnitId);
 }
 
 std::optional<int> AdUnitService::CurrentRung(AdType type) {
@@ -111,8 +129,9 @@ std::optional<int> AdUnitService::FirstRungReaching(AdType type, double cpm) {
 }
 
 void AdUnitService::SetRemoteAdUnits(RemoteLadder interstitial, RemoteLadder rewarded) {
-    const int interstitialCount = ApplyRemoteLadder(AdType::Interstitial, interstitial);
-    const int rewardedCount = ApplyRemoteLadder(AdType::Rewarded, rewarded);
+    const int interstitialCount = ApplyRemoteThresholds(AdType::Interstitial, interstitial);
+    const int rewardedCount = ApplyRemoteThresholds(AdType::Rewarded, rewarded);
+    UpdateIncrementalAdUnitLists(interstitial, rewarded);
     OrderAdUnitsByCpm();
     CalculateLastSeenAdUnitsMedianCpm(AdType::Interstitial);
     CalculateLastSeenAdUnitsMedianCpm(AdType::Rewarded);
@@ -121,9 +140,8 @@ void AdUnitService::SetRemoteAdUnits(RemoteLadder interstitial, RemoteLadder rew
             Format("Incremental ad units updated | Interstitial {} | Rewarded {}", interstitialCount, rewardedCount));
 }
 
-int AdUnitService::ApplyRemoteLadder(AdType type, RemoteLadder rungs) {
+int AdUnitService::ApplyRemoteThresholds(AdType type, RemoteLadder rungs) {
     int foundCount = 0;
-    _formats[type].ladder.clear();
     for (const auto& [id, threshold] : rungs) {
         if (_monitor)
             _monitor->UpsertRemoteIncrementalAdUnit(type, id, threshold);
@@ -137,13 +155,22 @@ int AdUnitService::ApplyRemoteLadder(AdType type, RemoteLadder rungs) {
         }
         ++foundCount;
         unit->CpmThreshold = threshold;
-        if (unit->AdType == type)
-            _formats[type].ladder.push_back(unit);
         if (_monitor)
             _monitor->RegisterAdUnit(*unit);
         HalvoLog::Log(Format("Remote config updated CPM threshold for ad unit {} to {}", id, threshold), Tag);
     }
     return foundCount;
+}
+
+// A unit that the other format's list names keeps the floor it was given, but joins neither ladder.
+void AdUnitService::UpdateIncrementalAdUnitLists(RemoteLadder interstitial, RemoteLadder rewarded) {
+    for (const auto& [type, rungs] : {std::pair{AdType::Interstitial, interstitial}, {AdType::Rewarded, rewarded}}) {
+        std::vector<const AdUnit*>& ladder = _formats[type].ladder;
+        ladder.clear();
+        for (const IncrementalAdUnitData& rung : rungs)
+            if (const AdUnit* const unit = FindLadderUnit(rung.AdUnitId); unit && unit->AdType == type)
+                ladder.push_back(unit);
+    }
 }
 
 void AdUnitService::CalculateLastSeenAdUnitsMedianCpm(AdType type) {
