@@ -2,6 +2,7 @@
 #include "game/daily/daily_game/daily_level_statistics.h"
 #include "game/daily/daily_game/level/daily_level_controllers.h"
 #include "game/levels/events/hint_events.h"
+#include "game/monetization/ads/ad_events.h"
 #include "support/level_test.h"
 
 namespace lanternook {
@@ -52,6 +53,21 @@ TEST_F(DailyLevel, StatisticsOutliveAReviveButNotARetry) {
 
     Create(nullptr, true);
     EXPECT_THAT(tracker.GetLevelStatistics()->foundCatTimeInSecondsList, IsEmpty());
+}
+
+TEST_F(DailyLevel, EachFindOffersAnInterstitialWithTheTimeSoFar) {
+    const auto offers = Record<CheckInLevelInterstitialEvent>();
+    const auto& tracker = Add<DailyLevelProgressTracker>();
+    Create();
+    Wait(2);
+    for (const int id : {0, 1, 2, 3, 4})
+        Find(id);
+
+    ASSERT_THAT(*offers, SizeIs(5));
+    EXPECT_EQ(offers->front().gameDuration, 2);
+    EXPECT_FALSE((*offers)[3].isLastCat);
+    EXPECT_TRUE(offers->back().isLastCat);
+    EXPECT_THAT(tracker.GetLevelStatistics()->foundCatTimeInSecondsList, SizeIs(5));
 }
 
 class DailyHintOffer : public LevelTest {

@@ -9,6 +9,15 @@ class DailyLevelStatistics {
 public:
     int GameTimeInSeconds() const { return stopwatch.GetSeconds(); }
 
+    void StartTimer() { stopwatch.Start(); }
+    void StopTimer() { stopwatch.Stop(); }
+    void IncreaseReviveCount() { ++reviveCount; }
+
+    /// Also offers the moment for an interstitial.
+    void CatFound(Cat& cat, bool isLastCatFound);
+    void WrongMove();
+    void HintUsed(int catId);
+
     std::vector<FindRecord> foundCatTimeInSecondsList;
     /// The cat's id, and the seconds.
     std::vector<Tuple<int, int>> hintTimeInSecondsList;

@@ -30,7 +30,8 @@ void LevelFailedPopup::Initialize() {
 void LevelFailedPopup::Open() {
     Popup::Open();
     _view.tryCatAnimator->Play("Cat_Entrence");
-    SetButtonsInteractable(true);
+    if (IsAnswerableWhileOpening())
+        SetButtonsInteractable(true);
 }
 
 void LevelFailedPopup::Refresh() {

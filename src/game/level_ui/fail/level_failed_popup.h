@@ -40,6 +40,8 @@ protected:
     void Open() override;
     void Refresh() override;
     void OnDestroy() override { _subscriptions.Clear(); }
+    /// The plain popup can be answered before it has come all the way in.
+    virtual bool IsAnswerableWhileOpening() const { return true; }
 
 private:
     void RetryButtonOnClick();

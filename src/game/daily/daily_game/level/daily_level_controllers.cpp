@@ -7,7 +7,6 @@
 #include "game/foundation/prefs/pref.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
-#include "game/monetization/ads/ad_events.h"
 
 namespace lanternook {
 namespace {
@@ -19,7 +18,7 @@ constexpr IntPref CompletedDailyCount{"zorla_dailylevel_completed_count"};
 DailyLevelProgressTracker::DailyLevelProgressTracker(const GameLogicModuleProperties& properties)
     : ProgressTracker(properties) {
     On<LevelCreatedEvent>(Bind(&DailyLevelProgressTracker::OnLevelCreated));
-    On<DailyLevelFailedEvent>(Bind([this] { _dailyLevelStatistics->stopwatch.Stop(); }));
+    On<DailyLevelFailedEvent>(Bind([this] { _dailyLevelStatistics->StopTimer(); }));
     OnLocal<FailLevelContinueEvent>(&Announce<RevivedEvent>);
     On<RevivedEvent>(Bind(&DailyLevelProgressTracker::OnRevived));
 }
@@ -37,27 +36,25 @@ bool DailyLevelProgressTracker::CountsWrongMoves() const {
 }
 
 void DailyLevelProgressTracker::RecordFind(Cat& cat, bool isLastCat) {
-    const int seconds = _dailyLevelStatistics->GameTimeInSeconds();
-    GlobalBus().Fire<CheckInLevelInterstitialEvent>({cat, isLastCat, seconds});
-    _dailyLevelStatistics->foundCatTimeInSecondsList.push_back(RecordOfFind(cat, seconds));
+    _dailyLevelStatistics->CatFound(cat, isLastCat);
 }
 
 void DailyLevelProgressTracker::RecordWrongMove(Vec2 /*position*/) {
-    _dailyLevelStatistics->wrongMoveTimeInSecondsList.push_back(_dailyLevelStatistics->GameTimeInSeconds());
+    _dailyLevelStatistics->WrongMove();
 }
 
 void DailyLevelProgressTracker::RecordHint(int catId) {
-    _dailyLevelStatistics->hintTimeInSecondsList.push_back({catId, _dailyLevelStatistics->GameTimeInSeconds()});
+    _dailyLevelStatistics->HintUsed(catId);
 }
 
 void DailyLevelProgressTracker::OnLevelCreated() {
     _dailyLevelStatistics = std::make_shared<DailyLevelStatistics>();
-    _dailyLevelStatistics->stopwatch.Start();
+    _dailyLevelStatistics->StartTimer();
 }
 
 void DailyLevelProgressTracker::OnRevived() {
-    ++_dailyLevelStatistics->reviveCount;
-    _dailyLevelStatistics->stopwatch.Start();
+    _dailyLevelStatistics->IncreaseReviveCount();
+    _dailyLevelStatistics->StartTimer();
 }
 
 DailyTimerController::DailyTimerController(const GameLogicModuleProperties& properties)

@@ -36,6 +36,9 @@ public:
     }
 
 private:
+    // Its buttons wait for the opening, as every other popup's do.
+    bool IsAnswerableWhileOpening() const override { return false; }
+
     void Refresh() override {
         WithDailyTrack::Refresh();
         _catFace->SetFaceProperties(_properties.isHardLevel ? CatFaceType::HARD_LEVEL : CatFaceType::OPEN_EYES);

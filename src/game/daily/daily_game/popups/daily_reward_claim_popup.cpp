@@ -14,6 +14,9 @@ namespace {
 
 const ComponentTypes<DailyRewardClaimPopup> Types;
 
+/// The day's reward keeps its amount in sight a little longer on its way.
+constexpr float AmountFade = 0.25f;
+
 /// The stage is dark from the start, since the screens change behind it. The reward then fades in where it stands.
 class DailyRewardPopupOpeningAnimation final : public IAnimation {
 public:
@@ -57,7 +60,7 @@ private:
 void DailyRewardClaimPopup::Refresh() {
     _view.ShowReward(_properties.rewardInfo, Remote().DailyRewardClaimX2);
     _animations = {New<DailyRewardPopupOpeningAnimation>(GetNode(), _view, _properties.rewardInfo.rewardType),
-                   New<RewardClaimPopupClosingAnimation>(_view, _properties.nextLevelButtonRectTransform)};
+                   New<RewardClaimPopupClosingAnimation>(_view, _properties.nextLevelButtonRectTransform, AmountFade)};
 }
 
 void DailyRewardClaimPopup::OnClosingAnimationComplete() {

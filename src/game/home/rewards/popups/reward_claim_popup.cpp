@@ -65,7 +65,9 @@ private:
 } // namespace
 
 void RewardClaimPopupClosingAnimation::Animate() {
-    New<RewardFlightAnimation>(_view.rewardItem, _rewardIconTarget, RewardFlight{.endScale = 0.2f})->Play(_onComplete);
+    New<RewardFlightAnimation>(_view.rewardItem, _rewardIconTarget,
+                               RewardFlight{.endScale = 0.2f, .amountFade = _amountFade})
+        ->Play(_onComplete);
 }
 
 void RewardClaimPopup::Refresh() {

@@ -20,8 +20,8 @@ struct RewardClaimPopupProperties {
 /// Clears the stage at once and flies the reward into a button.
 class RewardClaimPopupClosingAnimation final : public IAnimation {
 public:
-    RewardClaimPopupClosingAnimation(RewardClaimPopupView view, Ref<Node> rewardIconTarget)
-        : _view(std::move(view)), _rewardIconTarget(std::move(rewardIconTarget)) {}
+    RewardClaimPopupClosingAnimation(RewardClaimPopupView view, Ref<Node> rewardIconTarget, float amountFade = 0.15f)
+        : _view(std::move(view)), _rewardIconTarget(std::move(rewardIconTarget)), _amountFade(amountFade) {}
 
     void Prepare() override { _view.ClearAround(); }
     void Animate() override;
@@ -29,6 +29,7 @@ public:
 private:
     RewardClaimPopupView _view;
     Ref<Node> _rewardIconTarget;
+    float _amountFade;
 };
 
 /// Presents a reward that is already in stock, and grants it a second time for a video.

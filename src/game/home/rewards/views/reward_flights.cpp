@@ -35,7 +35,7 @@ void RewardFlightAnimation::Animate() {
         .Append(icon.LocalMoveTo(icon.LocalPosition() + Vec2{0, 40}, 0.15f))
         .Append(icon.MoveTo(_target->Position(), 0.35f).Ease(Ease::InQuad))
         .Join(icon.ScaleTo(_flight.endScale, 0.35f))
-        .Join(_view->rewardAmountText->FadeTo(0, 0.15f))
+        .Join(_view->rewardAmountText->FadeTo(0, _flight.amountFade))
         .Append(_view->rewardImage->FadeTo(0, 0.05f))
         .Then(Bind(&RewardFlightAnimation::Land))
         .Then(_flight.onLanded)

@@ -9,6 +9,8 @@ namespace lanternook {
 struct RewardFlight {
     float delay = 0;
     float endScale = 0.4f;
+    /// How long the amount takes to fade once the icon is on its way.
+    float amountFade = 0.15f;
     /// Between the end of the target's punch and the completion.
     float rest = 0.4f;
     Action onLanded = nullptr;
