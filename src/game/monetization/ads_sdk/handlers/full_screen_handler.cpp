@@ -37,6 +37,14 @@ FullScreenHandler::FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUn
     _subscriptions.Add(events.receivedReward, Bind(&FullScreenHandler::OnReceivedReward));
 }
 
+void FullScreenHandler::Reset() {
+    _loadStartTimes = {};
+    _failCountBeforeLoad = {};
+    _adRevenueCache = {};
+    _lastSeenAdUnit = nullptr;
+    _subscriptions.Clear();
+}
+
 void FullScreenHandler::Load(const AdUnit* unit) {
     if (!IsUsable(unit))
         return;
@@ -171,6 +179,12 @@ void FullScreenHandler::RetryOrDrop(const AdUnit& unit, int attempt, float delay
     const std::string& id = unit.AdUnitId;
     const AdFloorSettings& floors = _units.Floors(_type);
     const bool isExhausted = attempt > floors.retryCount && !unit.HasNoFloor();
+    const bool startsOver = isExhausted && floors.UsesLadder();
+    // The ladder follows the best ad still waiting before the unit is given up.
+    if (startsOver) {
+        const Price best = BestPrice({});
+        _units.SetIncrementalAdUnitData(_type, best.adUnitId, best.cpm);
+    }
     if (unit.IsOnLadder() && !_loadStartTimes.Find(id))
         HalvoCrashlytic::SendNonFatalLog(Format(
             "Load start time not found for ad unit: {} during {} load failure handling.", id, LowerCaseName(_type)));
@@ -179,11 +193,8 @@ void FullScreenHandler::RetryOrDrop(const AdUnit& unit, int attempt, float delay
         return;
     }
     Drop(id);
-    if (isExhausted && floors.UsesLadder()) {
-        const Price best = BestPrice({});
-        _units.SetIncrementalAdUnitData(_type, best.adUnitId, best.cpm);
+    if (startsOver)
         HalvoCoroutineHelper::StartCoroutine(StartNewLoadProcessAfterDelay(id, delay));
-    }
 }
 
 void FullScreenHandler::Drop(const std::string& id) {

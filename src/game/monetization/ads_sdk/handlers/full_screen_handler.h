@@ -16,8 +16,8 @@ class FullScreenHandler final : public Object {
 public:
     /// `loadAll` starts the format's loads afresh, by its floor logic.
     FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUnitStateDebugger> monitor, Action loadAll);
-    /// Stops listening to the ad service.
-    void Reset() { _subscriptions.Clear(); }
+    /// Forgets every unit and stops listening to the ad service. Retries already waiting still run.
+    void Reset();
 
     /// Skips a unit that is missing, ready or loading, and a rung while another is loading or loaded.
     void Load(const AdUnit* unit);
