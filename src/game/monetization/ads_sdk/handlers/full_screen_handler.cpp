@@ -53,7 +53,7 @@ void FullScreenHandler::Load(const AdUnit* unit) {
         Mark({.state = State::Loaded, .reason = "already_ready", .adUnitId = id, .incrementCount = false});
         return;
     }
-    if (_loadStartTimes.Find(id) || (unit->IsOnLadder() && IsAnotherRungBusy()))
+    if (_loadStartTimes.Find(id) || CheckIncrementalFloorLoadProcess(*unit))
         return;
     _loadStartTimes.Set(id, Now());
     Mark({.state = State::Searching, .reason = "load_request", .adUnit = unit});
@@ -235,7 +235,9 @@ std::string FullScreenHandler::FirstRungIn(const SlotMap<double>& map) const {
     return {};
 }
 
-bool FullScreenHandler::IsAnotherRungBusy() const {
+bool FullScreenHandler::CheckIncrementalFloorLoadProcess(const AdUnit& unit) const {
+    if (!unit.IsOnLadder())
+        return false;
     const std::string loading = FirstRungIn(_loadStartTimes);
     const std::string busy = loading.empty() ? FirstRungIn(_adRevenueCache) : loading;
     if (!busy.empty())

@@ -55,7 +55,8 @@ private:
     bool IsRung(const std::string& id) const;
     /// The id of the first ladder unit there, or an empty one.
     std::string FirstRungIn(const SlotMap<double>& map) const;
-    bool IsAnotherRungBusy() const;
+    /// Whether a load of this unit must wait: it is a rung, and another is loading or loaded.
+    bool CheckIncrementalFloorLoadProcess(const AdUnit& unit) const;
     bool IsSuperseded(const std::string& id) const;
     /// The best of `toBeat` and the loaded ads.
     Price BestPrice(Price toBeat) const;
