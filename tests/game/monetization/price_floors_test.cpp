@@ -204,6 +204,17 @@ TEST_F(AdsSdkTest, AnExhaustedRungStartsOver) {
     EXPECT_THAT(RetryDelaysOf(Rung(3), Reported("interstitial_load_failed")), ElementsAre(2, 4, 2, 4));
 }
 
+TEST_F(AdsSdkTest, AResetSdkLetsItsWaitingRetriesRunOutQuietly) {
+    SetFill(false);
+    Load(Logic::Incremental);
+    Wait(3);
+    HalvoAds::Reset();
+    Reported("");
+    Wait(10);
+    EXPECT_THAT(Reported("interstitial_load_request"), IsEmpty());
+    EXPECT_THAT(Reported("interstitial_load_failed"), IsEmpty());
+}
+
 TEST_F(AdsSdkTest, AnUnknownLogicLoadsButIsNeverReady) {
     Load(static_cast<Logic>(9));
     EXPECT_EQ(Reported("interstitial_loaded").size(), 1);

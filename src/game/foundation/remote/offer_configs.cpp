@@ -25,10 +25,13 @@ void StarterPackConfig::Describe(JsonFields& fields) {
 }
 
 DateTime StarterPackConfig::EndDateTime() const {
+    if (_parsedEndDate && _parsedEndDate->first == EndDate)
+        return _parsedEndDate->second;
     std::vector<std::string> pieces = Split(EndDate, '/');
     pieces.resize(4);
     const auto number = [&](int index) { return ParseInt(pieces[index]).value_or(-1); };
-    return DateTime::From(number(0), number(1), number(2), number(3)).value_or(DateTime());
+    _parsedEndDate.emplace(EndDate, DateTime::From(number(0), number(1), number(2), number(3)).value_or(DateTime()));
+    return _parsedEndDate->second;
 }
 
 void SubscriptionConfig::Describe(JsonFields& fields) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/date_time.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace lanternook {
 
@@ -36,6 +38,9 @@ struct StarterPackConfig {
     /// In local time. A missing or malformed `EndDate` gives a time long past, so the offer has ended.
     DateTime EndDateTime() const;
     void Describe(JsonFields& fields);
+
+    /// `EndDate` as last parsed, and what it gave: the buttons ask every second.
+    mutable std::optional<std::pair<std::string, DateTime>> _parsedEndDate;
 };
 
 /// The subscription offer.

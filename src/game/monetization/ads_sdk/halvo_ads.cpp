@@ -165,6 +165,9 @@ void HalvoAds::UseLowDeviceAdUnit() {
 }
 
 void HalvoAds::Load(AdType type) {
+    // A retry that was waiting when the SDK was reset finds no handler.
+    if (!Handler(type))
+        return;
     if (Sdk().usesLowDeviceAdUnit) {
         Handler(type)->Load(LowDeviceUnit(type, "Loading"));
         return;

@@ -12,6 +12,8 @@
 #include "game/services/admin/admin_controller.h"
 #include "game/services/analytics/log_manager.h"
 
+#include <map>
+
 namespace lanternook {
 namespace {
 
@@ -23,12 +25,6 @@ struct IAPProductHolderScriptableObject {
     void Describe(JsonFields& fields) { fields("products", products); }
 };
 
-struct Shop {
-    std::vector<IAPProductScriptableObject> products;
-    bool isStarted = false;
-    bool isReady = false;
-};
-
 void Diagnose(std::string_view message) {
     if (AdminController::IsAdmin())
         Console::Log(Format("IAP Manager: {}", message));
@@ -38,22 +34,97 @@ void ReportInvalidProduct() {
     LogManager::LogException(std::runtime_error(InvalidProduct));
 }
 
-/// Null, and reported, for an id that the game does not sell.
-const IAPProductScriptableObject* FindByStoreId(const std::string& productId) {
-    for (const IAPProductScriptableObject& product : Global<Shop>().products)
-        if (product.GetProductId() == productId)
-            return &product;
-    ReportInvalidProduct();
-    return nullptr;
+/// What `IAPHandler` tells `IAPManager`.
+struct IAPHandlerProperties {
+    Action OnInitialized;
+    Delegate<void(const std::string& message, StoreStartFailure reason)> OnInitializeFailed;
+    /// Null for an id that the game does not sell.
+    Delegate<void(const IAPProductScriptableObject* product, const std::string& productId, PurchaseFailure reason)>
+        OnPurchaseFailed;
+    Delegate<void(const IAPProductScriptableObject* product, const std::string& productId,
+                  const std::string& transactionId)>
+        OnPurchaseCompleted;
+};
+
+/// Listens to the store for the game's products: it registers them, learns their prices once the store is ready, and
+/// names the product of every answer.
+class IAPHandler final : public Object {
+public:
+    IAPHandler(std::vector<IAPProductScriptableObject> products, IAPHandlerProperties properties)
+        : _products(std::move(products)), _properties(std::move(properties)) {
+        std::vector<StoreProduct> catalogue;
+        catalogue.reserve(_products.size());
+        for (const IAPProductScriptableObject& product : _products)
+            catalogue.push_back({product.GetProductId(), product.productType});
+        Device::Store().Start(catalogue, {.onReady = Bind(&IAPHandler::OnInitialized),
+                                          .onStartFailed = Bind(&IAPHandler::OnInitializeFailed),
+                                          .onPurchased = Bind(&IAPHandler::ProcessPurchase),
+                                          .onPurchaseFailed = Bind(&IAPHandler::OnPurchaseFailed)});
+    }
+
+    const std::vector<IAPProductScriptableObject>& Products() const { return _products; }
+    bool IsInitialized() const { return _isInitialized; }
+
+    /// Nothing until the store is ready, and for a product that it does not sell.
+    const std::string* LocalizedPrice(const IAPProductScriptableObject& product) const {
+        const auto found = _localizedPrices.find(product.GetProductId());
+        return found == _localizedPrices.end() ? nullptr : &found->second;
+    }
+
+private:
+    void OnInitialized() {
+        for (const IAPProductScriptableObject& product : _products)
+            if (const std::optional<StorePrice> price = Device::Store().Price(product.GetProductId()))
+                _localizedPrices[product.GetProductId()] = Format("{} {}", price->amount, price->currency);
+        _isInitialized = true;
+        _properties.OnInitialized();
+    }
+
+    void OnInitializeFailed(StoreStartFailure reason, const std::string& message) {
+        _properties.OnInitializeFailed(message, reason);
+    }
+
+    void ProcessPurchase(const std::string& productId, const std::string& transactionId) {
+        _properties.OnPurchaseCompleted(FindByStoreId(productId), productId, transactionId);
+        // The store may forget the transaction only once the goods are saved, which is at the end of this frame.
+        if (!transactionId.empty())
+            RunNextFrame(Unbound([transactionId] { Device::Store().ConfirmPurchase(transactionId); }));
+    }
+
+    void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
+        _properties.OnPurchaseFailed(FindByStoreId(productId), productId, reason);
+    }
+
+    /// Null, and reported, for an id that the game does not sell.
+    const IAPProductScriptableObject* FindByStoreId(const std::string& productId) const {
+        for (const IAPProductScriptableObject& product : _products)
+            if (product.GetProductId() == productId)
+                return &product;
+        ReportInvalidProduct();
+        return nullptr;
+    }
+
+    std::vector<IAPProductScriptableObject> _products;
+    IAPHandlerProperties _properties;
+    /// By store id.
+    std::map<std::string, std::string> _localizedPrices;
+    bool _isInitialized = false;
+};
+
+struct Shop {
+    std::shared_ptr<IAPHandler> iapHandler;
+};
+
+const IAPHandler* Handler() {
+    return Global<Shop>().iapHandler.get();
 }
 
 void OnInitialized() {
-    Global<Shop>().isReady = true;
     Diagnose("Initialized.");
     GlobalBus().Fire<IAPModuleInitializedEvent>();
 }
 
-void OnInitializeFailed(StoreStartFailure reason, const std::string& message) {
+void OnInitializeFailed(const std::string& message, StoreStartFailure reason) {
     Diagnose(Format("Initialize Failed. {} {}", message, ToText(reason)));
     GlobalBus().Fire<IAPModuleInitializationFailedEvent>({reason});
 }
@@ -75,19 +146,16 @@ bool IsFirstDelivery(const std::string& transactionId) {
     return true;
 }
 
-void OnPurchaseCompleted(const std::string& productId, const std::string& transactionId) {
+void OnPurchaseCompleted(const IAPProductScriptableObject* product, const std::string& productId,
+                         const std::string& transactionId) {
     Diagnose("Purchase Completed. " + productId);
-    const IAPProductScriptableObject* const product = FindByStoreId(productId);
     if (product && IsFirstDelivery(transactionId))
         GlobalBus().Fire<IAPCompletedEvent>({*product});
-    // The store may forget the transaction only once the goods are saved, which is at the end of this frame.
-    if (!transactionId.empty())
-        RunNextFrame(Unbound([transactionId] { Device::Store().ConfirmPurchase(transactionId); }));
 }
 
-void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {
+void OnPurchaseFailed(const IAPProductScriptableObject* product, const std::string& productId, PurchaseFailure reason) {
     Diagnose(Format("Purchase Failed. {} {}", productId, ToText(reason)));
-    if (const IAPProductScriptableObject* const product = FindByStoreId(productId))
+    if (product)
         GlobalBus().Fire<IAPFailedEvent>({*product, reason});
 }
 
@@ -106,27 +174,20 @@ void IAPProductScriptableObject::Describe(JsonFields& fields) {
 }
 
 void IAPManager::Initialize() {
-    Shop& shop = Global<Shop>();
-    shop.products =
-        ResourcesManager::GetScriptableObject<IAPProductHolderScriptableObject>("IAPProductHolder").value().products;
-    shop.isStarted = true;
-
-    std::vector<StoreProduct> catalogue;
-    catalogue.reserve(shop.products.size());
-    for (const IAPProductScriptableObject& product : shop.products)
-        catalogue.push_back({product.GetProductId(), product.productType});
-    Device::Store().Start(catalogue, {.onReady = &OnInitialized,
-                                      .onStartFailed = &OnInitializeFailed,
-                                      .onPurchased = &OnPurchaseCompleted,
-                                      .onPurchaseFailed = &OnPurchaseFailed});
+    Global<Shop>().iapHandler = New<IAPHandler>(
+        ResourcesManager::GetScriptableObject<IAPProductHolderScriptableObject>("IAPProductHolder").value().products,
+        IAPHandlerProperties{.OnInitialized = &OnInitialized,
+                             .OnInitializeFailed = &OnInitializeFailed,
+                             .OnPurchaseFailed = &OnPurchaseFailed,
+                             .OnPurchaseCompleted = &OnPurchaseCompleted});
 }
 
 bool IAPManager::IsIAPHandlerInitialized() {
-    return Global<Shop>().isStarted;
+    return Handler() != nullptr;
 }
 
 bool IAPManager::IsStoreReady() {
-    return Global<Shop>().isReady;
+    return Handler() && Handler()->IsInitialized();
 }
 
 void IAPManager::BuyProduct(IAPProduct product) {
@@ -144,16 +205,19 @@ void IAPManager::RestorePurchases() {
 }
 
 std::string IAPManager::GetProductPriceString(IAPProduct product) {
+    if (!IsIAPHandlerInitialized())
+        return InvalidProduct;
     if (const IAPProductScriptableObject* const entry = GetIAPProductScriptableObject(product))
-        if (const std::optional<StorePrice> price = Device::Store().Price(entry->GetProductId()))
-            return Format("{} {}", price->amount, price->currency);
-    if (IsIAPHandlerInitialized())
-        ReportInvalidProduct();
+        if (const std::string* const price = Handler()->LocalizedPrice(*entry))
+            return *price;
+    ReportInvalidProduct();
     return InvalidProduct;
 }
 
 const IAPProductScriptableObject* IAPManager::GetIAPProductScriptableObject(IAPProduct product) {
-    const std::vector<IAPProductScriptableObject>& products = Global<Shop>().products;
+    if (!Handler())
+        return nullptr;
+    const std::vector<IAPProductScriptableObject>& products = Handler()->Products();
     const auto found = std::ranges::find(products, product, &IAPProductScriptableObject::productEnum);
     return found == products.end() ? nullptr : &*found;
 }

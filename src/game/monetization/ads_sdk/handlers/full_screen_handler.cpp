@@ -37,6 +37,14 @@ FullScreenHandler::FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUn
     _subscriptions.Add(events.receivedReward, Bind(&FullScreenHandler::OnReceivedReward));
 }
 
+void FullScreenHandler::Reset() {
+    _loadStartTimes = {};
+    _failCountBeforeLoad = {};
+    _adRevenueCache = {};
+    _lastSeenAdUnit = nullptr;
+    _subscriptions.Clear();
+}
+
 void FullScreenHandler::Load(const AdUnit* unit) {
     if (!IsUsable(unit))
         return;
@@ -45,7 +53,7 @@ void FullScreenHandler::Load(const AdUnit* unit) {
         Mark({.state = State::Loaded, .reason = "already_ready", .adUnitId = id, .incrementCount = false});
         return;
     }
-    if (_loadStartTimes.Find(id) || (unit->IsOnLadder() && IsAnotherRungBusy()))
+    if (_loadStartTimes.Find(id) || CheckIncrementalFloorLoadProcess(*unit))
         return;
     _loadStartTimes.Set(id, Now());
     Mark({.state = State::Searching, .reason = "load_request", .adUnit = unit});
@@ -171,6 +179,12 @@ void FullScreenHandler::RetryOrDrop(const AdUnit& unit, int attempt, float delay
     const std::string& id = unit.AdUnitId;
     const AdFloorSettings& floors = _units.Floors(_type);
     const bool isExhausted = attempt > floors.retryCount && !unit.HasNoFloor();
+    const bool startsOver = isExhausted && floors.UsesLadder();
+    // The ladder follows the best ad still waiting before the unit is given up.
+    if (startsOver) {
+        const Price best = BestPrice({});
+        _units.SetIncrementalAdUnitData(_type, best.adUnitId, best.cpm);
+    }
     if (unit.IsOnLadder() && !_loadStartTimes.Find(id))
         HalvoCrashlytic::SendNonFatalLog(Format(
             "Load start time not found for ad unit: {} during {} load failure handling.", id, LowerCaseName(_type)));
@@ -179,11 +193,8 @@ void FullScreenHandler::RetryOrDrop(const AdUnit& unit, int attempt, float delay
         return;
     }
     Drop(id);
-    if (isExhausted && floors.UsesLadder()) {
-        const Price best = BestPrice({});
-        _units.SetIncrementalAdUnitData(_type, best.adUnitId, best.cpm);
+    if (startsOver)
         HalvoCoroutineHelper::StartCoroutine(StartNewLoadProcessAfterDelay(id, delay));
-    }
 }
 
 void FullScreenHandler::Drop(const std::string& id) {
@@ -224,7 +235,9 @@ std::string FullScreenHandler::FirstRungIn(const SlotMap<double>& map) const {
     return {};
 }
 
-bool FullScreenHandler::IsAnotherRungBusy() const {
+bool FullScreenHandler::CheckIncrementalFloorLoadProcess(const AdUnit& unit) const {
+    if (!unit.IsOnLadder())
+        return false;
     const std::string loading = FirstRungIn(_loadStartTimes);
     const std::string busy = loading.empty() ? FirstRungIn(_adRevenueCache) : loading;
     if (!busy.empty())

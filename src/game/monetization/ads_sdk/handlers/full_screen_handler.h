@@ -16,8 +16,8 @@ class FullScreenHandler final : public Object {
 public:
     /// `loadAll` starts the format's loads afresh, by its floor logic.
     FullScreenHandler(AdType type, AdUnitService& units, Ref<AdUnitStateDebugger> monitor, Action loadAll);
-    /// Stops listening to the ad service.
-    void Reset() { _subscriptions.Clear(); }
+    /// Forgets every unit and stops listening to the ad service. Retries already waiting still run.
+    void Reset();
 
     /// Skips a unit that is missing, ready or loading, and a rung while another is loading or loaded.
     void Load(const AdUnit* unit);
@@ -55,7 +55,8 @@ private:
     bool IsRung(const std::string& id) const;
     /// The id of the first ladder unit there, or an empty one.
     std::string FirstRungIn(const SlotMap<double>& map) const;
-    bool IsAnotherRungBusy() const;
+    /// Whether a load of this unit must wait: it is a rung, and another is loading or loaded.
+    bool CheckIncrementalFloorLoadProcess(const AdUnit& unit) const;
     bool IsSuperseded(const std::string& id) const;
     /// The best of `toBeat` and the loaded ads.
     Price BestPrice(Price toBeat) const;

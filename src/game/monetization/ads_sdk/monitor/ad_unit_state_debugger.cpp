@@ -112,19 +112,23 @@ void AdUnitStateDebugger::Clear() {
 }
 
 int AdUnitStateDebugger::GetAdUnitCount(AdType type) const {
+    const std::scoped_lock lock(_syncRoot);
     return static_cast<int>(GetSortedInfos(type).size());
 }
 
 std::string AdUnitStateDebugger::GetAlignedHeader(AdType type) const {
+    const std::scoped_lock lock(_syncRoot);
     return MonitorText::Table(GetSortedInfos(type)).front();
 }
 
 std::string AdUnitStateDebugger::GetAlignedLine(AdType type, int lineIndex) const {
+    const std::scoped_lock lock(_syncRoot);
     const std::vector<AdUnitRuntimeInfo> infos = GetSortedInfos(type);
     return lineIndex >= 0 && lineIndex < std::ssize(infos) ? MonitorText::Table(infos)[lineIndex + 1] : "";
 }
 
 std::string AdUnitStateDebugger::GetSearchingAdUnits(AdType type) const {
+    const std::scoped_lock lock(_syncRoot);
     std::vector<std::string> lines;
     for (const AdUnitRuntimeInfo& info : GetSortedInfos(type))
         if (info.State == State::Searching && info.CurrentSearchStartTime)

@@ -65,10 +65,12 @@ void AdUnitStateDebuggerOverlay::DrawDebugWindow() const {
             Format("Current {} Incremental: {}", EnumName(type), HalvoAds::GetCurrentIncrementalAdUnitDebug(type)));
         DebugUi::Label(Format("{} Searching: {}", EnumName(type), _debugger->GetSearchingAdUnits(type)));
     }
-    DebugUi::Space(SectionGap);
+    DebugUi::Space(6);
     DrawActions();
-    for (const AdType type : FullScreenTypes)
-        DrawAdTypeTable(type);
+    DebugUi::Space(8);
+    DrawAdTypeTable(AdType::Interstitial);
+    DebugUi::Space(SectionGap);
+    DrawAdTypeTable(AdType::Rewarded);
     DrawEventList("Last Shown Ads (latest first)", std::max(0.24f * _window.size.y, 180.0f),
                   _debugger->GetLastShownAdsLatestFirst(ShownAdsListed));
     DrawEventList("Recent Events (latest first)", std::max(0.5f * _window.size.y, 360.0f),
@@ -77,7 +79,6 @@ void AdUnitStateDebuggerOverlay::DrawDebugWindow() const {
 
 void AdUnitStateDebuggerOverlay::DrawAdTypeTable(AdFormat type) const {
     const int count = _debugger->GetAdUnitCount(type);
-    DebugUi::Space(SectionGap);
     DebugUi::Heading(Format("{} ({})", EnumName(type), count));
     DebugUi::Line(_debugger->GetAlignedHeader(type));
     for (int index = 0; index < count; ++index)
