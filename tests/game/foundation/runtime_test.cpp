@@ -74,7 +74,9 @@ TEST_F(GameLoopTest, WithTimeStoppedFramesReadZeroAndOnlyOneFrameDelaysRun) {
     heard.clear();
     Time::SetScale(1);
     Wait(0.5f);
-    EXPECT_EQ(heard, std::string(30, 'F') + 'D');
+    std::string thirtyFramesThenTheDelay(30, 'F');
+    thirtyFramesThenTheDelay += 'D';
+    EXPECT_EQ(heard, thirtyFramesThenTheDelay);
 
     heard.clear();
     CoroutineManager::Delay(Unbound([&] { heard += 'Z'; }), 0);
