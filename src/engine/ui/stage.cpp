@@ -62,12 +62,12 @@ std::uint8_t Stage::RoleOf(const Component& component) {
     const auto [found, isNew] = _roles.try_emplace(&typeid(component));
     if (isNew) {
         const bool isGraphic = dynamic_cast<const Graphic*>(&component);
-        found->second = std::uint8_t(
-            (isGraphic ? Drawn : 0) | (!isGraphic && dynamic_cast<const PointerListener*>(&component) ? Listens : 0) |
-            (dynamic_cast<const RectMask*>(&component) ? Clips : 0) |
-            (dynamic_cast<const Canvas*>(&component) ? IsCanvas : 0) |
-            (dynamic_cast<const CanvasGroup*>(&component) ? IsGroup : 0) |
-            (dynamic_cast<const Raycaster*>(&component) ? IsRaycaster : 0));
+        found->second = std::uint8_t((isGraphic ? Drawn : 0) |
+                                     (!isGraphic && dynamic_cast<const PointerListener*>(&component) ? Listens : 0) |
+                                     (dynamic_cast<const RectMask*>(&component) ? Clips : 0) |
+                                     (dynamic_cast<const Canvas*>(&component) ? IsCanvas : 0) |
+                                     (dynamic_cast<const CanvasGroup*>(&component) ? IsGroup : 0) |
+                                     (dynamic_cast<const Raycaster*>(&component) ? IsRaycaster : 0));
     }
     return found->second;
 }
