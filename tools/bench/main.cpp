@@ -22,6 +22,8 @@ using Instant = std::chrono::steady_clock::time_point;
 
 /// The last of the sections' levels has forty cats.
 constexpr int BusiestLevel = 55;
+/// Longer than a picture that nothing draws is kept on the GPU.
+constexpr double SettlingSeconds = 6;
 
 Instant Now() {
     return std::chrono::steady_clock::now();
@@ -45,7 +47,8 @@ double ResidentMegabytes() {
 }
 
 /// Growth is judged in one level played twice, tenth and again once it comes back after the hundredth, because levels
-/// differ in how many cats and pictures they hold.
+/// differ in how many cats and pictures they hold. It is measured once the level has been played for a while: the
+/// pictures of the level before are let go only after they have gone unwanted for some seconds.
 struct Replay {
     int firstOrder = 0;
     int playedAgain = std::numeric_limits<int>::max();
@@ -206,8 +209,11 @@ void MeasureGrowth(const Replay& replay) {
     bench.Press("playButton");
     for (int played = 1; played <= replay.playedAgain; ++played) {
         bench.Reach("hintButton");
+        const bool isMeasured = played == 10 || played == replay.playedAgain;
+        if (isMeasured)
+            bench.Measure([] { Driver::Wait(SettlingSeconds); });
         const double pictures = bench.Draw();
-        if (played == 10 || played == replay.playedAgain)
+        if (isMeasured)
             fmt::print("resident in level {} after {} others: {:.0f} MB, of which pictures {:.0f} MB\n",
                        SectionManager::GetLevelIdString(replay.firstOrder + played - 1), played - 1,
                        ResidentMegabytes(), pictures);

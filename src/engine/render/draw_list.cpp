@@ -165,6 +165,8 @@ std::span<DrawList::Vertex> DrawList::Extend(const Sprite& sprite, const Rect& b
         _runs.back().isOpaque != isOpaque)
         _runs.push_back({sprite.texture, stencil, isOpaque, seen, _vertices.size()});
     Run& run = _runs.back();
+    // What lies off the screen is never seen, whatever the clip.
+    run.isCut |= seen != bounds.Intersection({{}, Screen::Size()});
     run.bounds = {Min(run.bounds.min, seen.min), Max(run.bounds.max, seen.max)};
     run.count += count;
     _vertices.resize(_vertices.size() + count);

@@ -96,6 +96,8 @@ public:
         Rect bounds;
         std::size_t first = 0;
         std::size_t count = 0;
+        /// Whether the stencil's clip cut any of it away. One that it did not may be drawn under any clip around it.
+        bool isCut = false;
     };
 
     std::span<const Run> Runs() const { return _runs; }

@@ -43,12 +43,12 @@ void Stage::Visit(Node& node, Context context) {
         Component& component = node.ComponentAt(i);
         if (!component.IsEnabled())
             continue;
-        if (auto* const graphic = dynamic_cast<Graphic*>(&component))
-            Add(node, graphic, context);
-        else if (dynamic_cast<PointerListener*>(&component))
+        if (const std::uint8_t role = RoleOf(component); role & Drawn)
+            Add(node, static_cast<Graphic*>(&component), context);
+        else if (role & Listens)
             Add(node, nullptr, context);
-        else if (!mask)
-            mask = dynamic_cast<RectMask*>(&component);
+        else if (!mask && (role & Clips))
+            mask = static_cast<RectMask*>(&component);
     }
     if (mask) {
         _masks.push_back({mask, context.mask});
@@ -58,19 +58,41 @@ void Stage::Visit(Node& node, Context context) {
         Visit(node.Child(i), context);
 }
 
+std::uint8_t Stage::RoleOf(const Component& component) {
+    const auto [found, isNew] = _roles.try_emplace(&typeid(component));
+    if (isNew) {
+        const bool isGraphic = dynamic_cast<const Graphic*>(&component);
+        found->second = std::uint8_t((isGraphic ? Drawn : 0) |
+                                     (!isGraphic && dynamic_cast<const PointerListener*>(&component) ? Listens : 0) |
+                                     (dynamic_cast<const RectMask*>(&component) ? Clips : 0) |
+                                     (dynamic_cast<const Canvas*>(&component) ? IsCanvas : 0) |
+                                     (dynamic_cast<const CanvasGroup*>(&component) ? IsGroup : 0) |
+                                     (dynamic_cast<const Raycaster*>(&component) ? IsRaycaster : 0));
+    }
+    return found->second;
+}
+
+template <class T>
+T* Stage::Find(const Node& node, Role role) {
+    for (int i = 0; i < node.ComponentCount(); ++i)
+        if (Component& component = node.ComponentAt(i); RoleOf(component) & role)
+            return static_cast<T*>(&component);
+    return nullptr;
+}
+
 bool Stage::Enter(const Node& node, Context& context) {
-    if (const auto* canvas = node.FindComponent<Canvas>()) {
+    if (const auto* canvas = Find<Canvas>(node, IsCanvas)) {
         if (!canvas->IsEnabled())
             return false;
         if (!context.isInterface || canvas->overrideOrder) {
-            const auto* raycaster = node.FindComponent<Raycaster>();
+            const auto* raycaster = Find<Raycaster>(node, IsRaycaster);
             context.hasRaycaster = !context.isInterface || (raycaster && raycaster->IsEnabled());
             context.isInterface = true;
             context.order = canvas->order;
             context.mask = NoMask;
         }
     }
-    if (const auto* group = node.FindComponent<CanvasGroup>(); group && group->IsEnabled()) {
+    if (const auto* group = Find<CanvasGroup>(node, IsGroup); group && group->IsEnabled()) {
         context.alpha *= group->GetAlpha();
         context.groupsBlockTaps &= group->blocksTaps;
     }

@@ -4,6 +4,8 @@
 #include "engine/ui/mask.h"
 
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace lanternook {
 
@@ -52,15 +54,31 @@ private:
         int outer = NoMask;
     };
 
+    /// What a component is to the stage, which its type alone decides.
+    enum Role : std::uint8_t {
+        Drawn = 1 << 0,
+        Listens = 1 << 1,
+        Clips = 1 << 2,
+        IsCanvas = 1 << 3,
+        IsGroup = 1 << 4,
+        IsRaycaster = 1 << 5,
+    };
+
     void Visit(Node& node, Context context);
     /// False when a disabled canvas hides the node.
-    static bool Enter(const Node& node, Context& context);
+    bool Enter(const Node& node, Context& context);
+    std::uint8_t RoleOf(const Component& component);
+    /// The first of the node's components with that role.
+    template <class T>
+    T* Find(const Node& node, Role role);
     void Add(Node& node, Graphic* graphic, const Context& context);
     /// Returns how many it pushed.
     int PushMasks(DrawList& list, int mask) const;
 
     std::vector<Item> _items;
     std::vector<Mask> _masks;
+    /// By type, because a cast for each component of each node is much of a walk's work.
+    std::unordered_map<const std::type_info*, std::uint8_t> _roles;
 };
 
 } // namespace lanternook

@@ -154,6 +154,27 @@ TEST_F(Rendering, SeparatePicturesShareDrawCallsButKeepTheirOrder) {
     EXPECT_EQ(Offscreen::Submit(list).drawCalls, 3);
 }
 
+TEST_F(Rendering, PlainRectanglesAndWhatAClipLeavesWholeShareDrawCalls) {
+    // Not opaque, as a plain rectangle is not.
+    const Sprite red = Painted(16, 16, [](int x, int y) { return x == 15 && y == 0 ? Black.WithAlpha(0) : Red; });
+    list.PushClip({{0, 0}, {100, 200}});
+    list.Quad(red, {{10, 10}, {30, 30}}, {});
+    list.Quad(red, {{90, 40}, {110, 60}}, {});
+    list.Pop();
+    list.Quad({}, {{10, 100}, {30, 120}}, {}, Blue);
+    list.Quad(red, {{150, 10}, {170, 30}}, {});
+    list.Quad({}, {{15, 15}, {25, 25}}, {}, Green);
+    Capture();
+
+    EXPECT_THAT(At(12, 12), Is(Red));
+    EXPECT_THAT(At(20, 20), Is(Green));
+    EXPECT_THAT(At(95, 50), Is(Red));
+    EXPECT_THAT(At(105, 50), Is(Black));
+    EXPECT_THAT(At(20, 110), Is(Blue));
+    EXPECT_THAT(At(160, 20), Is(Red));
+    EXPECT_EQ(Offscreen::Submit(list).drawCalls, 2);
+}
+
 TEST_F(Rendering, PicturesLoadWhenDrawnOrWarmedAndGoWithTheirLastSprite) {
     Sprite drawn = Flat(Red);
     Sprite warmed = Painted(600, 600, [](int, int) { return Green; });

@@ -6,7 +6,7 @@
 namespace lanternook {
 
 /// Sorts a frame's runs into as few draw calls as give the same picture: a run joins an earlier one like it when
-/// nothing drawn in between touches it.
+/// nothing drawn in between touches it. Plain rectangles go with any picture.
 class Batches {
 public:
     struct Batch {
@@ -36,6 +36,8 @@ private:
     std::size_t BatchFor(const DrawList::Run& run, const GpuTexture& page);
     void GatherVertices(const DrawList& list);
 
+    /// What plain rectangles are drawn with when no picture is drawn with them.
+    const GpuTexture* _plainPage = nullptr;
     std::vector<Batch> _batches;
     std::vector<Member> _members;
     std::vector<DrawList::Vertex> _vertices;

@@ -58,8 +58,9 @@ void main() {
 #if FIELD
     result = vColor * clamp(texture(picture, vUv).r * vRamp.x + vRamp.y, 0.0, 1.0);
 #else
-    // The bias keeps to the larger level until it is shrunk 1.8 times, so that no level is ever blown up by much.
-    result = vColor * texture(picture, vUv, -0.35);
+    // The bias keeps to the larger level until it is shrunk 1.8 times, so that no level is ever blown up by much. A
+    // plain rectangle has no picture.
+    result = vUv.x < -4.0 ? vColor : vColor * texture(picture, vUv, -0.35);
 #endif
 #if MASKED
     vec2 middle = clamp(vInMask, maskMiddle.xy, maskMiddle.zw);
