@@ -28,6 +28,8 @@ ScriptedServer::ScriptedServer() : _http(std::make_unique<httplib::Server>()) {
         Send(Record(request.path), response);
     };
     _http->Get("/development/Android/.*", answer).set_keep_alive_max_count(1);
+    // The game's own server is only ever posted to.
+    _http->Post("/.*", answer);
     _address = "http://127.0.0.1:" + std::to_string(_http->bind_to_any_port("127.0.0.1")) + "/";
     _listener = std::thread([this] { _http->listen_after_bind(); });
     while (!_http->is_running())

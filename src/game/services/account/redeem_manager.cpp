@@ -1,6 +1,7 @@
 #include "game/services/account/redeem_manager.h"
 
 #include "engine/core/console.h"
+#include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/service_locator.h"
@@ -47,7 +48,17 @@ void OnCompleteAction(const std::string& reply, const Action& onFailed) {
         onFailed();
         return;
     }
-    Grant(FromJson<RedeemClass>(reply));
+    RedeemClass gift;
+    try {
+        gift = FromJson<RedeemClass>(reply);
+    } catch (const JsonError& error) {
+        // Something other than the game's server answered, or not all of the reply came. Nothing is granted, and the
+        // player hears that the code did not work, as for a refusal.
+        Console::Error(Format("Redeem: the reply cannot be read. {}", error.what()));
+        onFailed();
+        return;
+    }
+    Grant(gift);
     Launch::Get().isProgressReplaced = true;
     ReloadGameScene();
 }
