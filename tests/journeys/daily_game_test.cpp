@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "journeys/journey.h"
 
 namespace lanternook {
@@ -70,6 +71,26 @@ TEST_F(DailyGameJourney, TodaysPictureIsSolvedFromHomeAndPaysDoubleForAVideo) {
     Tap("playButton");
     WaitForState("IDLE");
     EXPECT_EQ(Pref("zorla_daily_game_index"), 1);
+}
+
+TEST_F(DailyGameJourney, FromHomeThePictureStartsAtOnceAndTheHomeSlidesInAgainAfterIt) {
+    StartWith({});
+    Tap("dailyButton");
+    Tap("playButton");
+    Wait(0.1);
+    EXPECT_EQ(See()["state"], "LEVELSTART") << "the home screen does not close first";
+    WaitForState("IDLE");
+
+    FindCats();
+    std::vector<float> heights;
+    WaitUntil("the album button's way in", [&] {
+        const Node* const album = Scene::Root().Find("collectionButton");
+        if (album && album->IsActiveInHierarchy())
+            heights.push_back(album->AnchoredPosition().y);
+        return heights.size() == 30;
+    });
+    EXPECT_GT(heights.front(), heights.back());
+    EXPECT_EQ(heights.back(), heights[heights.size() - 2]);
 }
 
 TEST_F(DailyGameJourney, TheLevelEndSwitchesToTheDailyGameAndBack) {

@@ -47,7 +47,7 @@ private:
 
     void DailyButtonAction() {
         Menu().LoadLevel("DailyButtonAction", &AddressableLevelManager::LevelLoadOperationForDaily,
-                         Bind([this] { Menu().Home().Close(Bind(&DailyGameMenuFeature::StartLevel)); }));
+                         Bind(&DailyGameMenuFeature::StartLevel));
     }
 
     void StartLevel() const {

@@ -32,6 +32,11 @@ void HomeScreen::Close(const Action& onClosed) {
     _menuAnimationController->ClosingAnimation(onClosed);
 }
 
+void HomeScreen::Leave() {
+    _menuAnimationController->SetClosedState();
+    SetActive(false);
+}
+
 void HomeScreen::InitializePopupSequence() {
     if (std::ranges::none_of(_popupChain, [](const Ref<MenuFeature>& step) { return step->ReplacesPopupChain(); }))
         OfferPopupsFrom(0);

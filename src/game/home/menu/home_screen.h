@@ -18,6 +18,8 @@ public:
     /// Shows it, brings everything up to date and slides it in.
     void Open(MenuOpening opening);
     void Close(const Action& onClosed);
+    /// Hides it for a level, closed or not. It slides in at the next opening either way.
+    void Leave();
 
     void SetBaseLevelsCatInfo();
     void ApplyNightMode();

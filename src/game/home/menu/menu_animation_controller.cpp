@@ -42,6 +42,19 @@ void MenuAnimationController::ClosingAnimation(const Action& completeAction) {
         .Then(completeAction);
 }
 
+void MenuAnimationController::SetClosedState() {
+    DisableButtons();
+    if (_sliders.empty())
+        SetOpeningAnimationInitialState();
+    for (const Slider& slider : _sliders)
+        slider.node->SetAnchoredPosition(slider.hidden);
+    _rewardProgressCanvasGroup->SetAlpha(0);
+    _playButton->SetScale(0);
+    _fadePanel->SetActive(true);
+    _fadePanel->SetAlpha(LevelStartPanel::CoverAlpha);
+    _backgroundImagesCanvasGroup->SetAlpha(0);
+}
+
 void MenuAnimationController::EnableButtons() {
     _controls->interactable = true;
 }

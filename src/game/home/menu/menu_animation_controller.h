@@ -17,6 +17,8 @@ class MenuAnimationController final : public Component {
 public:
     void OpeningAnimation(const Action& openingAction);
     void ClosingAnimation(const Action& completeAction);
+    /// Puts everything where the closing leaves it, at once, so that the next opening slides it all in again.
+    void SetClosedState();
     void EnableButtons();
     void DisableButtons();
 

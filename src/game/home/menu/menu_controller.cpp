@@ -128,7 +128,7 @@ void MenuController::PlayButtonAction() {
 }
 
 GameModuleInitializer& MenuController::ShowGame() {
-    Home().SetActive(false);
+    Home().Leave();
     _gameCanvas->Show();
     return Modules();
 }
