@@ -87,9 +87,13 @@ TEST_F(AdminJourney, OptionsChangeWhatThePlayerOwns) {
 
     Option<DebugOption::Number>("Hint Target Scale").set(50);
     EXPECT_FLOAT_EQ(HintController::HintTargetScale(), 0.5f);
-    Option<DebugOption::Choice>("Language").set(static_cast<int>(Locale::German));
+    Option<DebugOption::Choice>("Language").set(static_cast<int>(Locale::French));
     Press("ChangeLanguage");
-    EXPECT_EQ(PlayerPrefsManager::GetAdminLanguage(), "German");
+    EXPECT_EQ(PlayerPrefsManager::GetAdminLanguage(), "French");
+    Restart();
+    WaitForText("Niveau 5");
+    EXPECT_EQ(Pref("zorla_selected_language"), "French");
+    EXPECT_EQ(Pref("zorla_admin_language"), "");
 }
 
 TEST_F(AdminJourney, OptionsReachTimeDownloadsAndTheMonitor) {

@@ -47,6 +47,12 @@ void FontManager::SetAdminLanguage() {
 }
 
 void FontManager::EditCurrentLanguage() {
+    // A language picked in admin mode is taken at the next start, once, as if the player had picked it in the settings.
+    if (!PlayerPrefsManager::GetAdminLanguage().empty()) {
+        SetAdminLanguage();
+        PlayerPrefsManager::SetSelectedLanguage(EnumName(Localization::Selected()));
+        PlayerPrefsManager::SetAdminLanguage("");
+    }
     SetSelectedLanguage();
     _language = Localization::Selected();
 }
