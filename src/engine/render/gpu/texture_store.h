@@ -77,6 +77,7 @@ private:
     SideContext _sideContext;
     /// Several, so that the cats of a level do not queue behind its picture.
     Workers _decoders{3};
+    /// Its jobs use the side context. Declared after it, so that its thread is joined before the context goes.
     Workers _allocator{1};
 };
 
