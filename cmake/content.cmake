@@ -9,9 +9,9 @@ foreach(entry IN ITEMS screens text data remote_config.json settings.json)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/${entry} ${LANTERNOOK_CONTENT_DIR}/${entry} SYMBOLIC)
 endforeach()
 
-foreach(font IN ITEMS Comfortaa-Bold.ttf MTLmr3m.ttf wqy-microhei.ttc)
+foreach(font IN ITEMS Comfortaa-Bold.ttf MTLmr3m.ttf wqy-microhei.ttc NanumSquareRoundB.ttf)
   find_file(FONT_${font} ${font} REQUIRED PATHS /usr/share/fonts /usr/share/fonts/truetype
-            PATH_SUFFIXES comfortaa motoya-l-maruberi wqy)
+            PATH_SUFFIXES comfortaa motoya-l-maruberi wqy nanum)
   file(CREATE_LINK ${FONT_${font}} ${LANTERNOOK_CONTENT_DIR}/fonts/${font} SYMBOLIC)
 endforeach()
 

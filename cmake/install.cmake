@@ -15,6 +15,6 @@ install(CODE "
   file(GLOB entries \"${LANTERNOOK_CONTENT_DIR}/[a-z]*\")
   execute_process(COMMAND cp -RL \${entries} \"\${share}\" COMMAND_ERROR_IS_FATAL ANY)")
 
-foreach(package IN ITEMS fonts-comfortaa fonts-motoya-l-maruberi fonts-wqy-microhei)
+foreach(package IN ITEMS fonts-comfortaa fonts-motoya-l-maruberi fonts-wqy-microhei fonts-nanum)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION ${share}/fonts RENAME ${package}.copyright OPTIONAL)
 endforeach()

@@ -13,12 +13,13 @@
 namespace lanternook {
 namespace {
 
-enum Family { Comfortaa, Maruberi, MicroHei, FamilyCount };
+enum Family { Comfortaa, Maruberi, MicroHei, NanumSquareRound, FamilyCount };
 
 constexpr Typeface::Design Designs[FamilyCount] = {
     {.file = "Comfortaa-Bold.ttf", .weight = 0.006f, .tracking = 0.005f},
     {.file = "MTLmr3m.ttf", .weight = 0.003f, .tracking = 0.02f},
     {.file = "wqy-microhei.ttc", .weight = 0.005f, .tracking = 0.03f},
+    {.file = "NanumSquareRoundB.ttf", .weight = 0.004f, .tracking = 0.01f},
 };
 
 constexpr int SheetSide = 1024;
@@ -51,14 +52,21 @@ struct GlyphSheet {
     ShelfPacker room{SheetSide};
 };
 
+bool IsCyrillic(char32_t character) {
+    return character >= U'Ѐ' && character <= U'ԯ';
+}
+
 } // namespace
 
 Typeface& Typeface::For(Font font, char32_t character) {
-    // Digits and Latin letters are Comfortaa's in every language.
+    OpenTypefaces& open = Global<OpenTypefaces>();
+    // Comfortaa's Cyrillic is cursive, and a Russian player reads its т as m and its и as u. These print forms are as
+    // round, and sit beside its digits, which stay Comfortaa's, as do Latin letters, in every language.
+    if (IsCyrillic(character) && open.Get(NanumSquareRound).Has(character))
+        return open.Get(NanumSquareRound);
     const bool isJapanese = font == Font::Latin ? Localization::Selected() == Locale::Japanese : font == Font::Japanese;
     const auto order =
         isJapanese ? std::array{Comfortaa, Maruberi, MicroHei} : std::array{Comfortaa, MicroHei, Maruberi};
-    OpenTypefaces& open = Global<OpenTypefaces>();
     for (const Family family : order)
         if (character <= ' ' || open.Get(family).Has(character))
             return open.Get(family);

@@ -67,6 +67,23 @@ TEST_F(Texts, EveryFontBorrowsWhatItLacks) {
     EXPECT_FALSE(Typeface::CanDraw(U'🐈'));
 }
 
+TEST_F(Texts, CyrillicLettersHaveAPrintFaceOfTheirOwnWhateverTheFont) {
+    // Comfortaa's Cyrillic is cursive: its т reads as a Latin m. Its digits, Latin and punctuation stay.
+    const ShapedText title("Уровень 12 — 3/19 Lanternook", Font::Latin);
+    const std::span<const ShapedText::Glyph> glyphs = title.BreakLines(1, 99).at(0).glyphs;
+    const Typeface* const cyrillic = glyphs.front().typeface;
+    const Typeface* const latin = &Typeface::For(Font::Latin, U'm');
+    EXPECT_NE(cyrillic, latin);
+    for (const ShapedText::Glyph& glyph : glyphs) {
+        const bool isCyrillic = glyph.marks.code >= U'Ѐ' && glyph.marks.code <= U'ӿ';
+        EXPECT_EQ(glyph.typeface, isCyrillic ? cyrillic : latin) << std::hex << std::uint32_t(glyph.marks.code);
+    }
+    // A cat's Russian name is drawn in it in every language's font, and so is the Russian row of the language list.
+    for (const Font font : {Font::Japanese, Font::Chinese})
+        for (const char32_t letter : std::u32string(U"типЁё"))
+            EXPECT_EQ(&Typeface::For(font, letter), cyrillic) << int(font);
+}
+
 TEST_F(Texts, TheGamesLineSpacingLeavesEveryScriptReadable) {
     for (const auto& [words, font] :
          {std::pair{"кот\nкот", Font::Latin}, {"猫\n猫", Font::Japanese}, {"猫\n猫", Font::Chinese}}) {
