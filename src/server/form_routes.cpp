@@ -36,12 +36,15 @@ std::string Word(const Form& form, const char* field) {
     return value;
 }
 
-std::string Number(const Form& form, const char* field) {
+// A million levels is years of play at a level a minute, and keeps every sum of levels or counts far from overflow.
+constexpr int MostOfAnyCount = 1'000'000;
+
+std::string Number(const Form& form, const char* field, int least = 0) {
     std::string value = Word(form, field);
     const char* const end = value.data() + value.size();
     int number = 0;
     const auto [stop, failure] = std::from_chars(value.data(), end, number);
-    if (failure != std::errc{} || stop != end)
+    if (failure != std::errc{} || stop != end || number < least || number > MostOfAnyCount)
         throw Refusal(fmt::format("bad {}", field));
     return value;
 }
@@ -65,7 +68,7 @@ public:
 
     std::string Save(const Form& form) {
         _database.Run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                      {Word(form, "id"), Word(form, "platform"), Number(form, "level"), Number(form, "legendary"),
+                      {Word(form, "id"), Word(form, "platform"), Number(form, "level", 1), Number(form, "legendary"),
                        Number(form, "endless"), Number(form, "epic"), Number(form, "hint"), Number(form, "rocket")});
         return Done;
     }

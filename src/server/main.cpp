@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace {
 
@@ -11,6 +12,18 @@ constexpr int DefaultPort = 8470;
 
 std::filesystem::path PackagesBesideProgram() {
     return (std::filesystem::read_symlink("/proc/self/exe") / "../../../content/served").lexically_normal();
+}
+
+/// A time-out, given in seconds.
+void AddSeconds(CLI::App& app, const char* name, std::chrono::milliseconds& option, const std::string& description) {
+    app.add_option_function<double>(
+           name,
+           [&option](double seconds) {
+               option = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+           },
+           description + ", in seconds")
+        ->check(CLI::PositiveNumber)
+        ->default_str(fmt::format("{:g}", std::chrono::duration<double>(option).count()));
 }
 
 void ServeUntilStopped(const lanternook::Server::Options& options) {
@@ -40,6 +53,12 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "The folder of players.sqlite and redeem_codes.txt")->capture_default_str();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+    AddSeconds(app, "--read-timeout", options.readTimeout, "How long a client may fall silent while it sends");
+    AddSeconds(app, "--write-timeout", options.writeTimeout, "How long a client may leave the answer unread");
+    AddSeconds(app, "--request-timeout", options.requestTimeout, "How long a whole request may take to arrive");
+    app.add_option("--connections", options.mostConnections, "Connections served at once; more are closed at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include "server/connections.h"
 #include "server/form_routes.h"
 #include "server/package_routes.h"
 
@@ -13,8 +14,6 @@ constexpr std::size_t MostRequestBytes = 64 << 10;
 
 void SetLimits(httplib::Server& http) {
     http.set_payload_max_length(MostRequestBytes);
-    // An idle connection would tie up a thread, and would make the game wait when it quits.
-    http.set_keep_alive_max_count(1);
     // The default lets a second server share the port without a word.
     http.set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -31,7 +30,7 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 
 } // namespace
 
-Server::Server(const Options& options) : _http(std::make_unique<httplib::Server>()) {
+Server::Server(const Options& options) : _http(NewGuardedHttpServer(options)) {
     SetLimits(*_http);
     AddPackageRoutes(*_http, options.packages);
     AddFormRoutes(*_http, options.data);

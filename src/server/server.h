@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,15 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes any free one.
         int port = 0;
+
+        /// How long a client may fall silent while it sends its request.
+        std::chrono::milliseconds readTimeout{2000};
+        /// How long a client may leave the answer unread before it is cut off.
+        std::chrono::milliseconds writeTimeout{5000};
+        /// How long the whole request may take to arrive, however steadily it trickles in.
+        std::chrono::milliseconds requestTimeout{10000};
+        /// Connections served at once, each on a thread of its own. Any beyond them is closed at once.
+        int mostConnections = 100;
     };
 
     /// Throws `std::runtime_error` when it cannot listen there.

@@ -31,6 +31,24 @@ TEST_F(OutwardTest, OnlyWebAndMailAddressesAreOpened) {
     EXPECT_THAT(CallLog::Take("open_url"), testing::IsEmpty());
 }
 
+TEST_F(OutwardTest, AMailCarriesASubjectAndABodyAndNothingElse) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"mailto:help@cats.example", true},
+        {"mailto:help@cats.example?subject=Hi%20there&body=Level%3A%205%0A", true},
+        {"mailto:help@cats.example?SUBJECT=Hi&Body=", true},
+        {"mailto:help@cats.example?attach=/etc/shadow", false},
+        {"mailto:help@cats.example?subject=Hi&attach=/etc/shadow", false},
+        {"mailto:help@cats.example?%61ttach=/etc/shadow", false},
+        {"mailto:help@cats.example?subject=Hi&&body=x", false},
+        {"mailto:help@cats.example?body", false},
+        {"mailto:help@cats.example?cc=someone@else.example", false},
+    };
+    for (const auto& [address, isOpened] : addresses) {
+        Device::Opener().Open(address);
+        EXPECT_EQ(CallLog::Take("open_url").size(), isOpened ? 1 : 0) << address;
+    }
+}
+
 TEST_F(OutwardTest, AnAddressReachesTheSystemsOpenerAsOneUntouchedArgument) {
     const auto opener = PlayerFolder::Path() / "xdg-open";
     const auto heard = PlayerFolder::Path() / "xdg-open.heard";
@@ -39,12 +57,12 @@ TEST_F(OutwardTest, AnAddressReachesTheSystemsOpenerAsOneUntouchedArgument) {
     const std::string path = std::getenv("PATH");
     setenv("PATH", PlayerFolder::Path().c_str(), true);
     DeviceScript::Get().hasPlayer = true;
-    Device::Opener().Open("mailto:a@b?subject=$(id) 'x'; y&z");
+    Device::Opener().Open("mailto:a@b?subject=$(id) 'x'; y&body=z");
     setenv("PATH", path.c_str(), true);
 
     for (int tries = 0; tries < 3000 && ReadWholeFile(heard).value_or("").empty(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadWholeFile(heard), "1|mailto:a@b?subject=$(id) 'x'; y&z\n");
+    EXPECT_EQ(ReadWholeFile(heard), "1|mailto:a@b?subject=$(id) 'x'; y&body=z\n");
 }
 
 TEST_F(OutwardTest, SignInAnswersAsScripted) {

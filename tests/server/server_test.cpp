@@ -1,13 +1,70 @@
 #include "engine/core/background.h"
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/storage/temporary_folder.h"
 #include "server/server.h"
 #include "support/engine_test.h"
 
 #include <fstream>
+#include <thread>
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace lanternook {
 namespace {
+
+int PortOf(const Server& server) {
+    return std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+}
+
+/// Connections from loopback that send the start of a form and then one more byte of it now and then, as a client on a
+/// bad network, or one that means harm, would.
+class SlowClients {
+public:
+    SlowClients(const Server& server, int count, std::chrono::milliseconds interval) {
+        for (int client = 0; client < count; ++client) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            _sockets.push_back(socket);
+            Send(socket, "POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        }
+        _trickle = std::jthread([this, interval](const std::stop_token& stop) {
+            for (auto next = std::chrono::steady_clock::now(); !stop.stop_requested();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+                if (std::chrono::steady_clock::now() < next)
+                    continue;
+                next += interval;
+                for (const int socket : _sockets)
+                    Send(socket, "a");
+            }
+        });
+    }
+
+    ~SlowClients() {
+        _trickle = {};
+        for (const int socket : _sockets)
+            close(socket);
+    }
+
+    /// How many the server has given up on: it hung up, or answered a form that never came whole.
+    int Dropped() const {
+        return static_cast<int>(std::ranges::count_if(_sockets, [](int socket) {
+            pollfd waiting{.fd = socket, .events = POLLIN};
+            return poll(&waiting, 1, 0) == 1;
+        }));
+    }
+
+private:
+    static void Send(int socket, std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    std::vector<int> _sockets;
+    std::jthread _trickle;
+};
 
 class ServerTest : public EngineTest {
 protected:
@@ -76,6 +133,63 @@ TEST_F(ServerTest, ACodeIsUsedUpForGoodAndAMistypedOneGrantsNothing) {
     EXPECT_TRUE(isGranted("TWICE2"));
     for (const char* code : {"TWICE2", "TYPO00", "HIDDEN"})
         EXPECT_FALSE(isGranted(code)) << code;
+}
+
+TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {
+    const Server server({});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    const std::pair<const char*, const char*> lies[] = {
+        {"hint", "-1000"}, {"rocket", "-5"}, {"level", "2147483647"}, {"level", "0"},     {"legendary", "-1"},
+        {"endless", "-1"}, {"epic", "-1"},   {"level", "1000001"},    {"hint", "1000001"}};
+    for (const auto& [field, value] : lies) {
+        HttpForm form = Progress("tom", "8");
+        form[field] = value;
+        EXPECT_EQ(Post(server, "saveuserv2.php", form), Format("error: bad {}", field)) << field << " " << value;
+    }
+    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}),
+              R"({"Level":7,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4})");
+
+    HttpForm furthest = Progress("tom", "1000000");
+    furthest["hint"] = "0";
+    EXPECT_EQ(Post(server, "saveuserv2.php", furthest), "ok");
+}
+
+// Each connection is given as long as the whole exchange might take, so the bounds leave room for a loaded machine.
+TEST_F(ServerTest, ANormalFormIsAnsweredWhileFiftySlowClientsHangOn) {
+    const Server server({});
+    const SlowClients slow(server, 50, std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    httplib::Client client("127.0.0.1", PortOf(server));
+    client.set_read_timeout(std::chrono::seconds(15));
+    const httplib::Result answer = client.Post("/loaduser.php", httplib::Params{{"id", "tom"}});
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->body, "error: no such user");
+    EXPECT_EQ(slow.Dropped(), 0);
+}
+
+/// Waits, within a bound far beyond any time-out of these tests, until the server has given up on `count` of `clients`.
+void AwaitDropped(const SlowClients& clients, int count) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (clients.Dropped() < count && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+TEST_F(ServerTest, AClientThatTricklesIsCutOffInTime) {
+    const Server server({.requestTimeout = std::chrono::seconds(1)});
+    const SlowClients slow(server, 2, std::chrono::milliseconds(200));
+    AwaitDropped(slow, 2);
+    EXPECT_EQ(slow.Dropped(), 2);
+}
+
+TEST_F(ServerTest, AConnectionBeyondTheMostIsTurnedAwayAtOnce) {
+    const Server server({.mostConnections = 3});
+    const SlowClients slow(server, 3, std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const SlowClients late(server, 1, std::chrono::milliseconds(200));
+    AwaitDropped(late, 1);
+    EXPECT_EQ(late.Dropped(), 1);
+    EXPECT_EQ(slow.Dropped(), 0);
 }
 
 TEST_F(ServerTest, RefusesAPortThatIsTaken) {

@@ -6,7 +6,10 @@
 #include "device/local/files.h"
 #include "device/local/local_info.h"
 #include "device/local/script.h"
+#include "engine/core/strings.h"
 #include "engine/storage/player_folder.h"
+
+#include <algorithm>
 
 namespace lanternook {
 namespace {
@@ -17,6 +20,19 @@ constexpr const char* SystemOpener = "xdg-open";
 std::filesystem::path SharedPicturePath(const std::string& fileName) {
     const std::string stem = std::filesystem::path(fileName).stem().string();
     return absolute(PlayerFolder::Path()) / "share" / ((stem.empty() ? "picture" : stem) + ".png");
+}
+
+/// A mail program takes more than a subject and a body from the address, and some attach whatever file it names, so
+/// an address from the settings may carry those two and nothing else.
+bool IsPlainMail(std::string_view address) {
+    const std::size_t query = address.find('?');
+    if (query == std::string_view::npos)
+        return true;
+    return std::ranges::all_of(Split(address.substr(query + 1), '&'), [](const std::string& field) {
+        const std::size_t equals = field.find('=');
+        const std::string name = ToLower(field.substr(0, equals));
+        return equals != std::string::npos && (name == "subject" || name == "body");
+    });
 }
 
 } // namespace
@@ -64,6 +80,10 @@ void LocalShareSheet::Open(const ShareRequest& request, const Delegate<void(cons
 void LocalOpener::Open(const std::string& address) {
     if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
         Console::Warning(Format("'{}' is neither a web nor a mail address", address));
+        return;
+    }
+    if (address.starts_with("mailto:") && !IsPlainMail(address)) {
+        Console::Warning(Format("'{}' asks the mail program for more than a subject and a body", address));
         return;
     }
     CallLog::Add({"open_url", address});

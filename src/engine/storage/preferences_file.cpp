@@ -116,6 +116,12 @@ std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& path, Pre
 }
 
 Preferences::Values PreferencesFile::Load() {
+    // SQLite takes an empty file for a new database. Once opened, the game's file always holds at least its header, so
+    // an empty one was cut short or wiped, and the player must hear that their progress is gone.
+    std::error_code error;
+    if (fs::is_regular_file(_path, error) && fs::file_size(_path, error) == 0)
+        throw SqliteFailure{SQLITE_NOTADB};
+
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(fs::absolute(_path).c_str(), &database);
     _database.reset(database, sqlite3_close);

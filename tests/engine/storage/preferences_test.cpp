@@ -89,6 +89,24 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAside) {
     }
 }
 
+TEST_F(PreferencesTest, AnEmptyFileIsSetAsideLikeADamagedOne) {
+    SaveLevel(9);
+    fs::resize_file(_file, 0);
+    ResetGlobals();
+    std::vector<std::string> warnings;
+    Console::Written().Add(Unbound([&warnings](Console::Severity severity, std::string_view text) {
+        if (severity == Console::Severity::Warning)
+            warnings.emplace_back(text);
+    }));
+
+    PlayerFolder::Open(_folder.Path());
+    EXPECT_TRUE(fs::exists(_file.string() + ".damaged-1"));
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("damaged")));
+    Preferences::SetInt("level", 1);
+    Preferences::Close();
+    EXPECT_GT(fs::file_size(_file), 0);
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeUsedNowIsLeftAlone) {
     SaveLevel(9);
     {

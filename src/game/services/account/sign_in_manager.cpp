@@ -1,6 +1,8 @@
 #include "game/services/account/sign_in_manager.h"
 
 #include "engine/app/application.h"
+#include "engine/core/console.h"
+#include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
@@ -16,6 +18,8 @@
 #include "game/services/account/scene_reload.h"
 #include "game/services/admin/admin_controller.h"
 #include "game/services/backend/firebase_manager.h"
+
+#include <tuple>
 
 namespace lanternook {
 namespace {
@@ -41,6 +45,22 @@ struct DBUser {
         fields("RocketCount", RocketCount);
     }
 };
+
+/// The first of the record's counts that this game could never have saved, and why; empty when there is none. The
+/// bounds are the server's own, so a record outside them comes from something else that answered.
+std::string CountOutOfRange(const DBUser& user) {
+    constexpr int MostOfAnyCount = 1'000'000;
+    const std::tuple<const char*, int, int> counts[] = {{"Level", user.Level, 1},
+                                                        {"LegendaryLevel", user.LegendaryLevel, 0},
+                                                        {"EndlessLevel", user.EndlessLevel, 0},
+                                                        {"EpicLevel", user.EpicLevel, 0},
+                                                        {"HintCount", user.HintCount, 0},
+                                                        {"RocketCount", user.RocketCount, 0}};
+    for (const auto& [name, count, least] : counts)
+        if (count < least || count > MostOfAnyCount)
+            return Format("{} is {}, not within {} to {}", name, count, least, MostOfAnyCount);
+    return "";
+}
 
 void Log(const std::string& text) {
     AdminController::Log("SignInManager: " + text);
@@ -153,7 +173,10 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply) {
     } else {
         const auto user = FromJson<DBUser>(reply);
         Log("User Loaded. " + ToJson(user));
-        if (CheckDBLoad(user)) {
+        if (const std::string wrong = CountOutOfRange(user); !wrong.empty()) {
+            Console::Warning(
+                Format("[SignInManager] The saved progress is not taken, and this device's stays: {}.", wrong));
+        } else if (CheckDBLoad(user)) {
             TakeProgress(user);
             afterSave = ReloadScene;
         }

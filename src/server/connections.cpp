@@ -1,0 +1,207 @@
+#include "server/connections.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace lanternook {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A connection that comes while all are taken is closed by its own task, at once, on the thread that accepted it.
+thread_local bool tIsTurnedAway = false;
+
+/// A thread for each open connection, up to a limit, each made when first needed. Beyond the limit a connection is
+/// turned away rather than queued, since in a queue it would wait on whichever slow clients hold the threads.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(int most) : _most(most) {}
+
+    void enqueue(std::function<void()> task) override {
+        std::unique_lock lock(_mutex);
+        if (_open >= _most) {
+            lock.unlock();
+            tIsTurnedAway = true;
+            task();
+            tIsTurnedAway = false;
+            return;
+        }
+        ++_open;
+        _tasks.push_back(std::move(task));
+        // There are never fewer threads than open connections, so a task never waits for another to end.
+        if (_threads.size() < static_cast<std::size_t>(_open))
+            _threads.emplace_back([this] { Work(); });
+        else
+            _wake.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isStopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return !_tasks.empty() || _isStopping; });
+            if (_tasks.empty())
+                return;
+            const std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+            --_open;
+        }
+    }
+
+    const int _most;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    int _open = 0;
+    bool _isStopping = false;
+};
+
+void DescribeAddress(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return;
+    ip = host.data();
+    port = std::atoi(service.data());
+}
+
+/// One connection's socket, read through a buffer, since requests are parsed a byte at a time. No wait outlasts the
+/// server: each looks in on it a few times a second.
+class GuardedStream final : public httplib::Stream {
+public:
+    GuardedStream(socket_t socket, const Server::Options& options, const std::atomic<socket_t>& listening)
+        : _socket(socket), _options(options), _listening(listening),
+          _requestDeadline(Clock::now() + options.requestTimeout) {}
+
+    bool is_readable() const override { return _start < _end || Wait(POLLIN, _options.readTimeout, _requestDeadline); }
+    bool is_writable() const override { return Wait(POLLOUT, _options.writeTimeout, std::nullopt); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (_start == _end) {
+            if (!is_readable())
+                return -1;
+            const ssize_t received = recv(_socket, _buffer.data(), _buffer.size(), 0);
+            if (received <= 0)
+                return received;
+            _start = 0;
+            _end = static_cast<std::size_t>(received);
+        }
+        const std::size_t taken = std::min(size, _end - _start);
+        std::memcpy(data, _buffer.data() + _start, taken);
+        _start += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        return is_writable() ? send(_socket, data, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            DescribeAddress(address, length, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            DescribeAddress(address, length, ip, port);
+    }
+    socket_t socket() const override { return _socket; }
+
+private:
+    bool Wait(short event, milliseconds most, std::optional<Clock::time_point> deadline) const {
+        constexpr milliseconds LookIn(100);
+        const Clock::time_point giveUp = std::min(Clock::now() + most, deadline.value_or(Clock::time_point::max()));
+        while (_listening != INVALID_SOCKET) {
+            const auto left = std::chrono::ceil<milliseconds>(giveUp - Clock::now());
+            if (left <= milliseconds::zero())
+                return false;
+            pollfd waiting{.fd = _socket, .events = event, .revents = 0};
+            const int ready = poll(&waiting, 1, static_cast<int>(std::min(left, LookIn).count()));
+            // A hang-up or an error is for the read or the write to report.
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+    static constexpr std::size_t BufferBytes = 4096;
+
+    socket_t _socket;
+    const Server::Options& _options;
+    const std::atomic<socket_t>& _listening;
+    Clock::time_point _requestDeadline;
+    std::array<char, BufferBytes> _buffer{};
+    std::size_t _start = 0;
+    std::size_t _end = 0;
+};
+
+class GuardedHttpServer final : public httplib::Server {
+public:
+    explicit GuardedHttpServer(const lanternook::Server::Options& options) : _options(options) {
+        // Called as the server starts to listen. The library's own backlog of 5 makes a sixth client that knocks in
+        // the same moment wait a second to be heard.
+        new_task_queue = [this] {
+            ::listen(svr_sock_, SOMAXCONN);
+            return new ConnectionThreads(_options.mostConnections);
+        };
+    }
+
+private:
+    // One request a connection: one kept open and idle would hold a thread, and make the game wait when it quits.
+    bool process_and_close_socket(socket_t socket) override {
+        bool isAnswered = false;
+        if (!tIsTurnedAway) {
+            GuardedStream stream(socket, _options, svr_sock_);
+            bool isClosed = false;
+            isAnswered = process_request(stream, true, isClosed, nullptr);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return isAnswered;
+    }
+
+    const lanternook::Server::Options _options;
+};
+
+} // namespace
+
+std::unique_ptr<httplib::Server> NewGuardedHttpServer(const Server::Options& options) {
+    return std::make_unique<GuardedHttpServer>(options);
+}
+
+} // namespace lanternook

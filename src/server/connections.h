@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/server.h"
+
+#include <memory>
+
+namespace httplib {
+class Server;
+}
+
+namespace lanternook {
+
+/// An HTTP server that a slow or lying client cannot stall. Each connection gets a thread of its own, up to
+/// `mostConnections`, and serves one request: every read waits at most `readTimeout`, the whole request must arrive
+/// within `requestTimeout`, and every write waits at most `writeTimeout`. A connection beyond the limit is closed at
+/// once, and one that overstays is closed without an answer.
+std::unique_ptr<httplib::Server> NewGuardedHttpServer(const Server::Options& options);
+
+} // namespace lanternook
