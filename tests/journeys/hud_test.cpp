@@ -1,7 +1,9 @@
+#include "engine/core/wall_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/foundation/events/announce.h"
 #include "game/home/rocket/rocket_events.h"
+#include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
 #include "game/level_ui/opening/level_start_zoom_interruption.h"
 #include "game/levels/events/interface_events.h"
@@ -205,6 +207,58 @@ TEST_F(Hud, ADailyPictureOnAHardLevelWearsThePlainLookAndTheGoalStripLevelItsOwn
     WaitForState("IDLE");
     wears("inGameCatGoalBGImage", "hud/counter_aqua");
     wears("levelFinishRibbonImage", "kit/ribbon_red");
+}
+
+TEST_F(Hud, ADailyPictureCountsItsOwnLivesOnTheHeartEvenInTheFreeEarlyLevels) {
+    const Json::Map daily{{"is_active", true}, {"starting_level", 2}, {"life_count", 5}, {"duration", 240}};
+    Start({.prefs =
+               PlayerAt(3, {{"zorla_daily_game_level_start_tutorial", 1}, {"zorla_daily_game_progress_tutorial", 1}}),
+           .remote = Json::Map{{"daily_puzzle_parameters", daily}},
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    const auto playDaily = [this] {
+        Tap("dailyButton");
+        Tap("playButton");
+        WaitForState("LEVELSTART");
+        WaitForState("IDLE");
+    };
+
+    playDaily();
+    EXPECT_EQ(Heart(), "5");
+    Miss(4);
+    EXPECT_EQ(Heart(), "1");
+    Miss();
+    WaitForPopup("LevelFailedPopup");
+    Tap("retryButton");
+    WaitForState("IDLE");
+    EXPECT_EQ(Heart(), "5");
+    Tap("inGameSettingsButton");
+    Tap("homeButton");
+
+    // Time won as a reward spares a daily picture's lives while it lasts, and the heart shows how much is left, also
+    // when it ran out while the game was away.
+    UnlimitedLifeManager::SetUnlimitedLifeDuration(1);
+    playDaily();
+    EXPECT_THAT(Heart(), StartsWith("unlimited for 00:5"));
+    Miss(6);
+    SetFocus(false);
+    SetClock(WallClock::Now().AddMinutes(2));
+    SetFocus(true);
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Heart(), "5");
+    Miss();
+    EXPECT_EQ(Heart(), "4");
+}
+
+TEST_F(Hud, TheFirstLevelsKeepTheirFreeLivesOnTheHeartWhenTimeWonRunsOut) {
+    Start({.prefs = PlayerAt(3)});
+    UnlimitedLifeManager::SetUnlimitedLifeDuration(1);
+    EnterLevel();
+    EXPECT_EQ(Heart(), "unlimited");
+    Wait(60);
+    Miss(4);
+    EXPECT_EQ(Heart(), "unlimited");
+    EXPECT_THAT(Popups(), IsEmpty());
 }
 
 TEST_F(Hud, TheSettingsStopTheClockAndLeadHome) {

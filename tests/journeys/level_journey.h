@@ -1,8 +1,20 @@
 #pragma once
 
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 
 namespace lanternook {
+
+/// What the heart at the top of a level tells: the lives left, "unlimited", or "unlimited for" and the time left.
+inline std::string Heart() {
+    const auto node = [](std::string_view name) -> Node& { return *Scene::Root().Find(name); };
+    if (!node("lifeInfinityIconObject").IsActiveInHierarchy())
+        return node("lifeCountText").GetComponent<Text>().GetText();
+    if (!node("lifeHolderCounterObject").IsActiveInHierarchy())
+        return "unlimited";
+    return "unlimited for " + node("lifeCounterText").GetComponent<Text>().GetText();
+}
 
 /// A journey that begins inside a normal level.
 class LevelJourney : public Journey {

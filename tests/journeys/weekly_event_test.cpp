@@ -3,7 +3,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
 #include "game/levels/model/level_builder.h"
-#include "journeys/journey.h"
+#include "journeys/level_journey.h"
 
 namespace lanternook {
 namespace {
@@ -124,6 +124,25 @@ TEST_F(WeeklyEventJourney, BothFailPopupsStayUntilTheirVideoPays) {
     WaitForText("00:44");
     FindCats(1);
     EXPECT_EQ(CountCats("found"), 1);
+}
+
+TEST_F(WeeklyEventJourney, TheHeartShowsWhatAnEventLevelCounts) {
+    // The free lives of a player's first levels reach the event's levels too.
+    const std::filesystem::path folder = Folder();
+    for (const auto& [level, heart, afterMiss] : {std::tuple{3, "unlimited", "unlimited"}, {Level, "3", "2"}}) {
+        SCOPED_TRACE(level);
+        Start({.playerFolder = folder / std::to_string(level),
+               .prefs = PlayerAt(level, {{"zorla_hard_level_event_tutorial", 1}}),
+               .remote = Event(),
+               .set = Json::Map{{"interstitial", "unavailable"}}});
+        Wait(3);
+        if (Popups().empty())
+            Tap("hardLevelEventButton");
+        Play();
+        EXPECT_EQ(Heart(), heart) << "at level " << level;
+        Miss();
+        EXPECT_EQ(Heart(), afterMiss) << "at level " << level;
+    }
 }
 
 TEST_F(WeeklyEventJourney, RocketsFlyInAnUntimedLevelAndGivingUpEarnsNothing) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "game/foundation/util/zorla_utils.h"
-#include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/level_ui/widgets/life_holder.h"
 #include "game/levels/events/timer_events.h"
 #include "game/levels/model/level_info.h"
@@ -25,7 +24,7 @@ void HudCounters::OnLevelCreated(const LevelCreatedEventParameters& level) {
     _pendingCount.reset();
     _isGlimmerlyGame = level.gameType == GameType::GLIMMERLY;
     SetCatFoundText({level.levelInfo->catFoundCount, level.levelInfo->totalCatCount, level.gameType});
-    _ui->lifeHolder->SetLifeHolderProperties();
+    _ui->lifeHolder->SetLifeHolderProperties(*level.levelInfo);
     SetLives(*level.levelInfo);
 }
 
@@ -58,7 +57,7 @@ void HudCounters::SetLives(const LevelInfo& level) {
 }
 
 void HudCounters::OnWrongMove() {
-    if (!UnlimitedLifeManager::HasUnlimitedLives())
+    if (!_ui->levelInfo->HasUnlimitedLives())
         _ui->lifeHolder->WrongMoveUIAnimation();
 }
 

@@ -3,21 +3,23 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/remote/remote_values.h"
-#include "game/home/unlimited_life/unlimited_life_manager.h"
+#include "game/levels/model/level_info.h"
 
 namespace lanternook {
 
 const ComponentTypes<LifeHolder> Types;
 
-void LifeHolder::SetLifeHolderProperties() {
+void LifeHolder::SetLifeHolderProperties(const LevelInfo& level) {
     SetActive(Remote().LifeConfig.IsActive);
-    ShowLook(UnlimitedLifeManager::HasUnlimitedLives());
+    _isInUnlimitedLifeLevelRange = level.IsInUnlimitedLifeLevelRange();
+    ShowLook(level.HasUnlimitedLives());
 }
 
 void LifeHolder::ShowLook(bool isUnlimited) {
     _lifeCountText->SetActive(!isUnlimited);
     _lifeInfinityIconObject->SetActive(isUnlimited);
-    _lifeHolderCounterObject->SetActive(isUnlimited && !UnlimitedLifeManager::IsInUnlimitedLifeLevelRange());
+    // Free lives that never run out have no time to show.
+    _lifeHolderCounterObject->SetActive(isUnlimited && !_isInUnlimitedLifeLevelRange);
 }
 
 void LifeHolder::WrongMoveUIAnimation() {

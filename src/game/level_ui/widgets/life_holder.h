@@ -5,13 +5,15 @@
 namespace lanternook {
 
 class Canvas;
+class LevelInfo;
 
 /// The lives that are left, or the sign that they are unlimited and for how long.
 class LifeHolder final : public Component {
 public:
-    /// Hides it altogether while the life rules are switched off.
-    void SetLifeHolderProperties();
-    void CloseUnlimitedLifeHolder() { ShowLook(false); }
+    /// Shows what `level` counts. Hides it altogether while the life rules are switched off.
+    void SetLifeHolderProperties(const LevelInfo& level);
+    /// The time won as a reward is over. The free lives of the first levels, where they apply, stay.
+    void CloseUnlimitedLifeHolder() { ShowLook(_isInUnlimitedLifeLevelRange); }
     void SetLifeCountText(int lives) { _lifeCountText->SetNumber(lives); }
     void SetLifeCounterText(TimeSpan remaining) { _lifeCounterText->ToDoubleCounterFormat(remaining); }
     /// Shakes the heart.
@@ -32,6 +34,7 @@ private:
     Ref<ZorlaTMPText> _lifeCountText;
     Ref<ZorlaTMPText> _lifeCounterText;
     TweenHandle _shake;
+    bool _isInUnlimitedLifeLevelRange = false;
 };
 
 } // namespace lanternook

@@ -74,6 +74,14 @@ void LevelInfo::DiscardCats() {
     }
 }
 
+bool LevelInfo::HasUnlimitedLives() const {
+    return UnlimitedLifeManager::IsActive() || IsInUnlimitedLifeLevelRange();
+}
+
+bool LevelInfo::IsInUnlimitedLifeLevelRange() const {
+    return !isDaily && UnlimitedLifeManager::IsInUnlimitedLifeLevelRange();
+}
+
 /// False when the save does not fit the picture, or leaves nothing to play.
 bool LevelInfo::Restore(const LevelData& levelData) {
     for (const CatData& saved : levelData.cats) {

@@ -43,6 +43,12 @@ public:
     Ref<Cat> GetZoomTutorialCat() const { return GetFirstCatTutorialCat(); }
     Ref<Cat> GetHintTutorialCat() const { return GetFirstCatTutorialCat(); }
 
+    /// Wrong moves cost this level no life: time won as a reward is running, or the first levels' rule reaches it.
+    bool HasUnlimitedLives() const;
+    /// The free lives of a new player's first levels. A daily picture counts its own lives whatever the player's
+    /// level, so they never reach it.
+    bool IsInUnlimitedLifeLevelRange() const;
+
     /// Only when the admin's switch for them is on.
     void DisplayCatClickAreas() const;
 

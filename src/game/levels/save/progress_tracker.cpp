@@ -24,6 +24,11 @@ void ProgressTracker::OnCatFound(const CatFoundEventParameters& find) {
     LocalBus().Fire<LevelProgressChangedLocalEvent>();
 }
 
+// The level's own answer, which is also what its life counter shows.
+bool ProgressTracker::CountsWrongMoves() const {
+    return Remote().LifeConfig.IsActive && !_levelInfo->HasUnlimitedLives();
+}
+
 void ProgressTracker::OnWrongMove(const WrongMoveEventProperties& move) {
     if (!CountsWrongMoves())
         return;

@@ -13,7 +13,6 @@ class ProgressTracker : public LevelController {
 protected:
     explicit ProgressTracker(const GameLogicModuleProperties& properties);
 
-    virtual bool CountsWrongMoves() const { return DoWrongMovesCostLives(); }
     /// Runs before the find is counted.
     virtual void RecordFind(Cat& cat, bool isLastCat) = 0;
     virtual void RecordWrongMove(Vec2 position) = 0;
@@ -22,6 +21,7 @@ protected:
 private:
     void OnCatFound(const CatFoundEventParameters& find);
     void OnWrongMove(const WrongMoveEventProperties& move);
+    bool CountsWrongMoves() const;
 };
 
 } // namespace lanternook

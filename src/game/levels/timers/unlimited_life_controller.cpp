@@ -44,7 +44,7 @@ void UnlimitedLifeController::CheckCountDown() {
 
 // The time may have run out while the game was in the background.
 void UnlimitedLifeController::OnFocusIn() {
-    if (_isTimerActive && !UnlimitedLifeManager::HasUnlimitedLives())
+    if (_isTimerActive && !_levelInfo->HasUnlimitedLives())
         Finish();
 }
 

@@ -6,7 +6,6 @@
 #include "game/foundation/events/announce.h"
 #include "game/foundation/prefs/pref.h"
 #include "game/foundation/remote/remote_values.h"
-#include "game/home/unlimited_life/unlimited_life_manager.h"
 
 namespace lanternook {
 namespace {
@@ -29,10 +28,6 @@ void DailyLevelProgressTracker::IncreaseCompletedDailyCount() {
 
 int DailyLevelProgressTracker::GetCompletedDailyCount() {
     return CompletedDailyCount.Get();
-}
-
-bool DailyLevelProgressTracker::CountsWrongMoves() const {
-    return Remote().LifeConfig.IsActive && !UnlimitedLifeManager::IsActive();
 }
 
 void DailyLevelProgressTracker::RecordFind(Cat& cat, bool isLastCat) {

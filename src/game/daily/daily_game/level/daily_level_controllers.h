@@ -9,7 +9,7 @@ namespace lanternook {
 class DailyLevelStatistics;
 
 /// The tracker of daily levels. Each attempt has statistics of its own, and the free lives of a player's first levels
-/// do not apply.
+/// do not apply (the daily picture's model says so).
 class DailyLevelProgressTracker final : public ProgressTracker {
 public:
     explicit DailyLevelProgressTracker(const GameLogicModuleProperties& properties);
@@ -20,7 +20,6 @@ public:
     static int GetCompletedDailyCount();
 
 private:
-    bool CountsWrongMoves() const override;
     void RecordFind(Cat& cat, bool isLastCat) override;
     void RecordWrongMove(Vec2 position) override;
     void RecordHint(int catId) override;
