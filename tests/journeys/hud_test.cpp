@@ -272,7 +272,8 @@ TEST_F(Hud, TheSettingsStopTheClockAndLeadHome) {
 }
 
 TEST_F(Hud, GoingHomeAsALevelEndsLeavesNoPanelOverTheNext) {
-    for (const double lingering : {0.0, 2.2, 7.0}) {
+    // Only the shortest linger leaves the game before the last cat lands in the strip.
+    for (const auto& [lingering, hasLanded] : {std::pair{0.0, false}, {2.2, true}, {7.0, true}}) {
         Start({.prefs = PlayerAt(5, {{"zorla_save_load_key", nullptr}})});
         EnterLevel();
         FindCats();
@@ -281,7 +282,13 @@ TEST_F(Hud, GoingHomeAsALevelEndsLeavesNoPanelOverTheNext) {
         Tap("homeButton");
         Wait(10);
         EXPECT_THAT(Popups(), testing::IsEmpty());
+        EXPECT_EQ(Pref("zorla_level"), hasLanded ? 6 : 5) << lingering;
         EnterLevel();
+        if (!hasLanded) {
+            // The win that was left behind is paid on the way back in, and its panel leads on.
+            Tap("levelEndNextButton");
+            WaitUntil("the next picture", [this] { return CountCats("found") == 0; });
+        }
         WaitForButton("hintButton");
     }
 }

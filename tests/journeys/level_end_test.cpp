@@ -15,8 +15,8 @@ using testing::Not;
 
 class LevelEndJourney : public Journey {
 protected:
-    void Win(int level, const Json::Map& remote = {}) {
-        Start({.prefs = PlayerAt(level), .remote = remote, .set = Json::Map{{"interstitial", "unavailable"}}});
+    void Win(int level, const Json::Map& remote = {}, const Json::Map& prefs = {}) {
+        Start({.prefs = PlayerAt(level, prefs), .remote = remote, .set = Json::Map{{"interstitial", "unavailable"}}});
         EnterLevel();
         FindCats();
     }
@@ -90,6 +90,44 @@ TEST_F(LevelEndJourney, FromHomeThroughTheRatingPromptASectionsCatAndAReward) {
                                            "level_completed 3 1 False", "level_started 4",
                                            "currency_changed 3 7 LEVELEND", "level_completed 4 1 False"));
     EXPECT_THAT(TakeProfileLevels(), ElementsAre("3", "4", "5"));
+}
+
+TEST_F(LevelEndJourney, AWinOutlivesAKillOrAQuitWhileTheLastCatFlies) {
+    struct Outcome {
+        Strings reports;
+        Json level, hints, save;
+    };
+    std::optional<Outcome> uninterrupted;
+    for (const std::string stop : {"none", "kill", "quit"}) {
+        SCOPED_TRACE("stop: " + stop);
+        // Each round plays on in the same folder, so what it counts is set again.
+        Win(8, {}, {{"zorla_hint", 4}});
+        ASSERT_EQ(Pref("zorla_level"), 8) << "the last cat is still on its way";
+        Strings reports = TakeReports();
+        if (stop != "none") {
+            stop == "kill" ? KillAndRestart() : Restart();
+            EnterLevel();
+        }
+        Wait(3);
+        EXPECT_EQ(Pref("zorla_level"), 9) << "the win is in";
+        std::ranges::move(TakeReports(), std::back_inserter(reports));
+        // Stopping again once the win is in neither takes it back nor gives it twice.
+        KillAndRestart();
+        EnterLevel();
+        EXPECT_EQ(CountCats("found"), 0) << "the next level starts afresh";
+        std::ranges::move(TakeReports(), std::back_inserter(reports));
+
+        const Outcome outcome{reports, Pref("zorla_level"), Pref("zorla_hint"), Pref("zorla_save_load_key")};
+        if (!uninterrupted) {
+            EXPECT_THAT(outcome.reports, IsSupersetOf({"currency_changed 3 7 LEVELEND", "level_completed 8 1 False"}));
+            uninterrupted = outcome;
+            continue;
+        }
+        EXPECT_EQ(outcome.reports, uninterrupted->reports);
+        EXPECT_EQ(outcome.level, uninterrupted->level);
+        EXPECT_EQ(outcome.hints, uninterrupted->hints);
+        EXPECT_EQ(outcome.save, uninterrupted->save);
+    }
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {

@@ -28,7 +28,6 @@ TEST_F(LevelModel, StartsOverFromASaveThatCannotBePlayed) {
         {.cats = {{0, true}, {5, true}}},
         {.cats = {{0, true}, {-1, true}}},
         {.wrongMoveCount = 3, .cats = {{0, true}}},
-        {.cats = {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}}},
     };
     for (const LevelData& save : saves) {
         Create(&save);
@@ -36,6 +35,18 @@ TEST_F(LevelModel, StartsOverFromASaveThatCannotBePlayed) {
         EXPECT_EQ(level->CatsLeft(), 5);
         EXPECT_EQ(level->wrongMoveCount, 0);
         EXPECT_TRUE(TheCat(0).IsHiding());
+    }
+}
+
+TEST_F(LevelModel, ASaveWithEveryCatFoundComesBackWonEvenWithItsLivesSpent) {
+    const auto resets = Record<ResetLevelDataEvent>();
+    for (const int wrongMoves : {0, 3}) {
+        const LevelData save{.wrongMoveCount = wrongMoves,
+                             .cats = {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}}};
+        Create(&save);
+        EXPECT_THAT(*resets, SizeIs(0)) << wrongMoves << " wrong moves";
+        EXPECT_EQ(level->CatsLeft(), 0);
+        EXPECT_THAT(level->GetGoalSpriteDataList(), SizeIs(0));
     }
 }
 

@@ -82,7 +82,8 @@ bool LevelInfo::IsInUnlimitedLifeLevelRange() const {
     return !isDaily && UnlimitedLifeManager::IsInUnlimitedLifeLevelRange();
 }
 
-/// False when the save does not fit the picture, or leaves nothing to play.
+/// False when the save does not fit the picture, or has no lives left to play on. A save in which every cat is found is
+/// a level that was won while its last cat was still on the way to the strip, so it comes back to be completed.
 bool LevelInfo::Restore(const LevelData& levelData) {
     for (const CatData& saved : levelData.cats) {
         const Ref<Cat> cat = FindCat(saved.catID);
@@ -91,8 +92,9 @@ bool LevelInfo::Restore(const LevelData& levelData) {
         cat->Restore(saved.isCatFound, saved.isCatHinted);
     }
     wrongMoveCount = levelData.wrongMoveCount;
+    const bool isWon = std::ranges::none_of(catDict, [](const Ref<Cat>& cat) { return cat->IsHiding(); });
     const bool hasLives = UnlimitedLifeManager::HasUnlimitedLives() || wrongMoveCount < Remote().LifeConfig.LifeCount;
-    return hasLives && std::ranges::any_of(catDict, [](const Ref<Cat>& cat) { return cat->IsHiding(); });
+    return isWon || hasLives;
 }
 
 void LevelInfo::ShowRestoredCats() {

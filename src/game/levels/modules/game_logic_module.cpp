@@ -47,7 +47,7 @@ void GameLogicModule::Assemble() {
 }
 
 void GameLogicModule::Destruct() {
-    _lastFlight.Clear();
+    _completion.Clear();
     LogicModule::Destruct();
 }
 
@@ -59,6 +59,10 @@ void GameLogicModule::CreateNewLevel(bool isFailLevel) {
     if (level->catFoundCount > 0)
         UpdateInterface();
     Open();
+    // The game stopped after the last find and before that cat landed. The win is still owed, and is paid once the
+    // picture has opened, as it would have been at the landing.
+    if (level->CatsLeft() <= 0)
+        _completion.Add<LevelStartAnimationFinishedEvent>(Bind(&GameLogicModule::Complete));
 }
 
 void GameLogicModule::CreateNewLevelOld(bool isFailLevel) {
@@ -75,7 +79,7 @@ void GameLogicModule::CreateNewLevelOld(bool isFailLevel) {
 
 /// When its content is missing, reloads the scene and gives nothing.
 Ref<LevelInfo> GameLogicModule::CreateSavedLevel(bool keepsAllCats) {
-    _lastFlight.Clear();
+    _completion.Clear();
     if (!LevelCreator::IsLoaded(_saveLoadSystem->LoadLevelData()))
         _saveLoadSystem->ResetLevelData();
     const LevelData levelData = _saveLoadSystem->LoadLevelData();
@@ -94,15 +98,15 @@ Ref<LevelInfo> GameLogicModule::CreateSavedLevel(bool keepsAllCats) {
 }
 
 void GameLogicModule::OnEveryCatFound() {
-    _lastFlight.Clear();
-    _lastFlight.Add<GoalTrailAnimationCompleteEvent>(Bind(&GameLogicModule::OnGoalReached));
+    _completion.Clear();
+    _completion.Add<GoalTrailAnimationCompleteEvent>(Bind(&GameLogicModule::OnGoalReached));
 }
 
 void GameLogicModule::OnGoalReached(const GoalTrailAnimationCompleteEventParameters& goal) {
     if (!goal.IsLastCat)
         return;
     GlobalBus().ExpectListChange<GoalTrailAnimationCompleteEvent>();
-    _lastFlight.Clear();
+    _completion.Clear();
     Complete();
 }
 

@@ -30,7 +30,9 @@ private:
 
     Ref<SaveLoadSystem> _saveLoadSystem;
     Ref<LevelProgressTracker> _levelProgressTracker;
-    Subscriptions _lastFlight;
+    /// What the level waits for to be complete: the landing of its last cat, or the opening of a level that was won
+    /// before the game stopped.
+    Subscriptions _completion;
 };
 
 } // namespace lanternook
