@@ -12,7 +12,8 @@ struct SoakFailure : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The game with every feature on, in a folder of its own, for a player that is a program. Any error in the game throws
+/// The game with every feature on, in a folder of its own, for a player that is a program. Any error line of the game
+/// that the players cannot make expected (expected_errors.cpp) throws
 /// `SoakFailure`, which names the last few commands.
 class Table {
 public:
