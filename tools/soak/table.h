@@ -13,8 +13,7 @@ struct SoakFailure : std::runtime_error {
 };
 
 /// The game with every feature on, in a folder of its own, for a player that is a program. Any error line of the game
-/// that the players cannot make expected (expected_errors.cpp) throws
-/// `SoakFailure`, which names the last few commands.
+/// that is not listed as expected (expected_errors.cpp) throws `SoakFailure`, which names the last few commands.
 class Table {
 public:
     Table(std::uint64_t seed, Json::Map prefs);
