@@ -6,6 +6,7 @@
 #include "soak/players.h"
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
@@ -19,11 +20,20 @@ namespace fs = std::filesystem;
 /// The game ended itself, as deleting the account does.
 struct GameQuit {};
 
+/// How a process ended, as a failure names it.
+std::string DeathOf(int status) {
+    if (WIFSIGNALED(status))
+        return Format("died of {}", strsignal(WTERMSIG(status)));
+    return Format("exited with {}", WEXITSTATUS(status));
+}
+
 /// The real drive program in a process of its own, which can die at any instant like a phone's game.
 class GameProcess {
 public:
-    GameProcess(const fs::path& folder, const fs::path& remote, const fs::path& prefs, std::uint64_t seed)
-        : _errors(folder.parent_path() / "errors.txt") {
+    /// `killSignal` is what the soak kills with; another stands in for a game that dies by itself at that moment.
+    GameProcess(const fs::path& folder, const fs::path& remote, const fs::path& prefs, std::uint64_t seed, DateTime now,
+                int killSignal)
+        : _errors(folder.parent_path() / "errors.txt"), _killSignal(killSignal) {
         int commands[2];
         int replies[2];
         if (pipe(commands) != 0 || pipe(replies) != 0)
@@ -33,6 +43,7 @@ public:
         const std::string remoteFile = remote.string();
         const std::string prefsFile = prefs.string();
         const std::string seedText = std::to_string(seed);
+        const std::string nowText = now.ToString();
 
         _pid = fork();
         if (_pid == 0) {
@@ -45,7 +56,7 @@ public:
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
             execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--remote", remoteFile.c_str(), "--prefs",
-                  prefsFile.c_str(), "--seed", seedText.c_str(), static_cast<char*>(nullptr));
+                  prefsFile.c_str(), "--seed", seedText.c_str(), "--now", nowText.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(commands[0]);
@@ -75,26 +86,35 @@ public:
             _pid = -1;
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 throw GameQuit();
-            std::ostringstream errors;
-            errors << std::ifstream(_errors).rdbuf();
-            throw SoakFailure(Format("the game died during {}, saying:\n{}", command, errors.str()));
+            throw SoakFailure(Format("the game {} during {}, saying:\n{}", DeathOf(status), command, Errors()));
         }
         return Json::Parse(line);
     }
 
     /// Starts a command, and kills the process before or while it is carried out. False when the game had already
-    /// ended itself.
+    /// ended itself. Only the soak's own kill is a kill: a crash or an abort just then is a failure like any other.
     bool KillDuring(std::string_view command, Json::Map members, std::chrono::microseconds after) {
         Send(command, std::move(members));
         std::this_thread::sleep_for(after);
-        kill(_pid, SIGKILL);
+        kill(_pid, std::exchange(_killSignal, SIGKILL));
         int status = 0;
         waitpid(_pid, &status, 0);
         _pid = -1;
-        return WIFSIGNALED(status);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            return true;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return false;
+        throw SoakFailure(Format("the game {} during {}, which the soak did not do, saying:\n{}", DeathOf(status),
+                                 command, Errors()));
     }
 
 private:
+    std::string Errors() const {
+        std::ostringstream errors;
+        errors << std::ifstream(_errors).rdbuf();
+        return errors.str().empty() ? "(nothing)" : errors.str();
+    }
+
     void Send(std::string_view command, Json::Map members) {
         members["do"] = std::string(command);
         const std::string line = Json(std::move(members)).ToText() + "\n";
@@ -104,9 +124,34 @@ private:
     }
 
     fs::path _errors;
+    int _killSignal;
     pid_t _pid = -1;
     std::FILE* _in = nullptr;
     std::FILE* _out = nullptr;
+};
+
+/// The cats found so far in the normal level in hand, as the game stored them.
+struct LevelInHand {
+    /// The level's order less one.
+    int levelIndex = 0;
+    std::set<int> foundCats;
+
+    /// Nothing when no level is stored, or what is stored cannot be read.
+    static std::optional<LevelInHand> Of(const Json& stored) {
+        if (!stored.IsString() || stored.AsString().empty())
+            return std::nullopt;
+        try {
+            const Json record = Json::Parse(stored.AsString());
+            LevelInHand level{.levelIndex = record["levelIndex"].AsInt()};
+            if (record.Has("CatData"))
+                for (const Json& cat : record["CatData"].Items())
+                    if (cat["isCatFound"].AsBool())
+                        level.foundCats.insert(cat["catID"].AsInt());
+            return level;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
 };
 
 /// What a kill must never take away or give twice.
@@ -115,24 +160,61 @@ struct Holdings {
     int hints = 0;
     int rockets = 0;
     bool isAdFree = false;
+    std::optional<LevelInHand> levelInHand;
+    /// A failed level waits for a retry or a continue, and so starts afresh next time.
+    bool isLevelFailed = false;
+    int dailyWins = 0;
+    int dailyIndex = 0;
+    /// The days, as the game keys them, whose daily picture is done.
+    std::set<std::string> dailyDaysFinished;
+    /// The weekly event's progress, which only the start of another week takes back.
+    std::string eventWeek;
+    int eventProgress = 0;
+    std::set<std::string> epicCatsOwned;
 
     static Holdings Of(const Json& prefs) {
         const auto number = [&](const char* key, int otherwise) {
             return prefs.Has(key) ? prefs[key].AsInt() : otherwise;
         };
-        return {.level = number("zorla_level", 1),
-                .hints = number("zorla_hint", 4),
-                .rockets = number("zorla_rocket", 0),
-                .isAdFree = number("zorla_no_ad_status", 0) == 1};
+        Holdings held{.level = number("zorla_level", 1),
+                      .hints = number("zorla_hint", 4),
+                      .rockets = number("zorla_rocket", 0),
+                      .isAdFree = number("zorla_no_ad_status", 0) == 1,
+                      .levelInHand = LevelInHand::Of(prefs["zorla_save_load_key"]),
+                      .isLevelFailed = number("zorla_level_failed_app_killed", 0) == 1,
+                      .dailyWins = number("zorla_dailylevel_completed_count", 0),
+                      .dailyIndex = number("zorla_daily_game_index", 0),
+                      .eventWeek = prefs["zorla_hard_level_event_last_active_day"].AsPlainText(),
+                      .eventProgress = number("zorla_hard_level_event_current_progress", 0)};
+        for (const auto& [key, value] : prefs.Members()) {
+            if (key.starts_with("zorla_daily_game_finished") && value.AsPlainText() == "1")
+                held.dailyDaysFinished.insert(key);
+            if (key.starts_with("zorla_epic_cat_claimed_") && value.AsPlainText() == "1")
+                held.epicCatsOwned.insert(key);
+        }
+        return held;
     }
 
+    /// Whether the game must show this level with these cats found when it is next played.
+    bool IsMidLevel() const { return levelInHand && levelInHand->levelIndex == level - 1 && !isLevelFailed; }
+
     std::string ToText() const {
-        return Format("level {}, {} hints, {} rockets{}", level, hints, rockets, isAdFree ? ", no ads" : "");
+        std::string text =
+            Format("level {}, {} hints, {} rockets{}", level, hints, rockets, isAdFree ? ", no ads" : "");
+        if (levelInHand)
+            text += Format(", level {} stored with cats {} found{}", levelInHand->levelIndex + 1,
+                           fmt::join(levelInHand->foundCats, " "), isLevelFailed ? " and failed" : "");
+        return text + Format(", {} daily wins at daily {}, event week {} at {}, {} epic cats", dailyWins, dailyIndex,
+                             eventWeek, eventProgress, epicCatsOwned.size());
     }
 };
 
 /// More than any one tap, find or purchase gives at once.
 constexpr int LargestGrant = 30;
+
+bool Includes(const auto& all, const auto& some) {
+    return std::ranges::includes(all, some);
+}
 
 /// What is wrong with what a killed action left, or nothing.
 std::string Fault(const Holdings& before, const Holdings& after) {
@@ -147,6 +229,24 @@ std::string Fault(const Holdings& before, const Holdings& after) {
         return "stock went back";
     if (after.hints > before.hints + LargestGrant || after.rockets > before.rockets + LargestGrant)
         return "stock grew by more than one grant";
+    // Found cats stay found until the level is won, failed or given up; the failure flag is set before a kill can
+    // come between a failure and what is stored of it.
+    if (before.IsMidLevel() && after.level == before.level && !after.isLevelFailed &&
+        !(after.levelInHand && after.levelInHand->levelIndex == before.levelInHand->levelIndex &&
+          Includes(after.levelInHand->foundCats, before.levelInHand->foundCats)))
+        return "found cats went back";
+    if (after.dailyWins < before.dailyWins || !Includes(after.dailyDaysFinished, before.dailyDaysFinished))
+        return "a daily win was forgotten";
+    if (after.dailyWins > before.dailyWins + 1)
+        return "more than one daily picture was won";
+    if (after.dailyIndex < before.dailyIndex || after.dailyIndex > before.dailyIndex + 1)
+        return "the daily picture jumped";
+    if (after.eventWeek == before.eventWeek && after.eventProgress < before.eventProgress)
+        return "the event's progress went back";
+    if (after.eventProgress > before.eventProgress + 1)
+        return "more than one event level was won";
+    if (!Includes(after.epicCatsOwned, before.epicCatsOwned))
+        return "an epic cat was lost";
     return "";
 }
 
@@ -155,11 +255,18 @@ struct Move {
     Json::Map members;
 };
 
+/// How long the last cat of a level flies to its goal before the level is won, in seconds of the game.
+constexpr float LastFlightSeconds = 0.9f;
+/// Apart from the kills, the clock moves on at each start by about as much as was played since the last.
+constexpr double MinutesBetweenStarts = 15;
+
 /// One player's folder, and the game that is killed over and over on it.
 class Killer {
 public:
-    Killer(const fs::path& scratch, std::uint64_t seed)
-        : _random(seed), _folder(scratch / "player"), _remote(scratch / "remote.json"), _prefs(scratch / "prefs.json") {
+    Killer(const fs::path& scratch, std::uint64_t seed, int faultSignal)
+        : _random(seed), _folder(scratch / "player"), _remote(scratch / "remote.json"), _prefs(scratch / "prefs.json"),
+          // A weekend, when the weekly event is on, and through a midnight, when a new daily picture comes.
+          _now(DateTime(2025, 3, 8, 9).AddHours(static_cast<double>(seed % 8) * 3)), _killSignal(faultSignal) {
         std::ofstream(_remote) << Content::Read("remote_config.json");
         // A player who is past the lessons, somewhere in the first sections.
         std::ofstream(_prefs) << Json(Json::Map{{"zorla_level", _random.Int(2, 56)},
@@ -170,7 +277,8 @@ public:
     }
 
     void Start(std::uint64_t gameSeed) {
-        _game.emplace(_folder, _remote, _prefs, gameSeed);
+        _game.emplace(_folder, _remote, _prefs, gameSeed, _now, std::exchange(_killSignal, SIGKILL));
+        _now = _now.AddMinutes(MinutesBetweenStarts);
         _game->Do("set", {{"purchase", "complete"}, {"rewarded", "pay"}});
         // Long enough for the backend to answer, and for a purchase of the last run to be paid for now.
         _game->Do("wait", {{"seconds", 3}});
@@ -191,8 +299,8 @@ public:
                 Move move = RandomAction();
                 _game->Do(move.command, std::move(move.members));
             }
+            Move last = _random.Int(0, 4) == 0 && FindAll() ? LastFlight() : RandomAction();
             Holdings before = Held();
-            Move last = RandomAction();
             const std::chrono::microseconds delay(_random.Int(0, 250'000));
             if (!_game->KillDuring(last.command, std::move(last.members), delay))
                 return std::nullopt;
@@ -205,7 +313,68 @@ public:
 
     Holdings Held() { return Holdings::Of(_game->Do("prefs")["prefs"]); }
 
+    /// What is wrong with the level in hand as the player finds it again, or nothing. What is stored may be whole and
+    /// still be shown otherwise.
+    std::string Resume(const Holdings& before, const Holdings& after) {
+        if (!before.IsMidLevel() || !after.IsMidLevel() || after.level != before.level)
+            return "";
+        const Json sight = EnterLevel();
+        std::set<int> shown;
+        for (const Json& cat : sight["cats"].Items())
+            if (cat["found"].AsBool())
+                shown.insert(cat["id"].AsInt());
+        if (!Includes(shown, before.levelInHand->foundCats))
+            return Format("found cats went back: level {} shows {} found", after.level,
+                          shown.empty() ? "no cat" : Format("only cats {}", fmt::join(shown, " ")));
+        if (shown.size() < sight["cats"].Items().size())
+            return "";
+        // Nothing is left to find, so the level must be won, and not be played again.
+        _game->Do("wait", {{"seconds", 5}});
+        return Held().level > after.level ? ""
+                                          : Format("level {}, whose every cat was found, is played again", after.level);
+    }
+
 private:
+    /// From wherever the game starts into the normal level, past the popups that greet the player. Returns what is to
+    /// be seen there.
+    Json EnterLevel() {
+        constexpr int Tries = 40;
+        Json sight;
+        for (int tries = 0; tries < Tries; ++tries, _game->Do("wait", {{"seconds", 0.5}})) {
+            sight = _game->Do("see");
+            if (!sight["cats"].Items().empty())
+                return sight;
+            if (const std::optional<std::string> button = WayOn(sight))
+                _game->Do("tap", {{"button", *button}});
+        }
+        throw SoakFailure("the level in hand cannot be reached from " + sight.ToText());
+    }
+
+    /// The home screen's play button, or what puts an open popup away, closing first. A popup's own play button would
+    /// lead into another kind of level.
+    static std::optional<std::string> WayOn(const Json& sight) {
+        constexpr std::array PuttingAway{"close", "continue", "skip", "okbutton", "claim"};
+        const bool isCovered = !sight["popups"].Items().empty() || !sight["dialog"].IsNull();
+        for (const char* word : isCovered ? std::span(PuttingAway) : std::span(PuttingAway).first(0))
+            for (const Json& button : sight["buttons"].Items())
+                if (ToLower(button["name"].AsString()).find(word) != std::string::npos)
+                    return button["name"].AsString();
+        for (const Json& button : sight["buttons"].Items())
+            if (!isCovered && button["name"].AsString() == "playButton")
+                return button["name"].AsString();
+        return std::nullopt;
+    }
+
+    /// Finds every cat left in the level on screen. False when there was none to find.
+    bool FindAll() {
+        if (!Table::IsPlayable(_game->Do("see")))
+            return false;
+        return _game->Do("find")["found"].AsInt() > 0;
+    }
+
+    /// Waits for a while, as the last cat found flies to its goal.
+    Move LastFlight() { return {"wait", {{"seconds", _random.Float(0, LastFlightSeconds - 0.1f)}}}; }
+
     Move RandomAction() {
         const Json sight = _game->Do("see");
         const Json::List& buttons = sight["buttons"].Items();
@@ -226,16 +395,18 @@ private:
     fs::path _folder;
     fs::path _remote;
     fs::path _prefs;
+    DateTime _now;
+    int _killSignal;
     std::optional<GameProcess> _game;
 };
 
 } // namespace
 
-void KillAtRandom(std::uint64_t seed, int kills) {
+void KillAtRandom(std::uint64_t seed, int kills, int faultSignal) {
     // A game that has gone is found at its missing reply, not by a signal at the next command.
     std::signal(SIGPIPE, SIG_IGN);
     TemporaryFolder scratch;
-    Killer killer(scratch.Path(), seed);
+    Killer killer(scratch.Path(), seed, faultSignal);
     int kill = 0;
     try {
         killer.Start(seed);
@@ -245,9 +416,13 @@ void KillAtRandom(std::uint64_t seed, int kills) {
             if (!before)
                 continue;
             const Holdings after = killer.Held();
-            if (const std::string fault = Fault(*before, after); !fault.empty())
+            std::string fault = Fault(*before, after);
+            if (fault.empty())
+                fault = killer.Resume(*before, after);
+            if (!fault.empty())
                 throw SoakFailure(Format("{} (before: {}; after: {})", fault, before->ToText(), after.ToText()));
         }
+        fmt::print("seed {} after {} kills: {}\n", seed, kills, killer.Held().ToText());
     } catch (const SoakFailure& failure) {
         throw SoakFailure(Format("seed {}, kill {}: {}", seed, kill, failure.what()));
     }

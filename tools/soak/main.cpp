@@ -2,6 +2,7 @@
 #include "soak/players.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 int main(int argc, char** argv) {
     using namespace lanternook;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     int lastLevel = 120;
     double minutes = 10;
     int kills = 20;
+    int faultSignal = SIGKILL;
 
     CLI::App app("Plays Lanternook at length, and reports any error or dead end.");
     app.add_option("--seed", firstSeed, "The first seed")->capture_default_str();
@@ -19,9 +21,9 @@ int main(int argc, char** argv) {
     app.add_subcommand("monkey", "Plays anyhow")
         ->add_option("--minutes", minutes, "Of game time")
         ->capture_default_str();
-    app.add_subcommand("kills", "Kills the game's process at random moments")
-        ->add_option("--count", kills, "Kills a run")
-        ->capture_default_str();
+    CLI::App* const killing = app.add_subcommand("kills", "Kills the game's process at random moments");
+    killing->add_option("--count", kills, "Kills a run")->capture_default_str();
+    killing->add_option("--fault-signal", faultSignal, "Sent in place of the first kill, to check the soak itself");
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
             if (bot->parsed())
                 fmt::print("seed {} met {}\n", seed, fmt::join(PlayLikeAPlayer(seed, lastLevel), " "));
             else if (app.got_subcommand("kills"))
-                KillAtRandom(seed, kills);
+                KillAtRandom(seed, kills, faultSignal);
             else
                 PlayLikeAMonkey(seed, minutes * 60);
         } catch (const SoakFailure& failure) {

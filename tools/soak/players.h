@@ -14,8 +14,10 @@ std::set<std::string> PlayLikeAPlayer(std::uint64_t seed, int lastLevel);
 /// network and restarts.
 void PlayLikeAMonkey(std::uint64_t seed, double seconds);
 
-/// Kills the real game's process `kills` times at random moments of random play, and checks after each start that the
-/// level, the stock and the purchases neither went back nor were given twice.
-void KillAtRandom(std::uint64_t seed, int kills);
+/// Kills the real game's process `kills` times at random moments of random play, some of them as a level is being won,
+/// and checks after each start that the level, the cats found in it, the stock, the purchases and the daily and event
+/// progress neither went back nor were given twice. Any death of the game but these kills is a failure. A `faultSignal`
+/// other than SIGKILL is sent in place of the first kill, as a game that dies by itself, to check the soak itself.
+void KillAtRandom(std::uint64_t seed, int kills, int faultSignal);
 
 } // namespace lanternook

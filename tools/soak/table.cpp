@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "soak/expected_errors.h"
 
 namespace lanternook {
 namespace {
@@ -28,7 +29,7 @@ Table::Table(std::uint64_t seed, Json::Map prefs)
 void Table::Launch() {
     _driver.emplace(_options);
     Console::Written().Add(Unbound([&errors = _errors](Console::Severity severity, std::string_view text) {
-        if (severity >= Console::Severity::Exception)
+        if (IsErrorLine(severity, text) && WhyExpected(text).empty())
             errors.emplace_back(text);
     }));
     // The level's number means nothing until the backend has answered and the sections are known.

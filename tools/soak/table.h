@@ -12,8 +12,8 @@ struct SoakFailure : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The game with every feature on, in a folder of its own, for a player that is a program. Any error in the game throws
-/// `SoakFailure`, which names the last few commands.
+/// The game with every feature on, in a folder of its own, for a player that is a program. Any error line of the game
+/// that is not listed as expected (expected_errors.cpp) throws `SoakFailure`, which names the last few commands.
 class Table {
 public:
     Table(std::uint64_t seed, Json::Map prefs);
