@@ -24,6 +24,13 @@ const LoggedLine Lines[] = {
                             "Asset Bundle");
      },
      false},
+    {"a download that was cut off by the network, logged once it is back",
+     [] {
+         HalvoLog::ErrorLog("[AssetBundleDownloader] PRIMARY FAILED - Source: HardLevelEvent - Bundle: 27 - Error: The "
+                            "network cannot be reached - Internet: Reachable",
+                            "Asset Bundle");
+     },
+     false},
     {"a download that fails with the network on",
      [] {
          HalvoLog::ErrorLog("[AssetBundleDownloader] PRIMARY FAILED - Source: NormalLevel - Bundle: 31 - Error: Not "

@@ -14,7 +14,8 @@ struct ExpectedLine {
 
 /// Every error line that a soak player may meet without a fault, and why. Anything else fails the run.
 const std::array<ExpectedLine, 2> Expected{{
-    {{"[AssetBundleDownloader] PRIMARY FAILED", "Internet: NotReachable"},
+    // The line tells whether the network is up when the answer comes, which may be after the monkey has put it back.
+    {{"[AssetBundleDownloader] PRIMARY FAILED", "Error: The network cannot be reached"},
      "a level or section is downloaded while the network is cut, and is tried again later"},
     {{"[MenuController] ", " - MenuController is destroyed"},
      "a level load answers after the home screen was built again, as after a sign-in, a code or a new language"},
