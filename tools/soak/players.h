@@ -18,4 +18,9 @@ void PlayLikeAMonkey(std::uint64_t seed, double seconds);
 /// level, the stock and the purchases neither went back nor were given twice.
 void KillAtRandom(std::uint64_t seed, int kills);
 
+/// Plays the real game once for each way of spoiling one remote value of the shipped configuration (or about one in
+/// `slice` of them, chosen by the seed), `jobs` at once: each must start, reach home, win a level and keep the win
+/// across a restart, in bounded time. Prints each case that did not, and a summary; returns their number.
+int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs);
+
 } // namespace lanternook
