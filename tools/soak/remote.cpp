@@ -267,6 +267,8 @@ Running Start(const JunkCase& junk, std::size_t index, std::uint64_t seed, const
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
+        // The warnings of junk are expected; only what goes wrong is worth printing.
+        Console::SetPrintedSeverity(Console::Severity::Exception);
         std::string failure;
         try {
             Trial(junk, seed + index, Levels[(seed + index) % std::size(Levels)]).Play();

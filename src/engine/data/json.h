@@ -197,10 +197,13 @@ void MendFromJson(const Json& json, T& value, const Meant& meant, const std::str
                 return builtIn || itemJunk.empty() ? std::optional(std::move(base)) : std::nullopt;
             };
             if constexpr (isList) {
-                for (const Json& item : json.Items()) {
-                    const std::size_t index = read.size();
-                    if (auto mended =
-                            mendItem(item, std::to_string(index), index < value.size() ? &value[index] : nullptr))
+                for (std::size_t index = 0; index < json.Items().size(); ++index) {
+                    const Json& item = json.Items()[index];
+                    // A copy, for a list of bools has no items to point at.
+                    using Item = typename detail::ItemOf<T>::Type;
+                    const std::optional<Item> builtIn =
+                        index < value.size() ? std::optional<Item>(value[index]) : std::nullopt;
+                    if (auto mended = mendItem(item, std::to_string(index), builtIn ? &*builtIn : nullptr))
                         read.push_back(*std::move(mended));
                 }
             } else {

@@ -134,6 +134,13 @@ TEST_F(SectionsTest, ANewLevelSystemWithoutLevelsPlaysTheBuiltInList) {
     }
 }
 
+TEST_F(SectionsTest, ASectionWithoutALevelListIsEmptyAndNoError) {
+    Tuning().SectionParameters["1"] = {.SectionId = 1};
+    CompleteFetch();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Sections::FindSectionByLevel(1)->sectionId, 2);
+}
+
 TEST_F(SectionsTest, AddedLevelsAreOfferedToALegendaryPlayerAfterAWin) {
     Prefs::SetLevel(60);
     const SectionPtr before = Sections::GetCurrentSection();

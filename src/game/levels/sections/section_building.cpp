@@ -41,7 +41,9 @@ const SectionEntryConfig& SectionConfig(std::size_t order) {
 
 void AddNormalSection(const SectionEntryConfig& config) {
     SectionLists& lists = Global<SectionLists>();
-    const std::vector<LevelEntry> entries = ParseLevelEntries(config.Levels);
+    // A section whose list is missing has no levels, rather than one that cannot be read.
+    const std::vector<LevelEntry> entries =
+        config.Levels.empty() ? std::vector<LevelEntry>() : ParseLevelEntries(config.Levels);
     Section section{.sectionOrder = SectionManager::GetTotalSectionCount() + 1,
                     .sectionId = config.SectionId,
                     .sectionStartLevel = lists.totalLevel + 1,
