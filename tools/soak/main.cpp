@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     double minutes = 10;
     int kills = 20;
     int faultSignal = SIGKILL;
+    int slice = 0;
+    int jobs = 4;
 
     CLI::App app("Plays Lanternook at length, and reports any error or dead end.");
     app.add_option("--seed", firstSeed, "The first seed")->capture_default_str();
@@ -24,8 +26,16 @@ int main(int argc, char** argv) {
     CLI::App* const killing = app.add_subcommand("kills", "Kills the game's process at random moments");
     killing->add_option("--count", kills, "Kills a run")->capture_default_str();
     killing->add_option("--fault-signal", faultSignal, "Sent in place of the first kill, to check the soak itself");
+    CLI::App* const remote =
+        app.add_subcommand("remote", "Spoils one remote value at a time, and wins a level with it");
+    remote->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
+        ->capture_default_str();
+    remote->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
+
+    if (remote->parsed())
+        return PlayRemoteJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 
     int failures = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {

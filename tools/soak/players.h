@@ -20,4 +20,9 @@ void PlayLikeAMonkey(std::uint64_t seed, double seconds);
 /// other than SIGKILL is sent in place of the first kill, as a game that dies by itself, to check the soak itself.
 void KillAtRandom(std::uint64_t seed, int kills, int faultSignal);
 
+/// Plays the real game once for each way of spoiling one remote value of the shipped configuration (or about one in
+/// `slice` of them, chosen by the seed), `jobs` at once: each must start, reach home, win a level and keep the win
+/// across a restart, in bounded time. Prints each case that did not, and a summary; returns their number.
+int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs);
+
 } // namespace lanternook

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace lanternook {
+
+/// The sum, or the nearest int to it: for counts that come from outside, where two large ones must not wrap around.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 constexpr float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;

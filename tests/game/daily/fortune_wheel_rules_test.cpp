@@ -1,6 +1,7 @@
 #include "game/daily/fortune_wheel/fortune_wheel_manager.h"
 #include "game/daily/fortune_wheel/fortune_wheel_reward_calculator.h"
 #include "game/levels/events/level_events.h"
+#include "game/minigame/event/mini_game_event_manager.h"
 #include "support/reminder_test.h"
 
 namespace lanternook {
@@ -39,6 +40,18 @@ TEST_F(FortuneWheelRulesTest, EveryLevelRenewsTomorrowsReminder) {
     Wheel::CancelFortuneWheelNotification();
     EXPECT_THAT(TakeNotifications(),
                 ElementsAre("cancel 1011010", "schedule 1011010 2027-01-01T10:00:00", "cancel 12311010"));
+}
+
+TEST_F(FortuneWheelRulesTest, LargeCountsFromTheBackendAddUpWithoutWrappingAround) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Tuning().FortuneWheelConfig.SpinCount = Most;
+    Tuning().MiniGameEventConfig.FreePlayCount = Most;
+    Tuning().MiniGameEventConfig.AdPlayCount = Most;
+    EXPECT_EQ(Wheel::TotalSpinCount(), Most);
+    Wheel::ResetFortuneWheel();
+    EXPECT_EQ(Wheel::GetRemainingCount(), Most);
+    EXPECT_EQ(MiniGameEventManager::GetTotalPlayCount(), Most);
+    EXPECT_EQ(MiniGameEventManager::GetRemainingCount(), Most);
 }
 
 TEST_F(FortuneWheelRulesTest, LargerPrizesAreRarer) {

@@ -7,6 +7,8 @@
 #include "game/foundation/remote/remote_table.h"
 #include "support/backend_test.h"
 
+#include <set>
+
 namespace lanternook {
 namespace {
 
@@ -16,7 +18,7 @@ using namespace testing;
 Json::Map Snapshot(RemoteValues values) {
     Json::Map snapshot;
     ForEachRemoteValue(
-        values, [&](std::string_view key, const auto& field, const auto&) { snapshot[key] = ToJsonValue(field); });
+        values, [&](std::string_view key, const auto& field, const auto&...) { snapshot[key] = ToJsonValue(field); });
     return snapshot;
 }
 
@@ -67,7 +69,7 @@ TEST_F(RemoteConfigTest, WithoutABackendTheGameStillGetsItsDefaults) {
 
 TEST_F(RemoteConfigTest, EveryMemberOfEveryDefaultReachesItsField) {
     EXPECT_EQ(defaults.size(), 87u);
-    ForEachRemoteValue(Tuning(), [&]<class T>(std::string_view key, const T&, const auto& builtIn) {
+    ForEachRemoteValue(Tuning(), [&]<class T>(std::string_view key, const T&, const auto& builtIn, const auto&...) {
         if constexpr (std::is_class_v<T> && !std::same_as<T, std::string>) {
             const Json expected = Json::Parse(builtIn);
             const Json& actual = *defaults.Find(key);
@@ -102,6 +104,11 @@ TEST_F(RemoteConfigTest, TheFirstFillIsTheBuildsOwnDefaults) {
 
 TEST_F(RemoteConfigTest, EveryKeySurvivesJunk) {
     const Json::Map zeros = Snapshot({});
+    std::set<std::string, std::less<>> mayNotBeEmpty;
+    ForEachRemoteValue(Tuning(), [&](std::string_view key, const auto&, const auto&, const Meant& meant = {}) {
+        if (!meant.mayBeEmpty)
+            mayNotBeEmpty.emplace(key);
+    });
     for (const std::string junk : {"", "null", "{}", "[1]", R"({"is_active":tr)", "3.5", "purr"}) {
         Json::Map fetched;
         for (const auto& [key, value] : defaults)
@@ -113,22 +120,92 @@ TEST_F(RemoteConfigTest, EveryKeySurvivesJunk) {
             Json expected = *defaults.Find(key);
             if (expected.IsString() && !junk.empty())
                 expected = junk;
-            else if (expected.IsMap() && junk == "{}")
+            else if (expected.IsMap() && junk == "{}" && !mayNotBeEmpty.contains(key))
                 expected = *zeros.Find(key);
+            // A list of one rung that is no rung: the built-in first rung serves.
+            else if (expected.IsList() && junk == "[1]")
+                expected = Json::List{expected.Items().front()};
             EXPECT_EQ(value, expected) << key << " fetched as " << junk;
         }
     }
 }
 
-TEST_F(RemoteConfigTest, AFetchedRecordReplacesItsDefaultWholeOrNotAtAll) {
+TEST_F(RemoteConfigTest, AFetchedRecordReplacesItsDefaultWholeSaveForMembersThatCannotBeMeant) {
     StartBackend(Json::Parse(R"({"life_parameters": {"life_count": 7, "unknown": 1},
                                  "rocket_parameters": {"is_active": true, "gift_amount": "many"},
                                  "night_mode_default": 4294967297})"));
 
     EXPECT_EQ(Remote().LifeConfig.LifeCount, 7);
     EXPECT_FALSE(Remote().LifeConfig.IsActive);
-    EXPECT_EQ(ToJsonValue(Remote().RocketConfig), *defaults.Find("rocket_parameters"));
+    EXPECT_TRUE(Remote().RocketConfig.IsActive);
+    EXPECT_EQ(Remote().RocketConfig.StartLevel, 0) << "a member that is absent is no junk";
+    EXPECT_EQ(Remote().RocketConfig.GiftAmount, 5);
     EXPECT_EQ(Remote().NightModeDefault, 1);
+}
+
+TEST_F(RemoteConfigTest, EachMemberThatCannotBeMeantKeepsItsBuiltInValueWithOneWarning) {
+    struct Case {
+        const char* key;
+        const char* fetched;
+        /// The value after the fetch, in the snapshot's form.
+        const char* expected;
+        /// How many warnings there are, and what one of them names.
+        int warnings;
+        const char* junk;
+    };
+    const Case cases[] = {
+        {"fortune_wheel_parameters", R"({"spin_count": 10000000, "free_spin_count": 2, "slices": ""})",
+         R"({"is_active": false, "starting_level": 0, "slices": "H:2,H:1,H:4,H:1,H:3,H:1,H:5,H:1", "weights": "",
+             "divider": "", "spin_count": 5, "free_spin_count": 2})",
+         2, "fortune_wheel_parameters.spin_count"},
+        {"life_parameters", R"({"is_active": true, "life_count": 0})",
+         R"({"is_active": true, "life_count": 3, "is_introduction_active": false})", 1, "life_parameters.life_count"},
+        {"life_parameters", R"({"is_active": true, "life_count": -2147483648})",
+         R"({"is_active": true, "life_count": 3, "is_introduction_active": false})", 1, "life_parameters.life_count"},
+        {"daily_puzzle_parameters", R"({"is_active": true, "duration": "240", "life_count": 2.5})",
+         R"({"is_active": true, "starting_level": 0, "life_count": 5, "is_timer_active": false, "duration": 240,
+             "extra_gained_duration": 0, "hint_amount": 0})",
+         2, "daily_puzzle_parameters.duration"},
+        {"new_level_system_parameter", R"({"is_active": true, "1": {"section_id": 7, "levels": ""}})", nullptr, 1,
+         "new_level_system_parameter.1.levels"},
+        {"section_parameters", R"({"1": {"section_id": -4, "levels": "81"}, "2": {"section_id": 2, "levels": "9"}})",
+         R"({"1": {"section_id": 1, "levels": "81"}, "2": {"section_id": 2, "levels": "9"}})", 1,
+         "section_parameters.1.section_id"},
+        {"timer_level_parameter", R"({"28": {"duration": 0, "extra_gained_duration": 60},
+                                      "12": {"duration": 300, "extra_gained_duration": 60}})",
+         R"({"12": {"duration": 300, "extra_gained_duration": 60}})", 1, "timer_level_parameter.28.duration"},
+        {"daily_puzzle_duration_parameters", R"({"0": -5, "1": 200})", R"({"1": 200})", 1,
+         "daily_puzzle_duration_parameters.0"},
+        {"max_zoom_parameter", "-2147483648", "180", 1, "max_zoom_parameter"},
+        {"min_zoom_parameter", "0", "50", 1, "min_zoom_parameter"},
+        {"max_zoom_parameter", "250", "250", 0, ""},
+        {"fortune_wheel_parameters", R"({"spin_count": 0, "free_spin_count": 0})",
+         R"({"is_active": false, "starting_level": 0, "slices": "", "weights": "", "divider": "", "spin_count": 0,
+             "free_spin_count": 0})",
+         0, ""},
+    };
+    for (const Case& junk : cases) {
+        // A backend that has answered before gives its last values to the first fill of the next start.
+        StartBackend();
+        TakeConsole();
+        StartBackend(Json::Map{{junk.key, Json::Parse(junk.fetched)}});
+        const Json actual = *Snapshot(Remote()).Find(junk.key);
+        if (junk.expected) {
+            EXPECT_EQ(actual, Json::Parse(junk.expected)) << junk.key << " fetched as " << junk.fetched;
+        } else {
+            EXPECT_EQ(actual["1"]["levels"], (*defaults.Find(junk.key))["1"]["levels"]) << junk.fetched;
+        }
+
+        const std::vector<std::string> console = TakeConsole();
+        const auto warnings = std::ranges::count_if(console, [&](const std::string& line) {
+            return line.find("Remote Config Error: ") != std::string::npos &&
+                   line.find(junk.key) != std::string::npos && line.find(" value is null") == std::string::npos;
+        });
+        EXPECT_EQ(warnings, junk.warnings) << junk.key << " fetched as " << junk.fetched;
+        if (*junk.junk) {
+            EXPECT_THAT(console, Contains(HasSubstr(junk.junk))) << junk.fetched;
+        }
+    }
 }
 
 TEST_F(RemoteConfigTest, AdminDevicesStayOutOfTheLog) {

@@ -121,6 +121,26 @@ TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff)
     EXPECT_FALSE(Prefs::IsNewLevelSystemPlayed());
 }
 
+TEST_F(SectionsTest, ANewLevelSystemWithoutLevelsPlaysTheBuiltInList) {
+    for (const char* const levels : {"", ",", "x,h-"}) {
+        GlobalBus().Fire<RemoteConfigInitializedEvent>();
+        Tuning().NewLevelSystemConfig = {.IsActive = true, .Section = {.SectionId = 10000, .Levels = levels}};
+        Tuning().SectionParameters["1"].Levels = levels;
+        CompleteFetch();
+        EXPECT_EQ(Sections::TotalLevel(), 100) << levels;
+        EXPECT_EQ(Sections::GetLevelId(1), 1) << levels;
+        EXPECT_EQ(Sections::GetLevelId(2), 266) << levels;
+        TakeErrors();
+    }
+}
+
+TEST_F(SectionsTest, ASectionWithoutALevelListIsEmptyAndNoError) {
+    Tuning().SectionParameters["1"] = {.SectionId = 1};
+    CompleteFetch();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Sections::FindSectionByLevel(1)->sectionId, 2);
+}
+
 TEST_F(SectionsTest, AddedLevelsAreOfferedToALegendaryPlayerAfterAWin) {
     Prefs::SetLevel(60);
     const SectionPtr before = Sections::GetCurrentSection();

@@ -1,5 +1,6 @@
 #include "game/daily/fortune_wheel/fortune_wheel_manager.h"
 
+#include "engine/core/math.h"
 #include "engine/core/wall_clock.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/dated_reminder.h"
@@ -56,11 +57,11 @@ Rewards FortuneWheelManager::GetSliceRewards() {
 }
 
 int FortuneWheelManager::TotalSpinCount() {
-    return Config().SpinCount + Config().FreeSpinCount;
+    return SaturatingAdd(Config().SpinCount, Config().FreeSpinCount);
 }
 
 int FortuneWheelManager::GetRemainingCount() {
-    return Prefs::GetFortuneWheelRemainingFreeSpinCount() + Prefs::GetFortuneWheelRemainingAdSpinCount();
+    return SaturatingAdd(Prefs::GetFortuneWheelRemainingFreeSpinCount(), Prefs::GetFortuneWheelRemainingAdSpinCount());
 }
 
 bool FortuneWheelManager::IsFreeSpinAvailable() {

@@ -8,6 +8,8 @@ namespace {
 const ComponentTypes<FortuneWheelSpinButtonIndicator> Types;
 
 constexpr float FlashStep = 0.1f;
+/// As many as fit under the button. A day of more spins shows its last ones.
+constexpr int MostDots = 10;
 
 } // namespace
 
@@ -30,6 +32,8 @@ void FortuneWheelSpinButtonIndicator::SpinButtonIndicatorWarningAnimation() {
 void FortuneWheelSpinButtonIndicator::SetRow(std::vector<Ref<FortuneWheelSpinButtonIndicator>>& dots,
                                              const Ref<Node>& parent, const Ref<Node>& dotTemplate, int count,
                                              int remaining) {
+    count = std::clamp(count, 0, MostDots);
+    remaining = std::min(remaining, count);
     if (std::cmp_not_equal(dots.size(), count)) {
         for (const Ref<FortuneWheelSpinButtonIndicator>& dot : dots)
             if (dot)

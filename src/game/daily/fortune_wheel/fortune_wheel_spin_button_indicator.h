@@ -14,7 +14,8 @@ public:
     void SpinButtonIndicatorWarningAnimation();
 
     /// Gives the row `count` dots of the template, and fills the last `remaining` of them, so that spent ones empty
-    /// from the first on. A row of another length is destroyed and made anew.
+    /// from the first on. A row of another length is destroyed and made anew. However large the count, the row is
+    /// short enough to fit under its button: it then stands for the last spins or plays.
     static void SetRow(std::vector<Ref<FortuneWheelSpinButtonIndicator>>& dots, const Ref<Node>& parent,
                        const Ref<Node>& dotTemplate, int count, int remaining);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
+#include "game/foundation/remote/remote_bounds.h"
 
 namespace lanternook {
 
@@ -13,15 +14,15 @@ void NoAdConfig::Describe(JsonFields& fields) {
 
 void StarterPackConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("starting_level", StartingLevel);
+    fields("starting_level", StartingLevel, ALevel);
     fields("end_date", EndDate);
     fields("will_timer_shown", WillTimerShown);
     fields("forced_popup_active", ForcedPopupActive);
     fields("menu_button_active", MenuButtonActive);
     fields("end_game_button_active", EndgameButtonActive);
-    fields("repeat_level_interval", RepeatLevelInterval);
-    fields("shown_count", ShownCount);
-    fields("rewards", Rewards);
+    fields("repeat_level_interval", RepeatLevelInterval, ARepeat);
+    fields("shown_count", ShownCount, AFewTimes);
+    fields("rewards", Rewards, Meant::NotEmpty());
 }
 
 DateTime StarterPackConfig::EndDateTime() const {
@@ -36,46 +37,46 @@ DateTime StarterPackConfig::EndDateTime() const {
 
 void SubscriptionConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("starting_level", StartingLevel);
+    fields("starting_level", StartingLevel, ALevel);
     fields("forced_popup_active", ForcedPopupActive);
     fields("menu_button_active", MenuButtonActive);
     fields("end_game_button_active", EndgameButtonActive);
-    fields("repeat_level_interval", RepeatLevelInterval);
-    fields("shown_count", ShownCount);
-    fields("rewards", Rewards);
+    fields("repeat_level_interval", RepeatLevelInterval, ARepeat);
+    fields("shown_count", ShownCount, AFewTimes);
+    fields("rewards", Rewards, Meant::NotEmpty());
 }
 
 void RateUsConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("starting_level", StartingLevel);
-    fields("repeat_level_interval", RepeatLevelInterval);
-    fields("shown_count", ShownCount);
+    fields("starting_level", StartingLevel, ALevel);
+    fields("repeat_level_interval", RepeatLevelInterval, ARepeat);
+    fields("shown_count", ShownCount, AFewTimes);
 }
 
 void ATTPopupRemoteConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("starting_level", StartingLevel);
-    fields("repeat_level_interval", RepeatLevelInterval);
-    fields("shown_count", ShownCount);
+    fields("starting_level", StartingLevel, ALevel);
+    fields("repeat_level_interval", RepeatLevelInterval, ARepeat);
+    fields("shown_count", ShownCount, AFewTimes);
     fields("rewards", Reward);
 }
 
 void RewardConfig::Describe(JsonFields& fields) {
-    fields("level_progress_rewards", LevelProgressRewards);
-    fields("daily_rewards", DailyRewards);
+    fields("level_progress_rewards", LevelProgressRewards, Meant::NotEmpty());
+    fields("daily_rewards", DailyRewards, Meant::NotEmpty());
 }
 
 void RocketConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("start_level", StartLevel);
-    fields("gift_amount", GiftAmount);
+    fields("start_level", StartLevel, ALevel);
+    fields("gift_amount", GiftAmount, AnAmount);
 }
 
 void WelcomeGiftConfig::Describe(JsonFields& fields) {
     fields("is_active", IsActive);
-    fields("starting_level", StartingLevel);
-    fields("finishing_level", FinishingLevel);
-    fields("rewards", Rewards);
+    fields("starting_level", StartingLevel, ALevel);
+    fields("finishing_level", FinishingLevel, ALevel);
+    fields("rewards", Rewards, Meant::NotEmpty());
 }
 
 } // namespace lanternook

@@ -103,8 +103,14 @@ std::string RemoteConfigManager::GetSecretString(std::string_view key, std::stri
     return ReadText(key, defaultValue, /*isSecret=*/true);
 }
 
-int RemoteConfigManager::GetInt(std::string_view key, int defaultValue) const {
-    return ReadScalar(key, defaultValue, &RemoteValue::AsInt64);
+int RemoteConfigManager::GetInt(std::string_view key, int defaultValue, const Meant& meant) const {
+    return ReadScalar(key, defaultValue, [&](const RemoteValue& value) {
+        // The low 32 bits count, as the backend's own reading has it.
+        const auto number = static_cast<int>(value.AsInt64());
+        if (!meant.Admits(number))
+            throw RemoteFormatError(Format("{}: {} cannot be meant", key, number));
+        return number;
+    });
 }
 
 double RemoteConfigManager::GetDouble(std::string_view key, double defaultValue) const {
@@ -123,24 +129,27 @@ std::vector<int> RemoteConfigManager::GetIntArray(std::string_view key, std::str
     return numbers;
 }
 
-void RemoteConfigManager::ReadData(std::string_view key, std::string_view defaultJson,
-                                   const Delegate<void(const Json&)>& read) const {
+std::optional<Json> RemoteConfigManager::ReadData(std::string_view key, std::string_view defaultJson) const {
     const std::string text = GetString(key, defaultJson);
     HalvoLog::Log(Format(" key: {}, value: {}", key, text), "Remote");
+    if (text == defaultJson)
+        return std::nullopt;
     try {
-        if (const Json json = Json::Parse(text); !json.IsNull()) {
-            read(json);
-            return;
-        }
+        if (Json json = Json::Parse(text); !json.IsNull())
+            return json;
     } catch (const JsonError& error) {
         Console::Warning(Format("[RemoteConfig] GetData failed for key '{}': {}", key, error.what()));
     }
-    try {
-        read(Json::Parse(defaultJson));
-    } catch (const JsonError& error) {
-        Console::Error(
-            Format("[RemoteConfig] Default deserialization also failed for key '{}': {}", key, error.what()));
-    }
+    return std::nullopt;
+}
+
+void RemoteConfigManager::ReportBrokenDefault(std::string_view key, const JsonError& error) {
+    Console::Error(Format("[RemoteConfig] Default deserialization also failed for key '{}': {}", key, error.what()));
+}
+
+void RemoteConfigManager::ReportJunk(const std::vector<std::string>& junk) {
+    for (const std::string& line : junk)
+        HalvoLog::WarningLog(Format("Remote Config Error: {}, so the built-in value serves", line), Tag);
 }
 
 } // namespace lanternook

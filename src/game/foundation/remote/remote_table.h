@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/foundation/remote/remote_bounds.h"
 #include "game/foundation/remote/remote_defaults.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/monetization/ads_sdk/define_symbol_utility.h"
 
 namespace lanternook {
 
-/// The whole remote vocabulary: calls `row(key, field, default)` for each value. The default of anything but a bool, an
-/// integer or a text is JSON, which a fetched value replaces whole.
+/// The whole remote vocabulary: calls `row(key, field, default)` for each value, or `row(key, field, default, meant)`
+/// when not every value of its type can be meant (for a map or a list, `meant` holds for each number in it; the
+/// members of a record say their own in its `Describe`). The default of anything but a bool, an integer or a text is
+/// JSON, which a fetched value replaces whole, save for members that cannot be meant.
 void ForEachRemoteValue(RemoteValues& values, const auto& row) {
     row("ad_parameters", values.AdRemoteConfig,
         R"({"banner_first_level":4,"interstitial_first_level":4,"background_interstitial_enabled":true,)"
@@ -15,7 +18,7 @@ void ForEachRemoteValue(RemoteValues& values, const auto& row) {
     row("ad_sound_active", values.AdSoundActive, false);
     row("asset_bundle_config", values.AssetBundleConfig, DefaultAssetBundleConfig());
     // A package that is not listed is at version 0, and none has been revised yet.
-    row("asset_bundle_versions", values.AssetBundleVersions, "{}");
+    row("asset_bundle_versions", values.AssetBundleVersions, "{}", AnId);
     row("use_fallback_server", values.UseFallBackServer, false);
     row("att_popup_remote_config", values.AttPopupRemoteConfig,
         R"({"is_active":false,"starting_level":15,"repeat_level_interval":3,"shown_count":3,"rewards":"H:2"})");
@@ -46,21 +49,21 @@ void ForEachRemoteValue(RemoteValues& values, const auto& row) {
     row("inter_cooldown_reset_after_rewarded_video", values.InterCooldownResetAfterRewardedVideo, false);
     row("landscape_parameter", values.LandscapeParameter, false);
     row("new_session_enter_level_instant_parameter", values.NewSessionEnterLevelInstant, false);
-    row("night_mode_default", values.NightModeDefault, 0);
+    row("night_mode_default", values.NightModeDefault, 0, Meant::Between(0, 1));
     row("normal_level_start_inter_parameter", values.NormalLevelStartInter, false);
     row("reward_claim_x2_parameter", values.RewardClaimX2, true);
     row("rewarded_interstitial_conversion", values.RewardedInterstitialConversion, false);
     row("rocket_settings_enable", values.RocketSettingsEnable, false);
     row("share_parameter", values.ShareParameter, true);
     row("streak_parameter", values.StreakParameter, false);
-    row("daily_game_count_parameter", values.DailyGameCount, 60);
+    row("daily_game_count_parameter", values.DailyGameCount, 60, Meant::Positive(100'000));
     row("daily_game_inter_interval", values.DailyGameInterInterval, true);
-    row("ingame_rewarded_streak_count", values.InGameRewardedStreakCount, 3);
-    row("level_start_zoom_factor", values.LevelStartZoomFactor, 60);
-    row("max_zoom_parameter", values.MaxZoom, 180);
-    row("min_zoom_parameter", values.MinZoom, 50);
-    row("total_epic_cat_count", values.TotalEpicCatCount, 20);
-    row("unlimited_life_until_level_parameter", values.UnlimitedLifeUntilLevel, 4);
+    row("ingame_rewarded_streak_count", values.InGameRewardedStreakCount, 3, Meant::Positive(1000));
+    row("level_start_zoom_factor", values.LevelStartZoomFactor, 60, AZoom);
+    row("max_zoom_parameter", values.MaxZoom, 180, AZoom);
+    row("min_zoom_parameter", values.MinZoom, 50, AZoom);
+    row("total_epic_cat_count", values.TotalEpicCatCount, 20, AFewTimes);
+    row("unlimited_life_until_level_parameter", values.UnlimitedLifeUntilLevel, 4, ALevel);
     row("collection_progress_parameter", values.CollectionProgressConfig,
         R"({"is_active":true,"reward_progress":"10-L|30,30-H|3,50-H|5+L|30"})");
     row("cups_and_ball_parameter", values.CupsAndBallConfig,
@@ -153,7 +156,7 @@ void ForEachRemoteValue(RemoteValues& values, const auto& row) {
         R"({"1":"","2":"","3":"","4":"","5":"","6":"","7":""})");
     row("daily_level_mapping_parameter", values.DailyLevelMappingParameter,
         R"({"0":"5012","1":"5015","2":"5018","3":"5024","4":"5048"})");
-    row("daily_puzzle_duration_parameters", values.DailyPuzzleDurationParameters, "{}");
+    row("daily_puzzle_duration_parameters", values.DailyPuzzleDurationParameters, "{}", ARunningClock);
     row("legendary_level_info_parameters", values.LegendaryLevelInfoParameters, DefaultLegendaryLevelInfo());
     row("level_info_parameters", values.LevelInfoParameters, "{}");
     row("legendary_section_parameter", values.LegendarySectionParameter,
@@ -169,7 +172,8 @@ void ForEachRemoteValue(RemoteValues& values, const auto& row) {
         R"("5":{"section_id":5,"levels":"29,28,26,30,27"},"6":{"section_id":6,"levels":"15,13,11,12,14"},)"
         R"("7":{"section_id":7,"levels":"102,103,101,104,105"},"8":{"section_id":8,"levels":"74,72,75,71,73"},)"
         R"("9":{"section_id":9,"levels":"20,18,16,19,17"},"10":{"section_id":10,"levels":"41,42,44,43,45"},)"
-        R"("11":{"section_id":11,"levels":"25,22,23,21,24"},"12":{"section_id":12,"levels":"80,78,79,76,77"}})");
+        R"("11":{"section_id":11,"levels":"25,22,23,21,24"},"12":{"section_id":12,"levels":"80,78,79,76,77"}})",
+        Meant::NotEmpty());
     row("new_level_system_parameter", values.NewLevelSystemConfig,
         R"({"1":{"section_id":10000,"levels":"1,266,267,2,268,269,3,270,271,4,5,6,7,8,9,10,11,12,13,14,15,16,)"
         R"(17,18,19,20,21,22,23,24,253,254,255,25,26,27,215,216,217,28,29,30,31,32,33,34,35,36,40,41,42,43,44,)"

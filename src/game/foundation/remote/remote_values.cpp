@@ -8,14 +8,15 @@ namespace lanternook {
 namespace {
 
 void FillWithDefaults(RemoteValues& values) {
-    ForEachRemoteValue(values, []<class T, class Default>(std::string_view, T& field, const Default& builtIn) {
-        if constexpr (std::same_as<Default, SecretText>)
-            field = builtIn.text;
-        else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
-            field = builtIn;
-        else
-            field = FromJson<T>(builtIn);
-    });
+    ForEachRemoteValue(
+        values, []<class T, class Default>(std::string_view, T& field, const Default& builtIn, const Meant& = {}) {
+            if constexpr (std::same_as<Default, SecretText>)
+                field = builtIn.text;
+            else if constexpr (std::same_as<T, std::string> || std::is_integral_v<T>)
+                field = builtIn;
+            else
+                field = FromJson<T>(builtIn);
+        });
 }
 
 struct BuiltInValues : RemoteValues {
@@ -25,7 +26,8 @@ struct BuiltInValues : RemoteValues {
 } // namespace
 
 void RemoteValues::Initialize(const RemoteConfigManager& config) {
-    const auto read = [&]<class T, class Default>(std::string_view key, T& field, const Default& builtIn) {
+    const auto read = [&]<class T, class Default>(std::string_view key, T& field, const Default& builtIn,
+                                                  const Meant& meant = {}) {
         if constexpr (std::same_as<Default, SecretText>)
             field = config.GetSecretString(key, builtIn.text);
         else if constexpr (std::same_as<T, std::string>)
@@ -33,9 +35,9 @@ void RemoteValues::Initialize(const RemoteConfigManager& config) {
         else if constexpr (std::same_as<T, bool>)
             field = config.GetBool(key, builtIn);
         else if constexpr (std::same_as<T, int>)
-            field = config.GetInt(key, builtIn);
+            field = config.GetInt(key, builtIn, meant);
         else
-            field = config.GetData<T>(key, builtIn);
+            field = config.GetData<T>(key, builtIn, meant);
     };
     ForEachRemoteValue(Global<RemoteValues>(), read);
 }

@@ -12,6 +12,7 @@
 #include "game/levels/sections/level_entry.h"
 #include "game/levels/sections/section_assets.h"
 #include "game/levels/sections/section_lists.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
 #include "game/services/analytics/log_manager.h"
 
 #include <limits>
@@ -40,7 +41,9 @@ const SectionEntryConfig& SectionConfig(std::size_t order) {
 
 void AddNormalSection(const SectionEntryConfig& config) {
     SectionLists& lists = Global<SectionLists>();
-    const std::vector<LevelEntry> entries = ParseLevelEntries(config.Levels);
+    // A section whose list is missing has no levels, rather than one that cannot be read.
+    const std::vector<LevelEntry> entries =
+        config.Levels.empty() ? std::vector<LevelEntry>() : ParseLevelEntries(config.Levels);
     Section section{.sectionOrder = SectionManager::GetTotalSectionCount() + 1,
                     .sectionId = config.SectionId,
                     .sectionStartLevel = lists.totalLevel + 1,
@@ -96,9 +99,22 @@ void ClearSections() {
     lists.totalLevel = 0;
 }
 
+/// A list without a single level would leave the player nowhere, so the built-in one serves in its place.
+const SectionEntryConfig& NewLevelSystemSection() {
+    const SectionEntryConfig& fetched = Remote().NewLevelSystemConfig.Section;
+    if (std::ranges::any_of(ParseLevelEntries(fetched.Levels),
+                            [](const LevelEntry& entry) { return entry.id.has_value(); }))
+        return fetched;
+    HalvoLog::WarningLog(
+        Format("Remote Config Error: new_level_system_parameter has no levels in \"{}\", so the built-in list serves",
+               fetched.Levels),
+        "RemoteConfig");
+    return RemoteValues::BuiltIn().NewLevelSystemConfig.Section;
+}
+
 void BuildNewLevelSystem() {
     ClearSections();
-    AddNormalSection(Remote().NewLevelSystemConfig.Section);
+    AddNormalSection(NewLevelSystemSection());
     SectionAssets::SetInitialNewLevelSystemSectionInfo();
     Prefs::SetNewLevelSystemPlayedStatus(1);
 }

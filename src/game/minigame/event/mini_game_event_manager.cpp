@@ -1,6 +1,7 @@
 #include "game/minigame/event/mini_game_event_manager.h"
 
 #include "engine/core/global.h"
+#include "engine/core/math.h"
 #include "engine/core/wall_clock.h"
 #include "engine/text/localization.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
@@ -113,11 +114,11 @@ std::string MiniGameEventManager::GetEventPopupContextString() {
 }
 
 int MiniGameEventManager::GetTotalPlayCount() {
-    return Config().FreePlayCount + Config().AdPlayCount;
+    return SaturatingAdd(Config().FreePlayCount, Config().AdPlayCount);
 }
 
 int MiniGameEventManager::GetRemainingCount() {
-    return GetMiniGameRemainingFreeSpinCount() + GetMiniGameRemainingAdSpinCount();
+    return SaturatingAdd(GetMiniGameRemainingFreeSpinCount(), GetMiniGameRemainingAdSpinCount());
 }
 
 bool MiniGameEventManager::IsFreePlayAvailable() {

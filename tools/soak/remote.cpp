@@ -1,0 +1,348 @@
+#include "drive/driver.h"
+#include "engine/assets/content.h"
+#include "engine/core/console.h"
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/storage/temporary_folder.h"
+#include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_table.h"
+#include "soak/players.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace lanternook {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Real seconds that one case may take, from the start to the win seen again after a restart.
+constexpr int LongestCaseSeconds = 240;
+/// Looks at the game, each followed by an action and a short wait, to win the level in.
+constexpr int MostStepsALevel = 600;
+/// Levels the player may stand on: a new player, one in the first sections, and one with every feature on.
+constexpr int Levels[] = {1, 13, 33};
+
+/// One remote value made wrong: the whole fetched configuration that carries it.
+struct JunkCase {
+    std::string key;
+    /// Inside the key's JSON, such as "days.0.type", or empty for the key itself.
+    std::string member;
+    std::string kind;
+    Json::Map remote;
+};
+
+Json Replaced(const Json& value, std::span<const std::string> path, const Json& with) {
+    if (path.empty())
+        return with;
+    if (value.IsList()) {
+        Json::List items = value.Items();
+        Json& item = items.at(std::stoul(path.front()));
+        item = Replaced(item, path.subspan(1), with);
+        return items;
+    }
+    Json::Map members = value.Members();
+    members[path.front()] = Replaced(value[path.front()], path.subspan(1), with);
+    return members;
+}
+
+/// Calls `spoil(path, kind, junk)` for every kind of junk that fits each member of `value`. Of a map or a list only the
+/// first entry is gone into: its fellows are of the same form and read the same way.
+void ForEachJunk(const Json& value, std::vector<std::string>& path, const auto& spoil) {
+    const Json wrongForm = value.IsString() ? Json(7) : Json("purr");
+    if (!path.empty() || !(value.IsMap() || value.IsList() || value.IsString()))
+        spoil(path, "wrong type", wrongForm);
+    if (value.IsNumber()) {
+        spoil(path, "negative", -1);
+        spoil(path, "zero", 0);
+        spoil(path, "far too large", 2'147'483'647);
+        spoil(path, "least integer", std::int64_t{-2'147'483'648});
+    } else if (value.IsString()) {
+        if (!value.AsString().empty())
+            spoil(path, "empty", "");
+    } else if (value.IsMap() || value.IsList()) {
+        if (!path.empty() && !(value.IsMap() ? value.Members().empty() : value.Items().empty()))
+            spoil(path, "empty", value.IsMap() ? Json(Json::Map{}) : Json(Json::List{}));
+        if (value.IsMap() && !value.Members().empty()) {
+            for (const auto& [name, member] : value.Members()) {
+                path.push_back(name);
+                ForEachJunk(member, path, spoil);
+                path.pop_back();
+                // Day maps and lists of sections hold entries of one form; the others are records, all of whose
+                // members count.
+                if (ParseInt(name))
+                    break;
+            }
+        } else if (value.IsList() && !value.Items().empty()) {
+            path.push_back("0");
+            ForEachJunk(value.Items().front(), path, spoil);
+            path.pop_back();
+        }
+    }
+}
+
+/// Every case, from the remote table: each key's value in the shipped file (or its default), spoiled in every way that
+/// fits each of its members.
+std::vector<JunkCase> AllCases() {
+    const Json shipped = Json::Parse(Content::Read("remote_config.json"));
+    std::vector<JunkCase> cases;
+    RemoteValues values;
+    ForEachRemoteValue(values, [&]<class T, class Default>(std::string_view key, T&, const Default& builtIn,
+                                                           const auto&...) {
+        const auto add = [&](const std::string& member, std::string_view kind, const Json& junk) {
+            Json::Map remote = shipped.Members();
+            remote[key] = junk;
+            cases.push_back({std::string(key), member, std::string(kind), std::move(remote)});
+        };
+        Json value;
+        if (const Json* const fetched = shipped.Members().Find(key))
+            value = *fetched;
+        else if constexpr (std::same_as<Default, SecretText>)
+            value = builtIn.text;
+        else if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::string>)
+            value = builtIn;
+        else
+            value = Json::Parse(builtIn);
+
+        if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::string>) {
+            std::vector<std::string> path;
+            ForEachJunk(value, path,
+                        [&](const auto&, std::string_view kind, const Json& junk) { add("", kind, junk); });
+        } else {
+            // The value travels as a text, which may be no JSON at all.
+            add("", "broken JSON", std::string(R"({"is_active": tr)"));
+            add("", "empty", "");
+            add("", "wrong type", 5);
+            std::vector<std::string> path;
+            ForEachJunk(value, path, [&](const std::vector<std::string>& at, std::string_view kind, const Json& junk) {
+                add(Join(at, "."), kind, Replaced(value, at, junk));
+            });
+        }
+    });
+    return cases;
+}
+
+bool IsWorthTapping(const Json& button) {
+    const std::string name = button["name"].AsString();
+    return !name.ends_with("ettingsButton") && name != "bannerCloseButton";
+}
+
+/// Plays one case in this process, and says what went wrong, or nothing.
+class Trial {
+public:
+    Trial(const JunkCase& junk, std::uint64_t seed, int level)
+        : _random(seed), _options{.playerFolder = _folder.Path(),
+                                  .prefs = PlayerAt(level),
+                                  .remote = junk.remote,
+                                  .now = DateTime(2025, 3, 7, 17),
+                                  .start = {.seed = seed}} {
+        Console::Written().Add(Unbound([this](Console::Severity severity, std::string_view text) {
+            if (severity >= Console::Severity::Exception && _error.empty())
+                _error = text;
+        }));
+    }
+
+    void Play() {
+        Launch();
+        _options.prefs = Json();
+        const int level = PlayerPrefsManager::GetLevel();
+        WinTheLevel(level);
+        Do("wait", {{"seconds", 2}});
+        Do("quit");
+        _driver.reset();
+        _options.now = DateTime(2025, 3, 7, 18);
+        Launch();
+        if (PlayerPrefsManager::GetLevel() != level + 1)
+            throw SoakFailure(Format("the win on level {} was not kept: level {} after a restart", level,
+                                     PlayerPrefsManager::GetLevel()));
+        Do("quit");
+        _driver.reset();
+    }
+
+private:
+    static Json::Map PlayerAt(int level) {
+        Json::Map prefs{{"zorla_level", level}};
+        if (level > 1)
+            for (const char* const lesson :
+                 {"zorla_tutorial", "zorla_tutorial_zoom", "zorla_tutorial_hint", "zorla_tutorial_wrong_move"})
+                prefs[lesson] = 1;
+        return prefs;
+    }
+
+    void Launch() {
+        _driver.emplace(_options);
+        Do("wait", {{"seconds", 1}});
+    }
+
+    Json Do(std::string_view command, Json::Map members = {}) {
+        members["do"] = std::string(command);
+        const Json reply = _driver->Run(Json(std::move(members)).ToText());
+        if (!_error.empty())
+            throw SoakFailure(_error);
+        if (_driver->HasQuit() && command != "quit")
+            throw SoakFailure("the game quit by itself");
+        return reply;
+    }
+
+    void WinTheLevel(int level) {
+        bool wasHome = false;
+        for (int step = 0; PlayerPrefsManager::GetLevel() <= level; ++step) {
+            if (step > MostStepsALevel)
+                throw SoakFailure(Format("no win on level {} in {} steps{}: {}", level, step,
+                                         wasHome ? "" : ", and never home", Do("see").ToText()));
+            const Json sight = Do("see");
+            wasHome = wasHome || std::ranges::any_of(sight["buttons"].Items(), [](const Json& button) {
+                          return button["name"].AsString() == "playButton";
+                      });
+            if (IsPlayable(sight))
+                PlayPicture(sight);
+            else
+                TapSomething(sight);
+            Do("wait", {{"seconds", 0.4}});
+        }
+    }
+
+    static bool IsPlayable(const Json& sight) {
+        const std::string state = sight["state"].IsNull() ? "" : sight["state"].AsString();
+        const bool takesTouches = state == "IDLE" || (state.starts_with("TUTORIAL_") && state != "TUTORIAL_PANEL");
+        const auto isHiding = [](const Json& cat) { return !cat["found"].AsBool(); };
+        return takesTouches && sight["popups"].Items().empty() && sight["dialog"].IsNull() &&
+               std::ranges::any_of(sight["cats"].Items(), isHiding);
+    }
+
+    void PlayPicture(const Json& sight) {
+        const std::string state = sight["state"].AsString();
+        const Vec2 middle = Screen::Size() / 2;
+        if (state == "TUTORIAL_ZOOM")
+            Do("pinch", {{"at", Json::List{middle.x, middle.y}}, {"by", 600}});
+        else if (state == "TUTORIAL_SWIPE")
+            Do("drag", {{"from", Json::List{middle.x, middle.y}}, {"to", Json::List{300, 1000}}, {"seconds", 0.3}});
+        else if (state == "TUTORIAL_HINT" || !Do("find", {{"count", 1}})["ok"].AsBool())
+            TapSomething(Do("see"));
+    }
+
+    /// The way to the next level first, then whatever closes what is in the way.
+    void TapSomething(const Json& sight) {
+        Json::List buttons = sight["buttons"].Items();
+        std::erase_if(buttons, std::not_fn(IsWorthTapping));
+        if (buttons.empty())
+            return;
+        for (const char* const name : {"levelEndNextButton", "playButton"})
+            for (const Json& button : buttons)
+                if (button["name"].AsString() == name && _random.Int(0, 4) != 0) {
+                    Do("tap", {{"button", name}});
+                    return;
+                }
+        Do("tap", {{"button", _random.Pick(buttons)["name"]}});
+    }
+
+    TemporaryFolder _folder;
+    Random _random;
+    DriveOptions _options;
+    std::string _error;
+    std::optional<Driver> _driver;
+};
+
+/// A case in a child process, so that one that hangs or fills the memory can be stopped.
+struct Running {
+    pid_t pid;
+    std::size_t index;
+    std::chrono::steady_clock::time_point started;
+    fs::path report;
+};
+
+std::string Name(const JunkCase& junk) {
+    return Format("{}{}{} ({})", junk.key, junk.member.empty() ? "" : ".", junk.member, junk.kind);
+}
+
+Running Start(const JunkCase& junk, std::size_t index, std::uint64_t seed, const fs::path& folder) {
+    const fs::path report = folder / Format("case{}.txt", index);
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The warnings of junk are expected; only what goes wrong is worth printing.
+        Console::SetPrintedSeverity(Console::Severity::Exception);
+        std::string failure;
+        try {
+            Trial(junk, seed + index, Levels[(seed + index) % std::size(Levels)]).Play();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        std::ofstream(report) << failure;
+        std::fflush(nullptr);
+        _exit(failure.empty() ? 0 : 1);
+    }
+    return {pid, index, std::chrono::steady_clock::now(), report};
+}
+
+/// What went wrong in a case that has ended, or nothing.
+std::string Outcome(const Running& run, int status) {
+    std::ifstream file(run.report);
+    std::string report((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return "";
+    if (!report.empty())
+        return report;
+    return WIFSIGNALED(status) ? Format("the game died of signal {}", WTERMSIG(status))
+                               : Format("the game exited with {}", WEXITSTATUS(status));
+}
+
+} // namespace
+
+int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
+    const std::vector<JunkCase> all = AllCases();
+    std::vector<std::size_t> chosen;
+    std::set<std::string> keys;
+    std::set<std::string> kinds;
+    Random random(seed);
+    for (std::size_t index = 0; index < all.size(); ++index)
+        if (slice <= 0 || random.Int(0, slice) == 0) {
+            chosen.push_back(index);
+            keys.insert(all[index].key);
+            kinds.insert(all[index].kind);
+        }
+
+    TemporaryFolder folder;
+    std::vector<Running> running;
+    int failed = 0;
+    std::size_t next = 0;
+    while (next < chosen.size() || !running.empty()) {
+        while (next < chosen.size() && std::ssize(running) < std::max(jobs, 1)) {
+            running.push_back(Start(all[chosen[next]], chosen[next], seed, folder.Path()));
+            ++next;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (auto run = running.begin(); run != running.end();) {
+            int status = 0;
+            std::string failure;
+            if (waitpid(run->pid, &status, WNOHANG) == run->pid) {
+                failure = Outcome(*run, status);
+            } else if (std::chrono::steady_clock::now() - run->started > std::chrono::seconds(LongestCaseSeconds)) {
+                kill(run->pid, SIGKILL);
+                waitpid(run->pid, &status, 0);
+                failure = Format("no kept win in {} s", LongestCaseSeconds);
+            } else {
+                ++run;
+                continue;
+            }
+            if (!failure.empty()) {
+                ++failed;
+                fmt::print("FAILED {}: {}\n", Name(all[run->index]), Split(failure, '\n').front());
+                std::fflush(stdout);
+            }
+            run = running.erase(run);
+        }
+    }
+    fmt::print("{} cases, {} keys, {} kinds, {} did not reach a kept win\n", chosen.size(), keys.size(), kinds.size(),
+               failed);
+    return failed;
+}
+
+} // namespace lanternook
