@@ -106,7 +106,8 @@ TEST_F(LevelEndJourney, AWinOutlivesAKillOrAQuitWhileTheLastCatFlies) {
         Strings reports = TakeReports();
         if (stop != "none") {
             stop == "kill" ? KillAndRestart() : Restart();
-            EnterLevel();
+            // The next start goes straight into the level, without a tap on play, and on to its reward.
+            WaitForPopup("RewardClaimPopup");
         }
         Wait(3);
         EXPECT_EQ(Pref("zorla_level"), 9) << "the win is in";
@@ -127,6 +128,37 @@ TEST_F(LevelEndJourney, AWinOutlivesAKillOrAQuitWhileTheLastCatFlies) {
         EXPECT_EQ(outcome.level, uninterrupted->level);
         EXPECT_EQ(outcome.hints, uninterrupted->hints);
         EXPECT_EQ(outcome.save, uninterrupted->save);
+    }
+}
+
+TEST_F(LevelEndJourney, AnOwedWinIsPaidAtTheNextStartBeforeTheHomeScreenCanDropIt) {
+    // Only a level with every cat found is owed: one left half played waits at home for the play button as ever.
+    for (const auto& [found, isOwed] : {std::pair{std::optional<int>{}, true}, {std::optional<int>{3}, false}}) {
+        SCOPED_TRACE(isOwed ? "every cat found" : "three cats found");
+        Start({.prefs = PlayerAt(8, {{"zorla_save_load_key", nullptr}, {"zorla_hint", 4}}),
+               .set = Json::Map{{"interstitial", "unavailable"}}});
+        EnterLevel();
+        FindCats(found);
+        TakeReports();
+        KillAndRestart();
+        if (!isOwed) {
+            WaitForButton("playButton");
+            Wait(3);
+            EXPECT_EQ(Pref("zorla_level"), 8);
+            EXPECT_EQ(CountCats("found"), 0) << "no level is shown";
+            EnterLevel();
+            EXPECT_EQ(CountCats("found"), 3) << "the level resumes";
+            continue;
+        }
+        // No tap on play: the start goes straight into the level, which is completed as soon as it has opened.
+        WaitForPopup("RewardClaimPopup");
+        EXPECT_EQ(Pref("zorla_level"), 9);
+        EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
+        EXPECT_THAT(TakeReports(), IsSupersetOf({"currency_changed 3 7 LEVELEND", "level_completed 8 1 False"}));
+        Tap("closeButton");
+        Tap("levelEndNextButton");
+        WaitUntil("the next picture", [this] { return CountCats("found") == 0; });
+        EXPECT_EQ(Pref("zorla_level"), 9) << "the win is paid once";
     }
 }
 

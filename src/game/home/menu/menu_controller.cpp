@@ -17,6 +17,7 @@
 #include "game/levels/events/interface_events.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/modules/game_module_initializer.h"
+#include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
@@ -28,9 +29,12 @@ const ComponentTypes<MenuController> Types;
 
 namespace {
 
+/// A level won while its last cat was still flying is paid as soon as the game is back, before anything at home can
+/// throw its save away.
 bool ShouldEnterLevelAtOnce() {
     const bool isNewPlayer = PlayerPrefsManager::GetLevel() == 1 && !PlayerPrefsManager::IsTutorialDone();
-    return isNewPlayer || (Launch::Get().isGameStartFresh && Remote().NewSessionEnterLevelInstant);
+    return isNewPlayer || (Launch::Get().isGameStartFresh && Remote().NewSessionEnterLevelInstant) ||
+           SaveLoadSystem::HoldsUnpaidWin();
 }
 
 /// A player in the endless loop has nothing to lose by it, so is taken to newly added levels without being asked.

@@ -3,8 +3,12 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/prefs/player_prefs_serialized_data_handler.h"
 #include "game/home/rocket/rocket_events.h"
+#include "game/levels/content/addressable_manager.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/save/progress_tracker.h"
+#include "game/levels/sections/section_manager.h"
+
+#include <set>
 
 namespace lanternook {
 namespace {
@@ -55,6 +59,28 @@ void SaveLoadSystem::SaveLevelData() const {
 
 void SaveLoadSystem::DeleteSave() {
     PlayerPrefsManager::ForgetRunningLevel();
+}
+
+bool SaveLoadSystem::HoldsUnpaidWin() {
+    // A failed attempt is dropped when the level is made, so it owes nothing.
+    if (PlayerPrefsManager::LevelFailed.IsOn())
+        return false;
+    const std::optional<LevelData> saved = Store().Load();
+    if (!saved || saved->levelIndex != PlayerPrefsManager::GetLevel() - 1)
+        return false;
+    const auto content = AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(saved->levelIndex + 1));
+    if (!content)
+        return false;
+    const int catCount = static_cast<int>(content->cats.size());
+    std::set<int> found;
+    for (const CatData& cat : saved->cats) {
+        // A save that does not fit the picture is thrown away when the level is made.
+        if (cat.catID < 0 || cat.catID >= catCount)
+            return false;
+        if (cat.isCatFound)
+            found.insert(cat.catID);
+    }
+    return std::ssize(found) == catCount;
 }
 
 CatData& SaveLoadSystem::EntryOf(const Cat& cat) {

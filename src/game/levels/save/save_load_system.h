@@ -19,6 +19,9 @@ public:
 
     /// Forgets the save and the failure, for whoever is about to reload the scene on another level.
     static void DeleteSave();
+    /// Whether the save is of the stored level with every cat found: a win that the game stopped before it was paid.
+    /// Only a level whose content is held can tell.
+    static bool HoldsUnpaidWin();
 
 private:
     CatData& EntryOf(const Cat& cat);
