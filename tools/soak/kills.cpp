@@ -211,6 +211,8 @@ struct Holdings {
 
 /// More than any one tap, find or purchase gives at once.
 constexpr int LargestGrant = 30;
+/// A fresh level launches up to this many rockets as it opens, each spent as it takes off.
+constexpr int MostRocketsALevel = 3;
 
 bool Includes(const auto& all, const auto& some) {
     return std::ranges::includes(all, some);
@@ -224,8 +226,8 @@ std::string Fault(const Holdings& before, const Holdings& after) {
         return "more than one level was won";
     if (before.isAdFree && !after.isAdFree)
         return "a purchase was forgotten";
-    // A hint or a rocket can be spent in the killed action, but nothing can be given twice.
-    if (after.hints < before.hints - 1 || after.rockets < before.rockets - 1)
+    // A hint, or a level's rockets, can be spent in the killed action, but nothing can be given twice.
+    if (after.hints < before.hints - 1 || after.rockets < before.rockets - MostRocketsALevel)
         return "stock went back";
     if (after.hints > before.hints + LargestGrant || after.rockets > before.rockets + LargestGrant)
         return "stock grew by more than one grant";
