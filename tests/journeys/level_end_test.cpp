@@ -162,6 +162,24 @@ TEST_F(LevelEndJourney, AnOwedWinIsPaidAtTheNextStartBeforeTheHomeScreenCanDropI
     }
 }
 
+TEST_F(LevelEndJourney, AWinLeftBehindAtHomeOutlivesANewLanguage) {
+    // Another language makes the scene again and gives up the running level; a won one is no longer running.
+    Start({.prefs = PlayerAt(8, {{"zorla_save_load_key", nullptr}, {"zorla_hint", 4}}),
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    EnterLevel();
+    FindCats();
+    Do("tap", {{"button", "inGameSettingsButton"}});
+    Tap("homeButton");
+    Tap("settingsButton");
+    Tap("languageButton");
+    Tap("languageFrenchButton");
+    Tap("languageChangeButton");
+    WaitForPopup("RewardClaimPopup");
+    EXPECT_EQ(Pref("zorla_level"), 9);
+    EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
+    EXPECT_EQ(Pref("zorla_selected_language"), "French");
+}
+
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
     Win(55);
     Tap("levelCompleteTapToClaimButton");
