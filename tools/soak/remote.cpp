@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -143,9 +144,10 @@ public:
                                   .remote = junk.remote,
                                   .now = DateTime(2025, 3, 7, 17),
                                   .start = {.seed = seed}} {
-        Console::Written().Add(Unbound([this](Console::Severity severity, std::string_view text) {
-            if (severity >= Console::Severity::Exception && _error.empty())
-                _error = text;
+        // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
+        Console::Written().Add(Unbound([error = _error](Console::Severity severity, std::string_view text) {
+            if (severity >= Console::Severity::Exception && error->empty())
+                *error = text;
         }));
     }
 
@@ -184,8 +186,8 @@ private:
     Json Do(std::string_view command, Json::Map members = {}) {
         members["do"] = std::string(command);
         const Json reply = _driver->Run(Json(std::move(members)).ToText());
-        if (!_error.empty())
-            throw SoakFailure(_error);
+        if (!_error->empty())
+            throw SoakFailure(*_error);
         if (_driver->HasQuit() && command != "quit")
             throw SoakFailure("the game quit by itself");
         return reply;
@@ -246,7 +248,7 @@ private:
     TemporaryFolder _folder;
     Random _random;
     DriveOptions _options;
-    std::string _error;
+    std::shared_ptr<std::string> _error = std::make_shared<std::string>();
     std::optional<Driver> _driver;
 };
 
