@@ -25,6 +25,11 @@ using std::chrono::milliseconds;
 
 // A connection that comes while all are taken is closed by its own task, at once, on the thread that accepted it.
 thread_local bool tIsTurnedAway = false;
+// Set by the stream of the request that this thread is answering.
+thread_local bool tIsCutOff = false;
+
+/// Room beside the body for the request line, the headers and the lengths of a body's chunks.
+constexpr std::size_t HeadBytes = 64 << 10;
 
 /// A thread for each open connection, up to a limit, each made when first needed. Beyond the limit a connection is
 /// turned away rather than queued, since in a queue it would wait on whichever slow clients hold the threads.
@@ -101,12 +106,18 @@ class GuardedStream final : public httplib::Stream {
 public:
     GuardedStream(socket_t socket, const Server::Options& options, const std::atomic<socket_t>& listening)
         : _socket(socket), _options(options), _listening(listening),
-          _requestDeadline(Clock::now() + options.requestTimeout) {}
+          _requestDeadline(Clock::now() + options.requestTimeout), _unread(options.mostBodyBytes + HeadBytes) {}
 
     bool is_readable() const override { return _start < _end || Wait(POLLIN, _options.readTimeout, _requestDeadline); }
     bool is_writable() const override { return Wait(POLLOUT, _options.writeTimeout, std::nullopt); }
 
     ssize_t read(char* data, size_t size) override {
+        // The library would hold a chunked body whole before it looks at its size.
+        if (_unread == 0) {
+            tIsCutOff = true;
+            return -1;
+        }
+        size = std::min(size, _unread);
         if (_start == _end) {
             if (!is_readable())
                 return -1;
@@ -119,6 +130,7 @@ public:
         const std::size_t taken = std::min(size, _end - _start);
         std::memcpy(data, _buffer.data() + _start, taken);
         _start += taken;
+        _unread -= taken;
         return static_cast<ssize_t>(taken);
     }
 
@@ -168,6 +180,8 @@ private:
     std::array<char, BufferBytes> _buffer{};
     std::size_t _start = 0;
     std::size_t _end = 0;
+    /// How much more of the request may be read.
+    std::size_t _unread;
 };
 
 class GuardedHttpServer final : public httplib::Server {
@@ -186,6 +200,7 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         bool isAnswered = false;
         if (!tIsTurnedAway) {
+            tIsCutOff = false;
             GuardedStream stream(socket, _options, svr_sock_);
             bool isClosed = false;
             isAnswered = process_request(stream, true, isClosed, nullptr);
@@ -202,6 +217,10 @@ private:
 
 std::unique_ptr<httplib::Server> NewGuardedHttpServer(const Server::Options& options) {
     return std::make_unique<GuardedHttpServer>(options);
+}
+
+bool IsRequestCutOff() {
+    return tIsCutOff;
 }
 
 } // namespace lanternook

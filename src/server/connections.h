@@ -14,6 +14,12 @@ namespace lanternook {
 /// `mostConnections`, and serves one request: every read waits at most `readTimeout`, the whole request must arrive
 /// within `requestTimeout`, and every write waits at most `writeTimeout`. A connection beyond the limit is closed at
 /// once, and one that overstays is closed without an answer.
+///
+/// Nor can a client make it hold more than `mostBodyBytes` of a body, and a little more for the request's head: a
+/// request that goes on past that is read no further, and refused.
 std::unique_ptr<httplib::Server> NewGuardedHttpServer(const Server::Options& options);
+
+/// Whether the request being answered on this thread was read no further for being too large.
+bool IsRequestCutOff();
 
 } // namespace lanternook

@@ -1,5 +1,6 @@
 #include "server/form_routes.h"
 
+#include "server/connections.h"
 #include "server/database.h"
 #include "server/redeem_codes.h"
 
@@ -118,7 +119,7 @@ std::string Reply(Forms& forms, Answer answer, const Form& form) {
 void RefuseOversizedForm(const Form& form, httplib::Response& response) {
     constexpr int Ok = 200;
     constexpr int TooLarge = 413;
-    if (response.status != TooLarge || !form.path.ends_with(".php"))
+    if ((response.status != TooLarge && !IsRequestCutOff()) || !form.path.ends_with(".php"))
         return;
     response.status = Ok;
     response.set_content("error: too large", "text/plain");

@@ -10,10 +10,8 @@
 namespace lanternook {
 namespace {
 
-constexpr std::size_t MostRequestBytes = 64 << 10;
-
-void SetLimits(httplib::Server& http) {
-    http.set_payload_max_length(MostRequestBytes);
+void SetLimits(httplib::Server& http, const Server::Options& options) {
+    http.set_payload_max_length(options.mostBodyBytes);
     // The default lets a second server share the port without a word.
     http.set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -31,7 +29,7 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 } // namespace
 
 Server::Server(const Options& options) : _http(NewGuardedHttpServer(options)) {
-    SetLimits(*_http);
+    SetLimits(*_http, options);
     AddPackageRoutes(*_http, options.packages);
     AddFormRoutes(*_http, options.data);
 

@@ -33,6 +33,9 @@ public:
         std::chrono::milliseconds requestTimeout{10000};
         /// Connections served at once, each on a thread of its own. Any beyond them is closed at once.
         int mostConnections = 100;
+        /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
+        /// given or it comes in chunks, so that it is never held whole.
+        std::size_t mostBodyBytes = 64 << 10;
     };
 
     /// Throws `std::runtime_error` when it cannot listen there.

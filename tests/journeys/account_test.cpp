@@ -1,6 +1,9 @@
+#include "engine/core/strings.h"
 #include "journeys/journey.h"
+#include "server/scripted_server.h"
 #include "server/server.h"
 
+#include <atomic>
 #include <fstream>
 
 namespace lanternook {
@@ -111,6 +114,44 @@ TEST_F(AccountJourney, AFailedDeletionWipesNothingAndBringsTheSettingsBack) {
     Tap("saveProgressButton");
     Tap("acceptButton");
     EXPECT_EQ(Pref(UserId), "");
+}
+
+/// A player at level 20 who signed in long ago, and a game server that takes every save without keeping it and answers
+/// every load with what `loadReply` gives.
+class SavedProgressJourney : public Journey {
+protected:
+    void StartSignedIn(std::function<std::string()> loadReply) {
+        _server.AnswerWith([loadReply = std::move(loadReply)](const std::string& form) {
+            return ScriptedServer::Answer{form == "loaduser.php" ? loadReply() : "ok"};
+        });
+        Start({.prefs = PlayerAt(20, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}}),
+               .remote = Json::Map{{"server_parameters", _server.Address()}}});
+    }
+
+    ScriptedServer _server;
+};
+
+TEST_F(SavedProgressJourney, ARecordPastTheLastLegendaryLevelBringsThePlayerHome) {
+    StartSignedIn([] {
+        return R"({"Level":60,"LegendaryLevel":502,"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":3})";
+    });
+    WaitForButton("playButton");
+    EXPECT_EQ(Pref("zorla_level"), 60);
+    EXPECT_EQ(Pref("zorla_legendary_level"), 501);
+    EXPECT_EQ(Pref("zorla_hint"), 9);
+}
+
+TEST_F(SavedProgressJourney, AServerThatIsFurtherAtEveryLoadMakesTheSceneAnewOnce) {
+    auto level = std::make_shared<std::atomic<int>>(40);
+    StartSignedIn([level] {
+        return Format(
+            R"({{"Level":{},"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0}})",
+            ++*level);
+    });
+    WaitForButton("playButton");
+    Wait(5);
+    EXPECT_EQ(Pref("zorla_level"), 41);
+    EXPECT_THAT(Buttons(), Contains("playButton"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "server/server.h"
 #include "support/engine_test.h"
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -65,6 +66,47 @@ private:
     std::vector<int> _sockets;
     std::jthread _trickle;
 };
+
+/// What a client heard that posted a form in chunks, and how much of it went out before the server answered or hung up.
+struct ChunkedUpload {
+    std::size_t sent = 0;
+    std::string heard;
+};
+
+/// Posts a form of `bodyBytes` in chunks of 64 KB to the server, and stops sending as soon as it answers or hangs up.
+ChunkedUpload PostChunked(const Server& server, std::size_t bodyBytes) {
+    constexpr std::size_t ChunkBytes = 64 << 10;
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Only so that a server that stops reading without a word cannot hang the test.
+    const timeval patience{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string head = "POST /saveuserv2.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n\r\n";
+    const std::string chunk = Format("{:x}\r\n{}\r\n", ChunkBytes, std::string(ChunkBytes, '9'));
+    const auto isHeard = [socket] {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        return poll(&waiting, 1, 0) == 1;
+    };
+    const auto sends = [socket](std::string_view bytes) {
+        return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    };
+
+    ChunkedUpload upload;
+    bool isOpen = sends(head);
+    for (; isOpen && upload.sent < bodyBytes && !isHeard(); upload.sent += ChunkBytes)
+        isOpen = sends(chunk);
+    if (isOpen && !isHeard())
+        sends("0\r\n\r\n");
+    std::array<char, 4096> buffer{};
+    for (ssize_t received = 0; (received = recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+        upload.heard.append(buffer.data(), static_cast<std::size_t>(received));
+    close(socket);
+    return upload;
+}
 
 class ServerTest : public EngineTest {
 protected:
@@ -152,6 +194,16 @@ TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {
     HttpForm furthest = Progress("tom", "1000000");
     furthest["hint"] = "0";
     EXPECT_EQ(Post(server, "saveuserv2.php", furthest), "ok");
+}
+
+// The limit is 64 KB, and what the sockets hold between the two ends is a few megabytes at most.
+TEST_F(ServerTest, AChunkedFormOverTheLimitIsRefusedAsItComes) {
+    const Server server({});
+    const ChunkedUpload upload = PostChunked(server, std::size_t{64} << 20);
+    EXPECT_LT(upload.sent, std::size_t{16} << 20);
+    // A server that hangs up on a request it has not read may be heard to reset the connection instead.
+    EXPECT_THAT(upload.heard, testing::AnyOf(testing::IsEmpty(), testing::HasSubstr("error: too large")));
+    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: no such user");
 }
 
 // Each connection is given as long as the whole exchange might take, so the bounds leave room for a loaded machine.

@@ -1,6 +1,10 @@
 #include "engine/core/background.h"
+#include "engine/core/strings.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
+#include "game/foundation/remote/remote_events.h"
+#include "game/foundation/startup/session.h"
+#include "game/levels/sections/section_manager.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
@@ -21,6 +25,26 @@ protected:
         constexpr TextPref SignedInUser{"zorla_sign_in_user_id"};
         SignedInUser.Set("tom");
     }
+
+    /// Answers every load with `record`, and every save with "ok".
+    void AnswerLoadsWith(std::string record) {
+        _server.AnswerWith([record = std::move(record)](const std::string& form) {
+            return ScriptedServer::Answer{form == "loaduser.php" ? record : "ok"};
+        });
+    }
+
+    /// A list that grows by every warning from now on.
+    static std::shared_ptr<std::vector<std::string>> RecordWarnings() {
+        auto warnings = std::make_shared<std::vector<std::string>>();
+        Console::Written().Add(Unbound([warnings](Console::Severity severity, std::string_view text) {
+            if (severity == Console::Severity::Warning)
+                warnings->emplace_back(text);
+        }));
+        return warnings;
+    }
+
+    /// Whether the scene has been made anew since the last ask, as the home screen would find on its next start.
+    static bool IsSceneRemade() { return std::exchange(Launch::Get().isProgressReplaced, false); }
 
     ScriptedServer _server;
 };
@@ -59,6 +83,59 @@ TEST_F(SignInTest, ARecordWithACountOutOfRangeIsNotTakenAndTheLogSaysWhy) {
         EXPECT_THAT(std::exchange(warnings, {}), ElementsAre(HasSubstr(field))) << record;
         // The game's own progress takes the record's place.
         EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php")) << record;
+    }
+}
+
+// A device cannot go past the end of the legendary levels, so no record can take it further there.
+TEST_F(SignInTest, ARecordPastTheLastLegendaryLevelIsNoFurtherThanTheEndOfThem) {
+    SectionManager::Initialize();
+    GlobalBus().Fire<RemoteConfigInitializedEvent>();
+    ASSERT_EQ(SectionManager::TotalLegendaryLevel(), 500);
+    LevelPrefs::SetNormalLevel(60);
+    LevelPrefs::SetLegendaryLevel(501);
+    const auto warnings = RecordWarnings();
+    const auto signIn = New<SignInManager>();
+    for (const int legendary : {502, 600, 1'000'000}) {
+        AnswerLoadsWith(
+            Format(R"({{"Level":60,"LegendaryLevel":{},"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":3}})",
+                   legendary));
+        signIn->LoadUserProgress();
+        Wait(0.1f);
+        EXPECT_FALSE(IsSceneRemade()) << legendary;
+        EXPECT_EQ(LevelPrefs::GetLegendaryLevel(), 501) << legendary;
+        EXPECT_EQ(StockPrefs::GetHintCount(), 4) << legendary;
+        EXPECT_THAT(*warnings, testing::IsEmpty()) << legendary;
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php")) << legendary;
+    }
+}
+
+TEST_F(SignInTest, ARecordThatCannotBeReadIsRefusedAsOneOutOfRangeIs) {
+    constexpr const char* Counts = R"("EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":3)";
+    const std::string replies[] = {
+        Format(R"({{"Level":"60","LegendaryLevel":0,{}}})", Counts),
+        Format(R"({{"Level":60.5,"LegendaryLevel":0,{}}})", Counts),
+        Format(R"({{"Level":1e300,"LegendaryLevel":0,{}}})", Counts),
+        Format(R"({{"Level":1e309,"LegendaryLevel":0,{}}})", Counts),
+        Format(R"({{"Level":[60],"LegendaryLevel":0,{}}})", Counts),
+        Format(R"([{{"Level":60,"LegendaryLevel":0,{}}}])", Counts),
+        R"({"Level":60,"LegendaryLevel":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}",
+        Format("{{\"Level\":60,\"LegendaryLevel\":0,{},\"Name\":\"\xc3\x28\"}}", Counts),
+        std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xf2\x49\x2d\x4b", 16),
+    };
+    const auto warnings = RecordWarnings();
+    LevelPrefs::SetNormalLevel(20);
+    const auto signIn = New<SignInManager>();
+    for (const std::string& reply : replies) {
+        AnswerLoadsWith(reply);
+        signIn->LoadUserProgress();
+        Wait(0.1f);
+        EXPECT_FALSE(IsSceneRemade()) << reply;
+        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 20) << reply;
+        EXPECT_EQ(StockPrefs::GetHintCount(), 4) << reply;
+        EXPECT_THAT(std::exchange(*warnings, {}),
+                    ElementsAre(HasSubstr("The saved progress is not taken, and this device's stays")))
+            << reply;
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php")) << reply;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/startup/session.h"
 #include "game/foundation/util/to_text.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
@@ -19,6 +20,7 @@
 #include "game/services/admin/admin_controller.h"
 #include "game/services/backend/firebase_manager.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace lanternook {
@@ -60,6 +62,13 @@ std::string CountOutOfRange(const DBUser& user) {
         if (count < least || count > MostOfAnyCount)
             return Format("{} is {}, not within {} to {}", name, count, least, MostOfAnyCount);
     return "";
+}
+
+/// The record as this device can hold it. A legendary level past the last one is where the last one ends, as the level
+/// store keeps it, so that once taken the record is this device's own and is never further again.
+DBUser WithinTheLevels(DBUser user) {
+    user.LegendaryLevel = std::min(user.LegendaryLevel, SectionManager::TotalLegendaryLevel() + 1);
+    return user;
 }
 
 void Log(const std::string& text) {
@@ -148,20 +157,23 @@ void SignInManager::SignOut() {
     UserId.Set("");
     Platform.Set("");
     _canSaveUser = false;
+    _isSceneRemade = false;
 }
 
 void SignInManager::LoadUserProgress() {
     if (!IsSignedIn())
         return;
-    const auto onReply = [this, id = GetUserID()](const std::string& reply) {
+    // The scene that was made anew to take the server's progress loads too; whatever it hears, it stays.
+    const auto onReply = [this, id = GetUserID(),
+                          mayRemake = !std::exchange(_isSceneRemade, false)](const std::string& reply) {
         if (id == GetUserID())
-            LoadUserSuccessCallback(reply);
+            LoadUserSuccessCallback(reply, mayRemake);
     };
     Service<RequestManager>().Post("loaduser.php", {{"id", GetUserID()}}, Bind(onReply),
                                    Bind(&SignInManager::LoadUserFailCallback));
 }
 
-void SignInManager::LoadUserSuccessCallback(const std::string& reply) {
+void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRemake) {
     _canSaveUser = false;
     Action afterSave;
     if (IsNoSuchUser(reply)) {
@@ -171,13 +183,24 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply) {
         LoadUserFailCallback();
         return;
     } else {
-        const auto user = FromJson<DBUser>(reply);
-        Log("User Loaded. " + ToJson(user));
-        if (const std::string wrong = CountOutOfRange(user); !wrong.empty()) {
+        DBUser user;
+        std::string wrong;
+        try {
+            user = FromJson<DBUser>(reply);
+            Log("User Loaded. " + ToJson(user));
+            wrong = CountOutOfRange(user);
+        } catch (const JsonError& error) {
+            wrong = Format("it cannot be read, {}", error.what());
+        }
+        user = WithinTheLevels(user);
+        if (wrong.empty() && CheckDBLoad(user) && (!mayRemake || _isSceneRemade))
+            wrong = "it is further again just after the game was made anew to take it";
+        if (!wrong.empty()) {
             Console::Warning(
                 Format("[SignInManager] The saved progress is not taken, and this device's stays: {}.", wrong));
         } else if (CheckDBLoad(user)) {
             TakeProgress(user);
+            _isSceneRemade = true;
             afterSave = ReloadScene;
         }
     }

@@ -20,7 +20,8 @@ public:
     static std::string GetPlatform();
     static void SetFirebaseUserID();
 
-    /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew.
+    /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew,
+    /// once in a row: the load that the new scene makes keeps the device's progress whatever it hears.
     void LoadUserProgress();
     void SaveUserProgress(const Action& afterwards = {});
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
@@ -30,13 +31,17 @@ public:
 
 private:
     void SignInCallback(const SignInParameters& result);
-    void LoadUserSuccessCallback(const std::string& reply);
+    /// Without `mayRemake`, a record further than this device is refused rather than taken.
+    void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
 
     std::unique_ptr<ISignIn> _signInHelper;
     ISignIn::Callback _callback;
     bool _canSaveUser = false;
     bool _isRetryPending = false;
+    /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
+    /// after that takes nothing further, so that no answer can make the scene anew again and again.
+    bool _isSceneRemade = false;
 };
 
 } // namespace lanternook
