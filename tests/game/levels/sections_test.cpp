@@ -133,7 +133,8 @@ TEST_F(SectionsTest, AnEntryWithoutALevelIdPlaysTheBuiltInLevelOfItsOrder) {
     TakeErrors();
     for (const auto& [order, id] : {std::pair{10, 58}, {11, 34}, {13, 35}, {15, 33}, {16, 29}})
         EXPECT_EQ(Sections::GetLevelId(order), id) << order;
-    EXPECT_EQ(warnings->size(), 5);
+    // Level 13's empty entry was reported above, and is not again.
+    EXPECT_EQ(warnings->size(), 4);
     // An order past the normal range replays one of them, and plays what that one plays.
     int order = 56;
     while (Sections::ResolveUnifiedLevel(order) != 12)

@@ -39,6 +39,11 @@ const SectionEntryConfig& SectionConfig(std::size_t order) {
     return *config;
 }
 
+void WarnOnce(const std::string& message) {
+    if (Global<SectionLists>().buildWarnings.insert(message).second)
+        HalvoLog::WarningLog(message, "RemoteConfig");
+}
+
 /// Level ids count from 1.
 bool NamesALevel(const LevelEntry& entry) {
     return entry.id.value_or(0) > 0;
@@ -74,10 +79,9 @@ void AddNormalSection(const SectionEntryConfig& config) {
     for (const LevelEntry& entry : entries) {
         section.levelIds[++lists.totalLevel] = NamesALevel(entry) ? *entry.id : 0;
         if (!NamesALevel(entry))
-            HalvoLog::WarningLog(Format("Remote Config Error: level {} is \"{}\", which names no level, so the "
-                                        "built-in level {} serves",
-                                        lists.totalLevel, entry.text, BuiltInLevelId(lists.totalLevel)),
-                                 "RemoteConfig");
+            WarnOnce(Format("Remote Config Error: level {} is \"{}\", which names no level, so the built-in level {} "
+                            "serves",
+                            lists.totalLevel, entry.text, BuiltInLevelId(lists.totalLevel)));
         if (entry.id)
             section.levelVariantIds.emplace(*entry.id, entry.variant);
         else
@@ -149,8 +153,7 @@ void BuildNewLevelSystem() {
 void AddBuiltInSectionsIfNoLevels() {
     if (SectionManager::TotalLevel() > 0)
         return;
-    HalvoLog::WarningLog("Remote Config Error: section_parameters has no levels, so the built-in sections serve",
-                         "RemoteConfig");
+    WarnOnce("Remote Config Error: section_parameters has no levels, so the built-in sections serve");
     ClearSections();
     const OrderedMap<SectionEntryConfig>& builtIn = RemoteValues::BuiltIn().SectionParameters;
     for (std::size_t order = 1; order <= builtIn.size(); ++order)

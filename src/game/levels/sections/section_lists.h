@@ -16,6 +16,8 @@ struct SectionLists {
     std::vector<int> builtInLevelIds;
     /// Ids that the content server has answered it does not have. They stay for the run, whatever a fetch brings.
     std::set<int> missingLevelIds;
+    /// What a build has warned of, so that a start, which builds twice, says it once.
+    std::set<std::string> buildWarnings;
 
     int totalLevel = 0;
     int totalLegendaryLevel = 0;
