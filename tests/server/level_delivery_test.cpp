@@ -97,6 +97,17 @@ TEST_F(LevelDeliveryTest, WithoutANetworkOrWithTheBuiltInLevelMissingTooTheLevel
     EXPECT_EQ(SectionManager::GetLevelIdString(8), "57");
 }
 
+TEST_F(LevelDeliveryTest, ALevelThatAFetchHasReplacedMeanwhileIsNotTheOneMissing) {
+    _main.Always({.status = 404});
+    Prefs::SetLevel(8);
+    Levels::LoadCurrentLevel(Say("loading"), Say("loaded"), Say("not loaded"));
+    Tuning().SectionParameters["1"].Levels = "81,82,10,10,h-11,h-12,83,14";
+    GlobalBus().Fire<RemoteConfigFetchCompleteEvent>();
+    Wait(0.1f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loading", "not loaded"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "14");
+}
+
 TEST_F(LevelDeliveryTest, ANewLevelSystemOfMissingLevelsPlaysTheBuiltInOnes) {
     _main.AnswerWith([](const std::string& name) {
         return name.starts_with("93") ? ScriptedServer::Answer{.status = 404}
