@@ -9,7 +9,9 @@
 namespace lanternook {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Levels = AddressableLevelManager;
@@ -52,6 +54,72 @@ TEST_F(LevelDeliveryTest, ShippedAndServedLevelsLoadAndLeaveWhenTheNextIsMade) {
     Levels::ClearDownloadedLevels();
     _main.Always({.status = 404});
     EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded"));
+}
+
+TEST_F(LevelDeliveryTest, ALevelThatTheServerDoesNotHavePlaysTheBuiltInLevelOfItsOrder) {
+    _main.AnswerWith([](const std::string& name) {
+        return name == "13" ? ScriptedServer::Answer{.status = 404} : ScriptedServer::Answer{SoundPackage(name)};
+    });
+    Prefs::SetLevel(8);
+    const auto warnings = std::make_shared<Names>();
+    Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
+        if (text.find("[Warning]") != std::string_view::npos)
+            warnings->emplace_back(text);
+    }));
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
+    EXPECT_TRUE(AddressableManager::LoadedLevel("57"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "57");
+    EXPECT_EQ(Prefs::GetLevel(), 8);
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("13", "57"));
+    EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("13"));
+    EXPECT_THAT(*warnings, ElementsAre(AllOf(HasSubstr("level 8 "), HasSubstr("\"13\""), HasSubstr(" 57 "))));
+
+    // Once known, the level is not asked for again, and the loader takes the one in its place too.
+    AddressableManager::ReleaseAsset("57");
+    Levels::PreloadLevelDataAtLoader({}, {});
+    Wait(0.1f);
+    EXPECT_TRUE(AddressableManager::LoadedLevel("57"));
+    EXPECT_THAT(_main.TakeRequests(), IsEmpty());
+    EXPECT_EQ(warnings->size(), 1);
+}
+
+TEST_F(LevelDeliveryTest, WithoutANetworkOrWithTheBuiltInLevelMissingTooTheLevelIsNotLoaded) {
+    Prefs::SetLevel(8);
+    Tuning().AssetBundleConfig.BaseURL = ScriptedServer::RefusingAddress;
+    Tuning().AssetBundleConfig.FallbackPath = ScriptedServer::RefusingAddress;
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "13");
+
+    Tuning().AssetBundleConfig.BaseURL = _main.Address();
+    _main.Always({.status = 404});
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("13", "57"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "57");
+}
+
+TEST_F(LevelDeliveryTest, ALevelThatAFetchHasReplacedMeanwhileIsNotTheOneMissing) {
+    _main.Always({.status = 404});
+    Prefs::SetLevel(8);
+    Levels::LoadCurrentLevel(Say("loading"), Say("loaded"), Say("not loaded"));
+    Tuning().SectionParameters["1"].Levels = "81,82,10,10,h-11,h-12,83,14";
+    GlobalBus().Fire<RemoteConfigFetchCompleteEvent>();
+    Wait(0.1f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loading", "not loaded"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "14");
+}
+
+TEST_F(LevelDeliveryTest, ANewLevelSystemOfMissingLevelsPlaysTheBuiltInOnes) {
+    _main.AnswerWith([](const std::string& name) {
+        return name.starts_with("93") ? ScriptedServer::Answer{.status = 404}
+                                      : ScriptedServer::Answer{SoundPackage(name)};
+    });
+    Tuning().NewLevelSystemConfig = {.IsActive = true, .Section = {.SectionId = 10000, .Levels = "9359,9360"}};
+    GlobalBus().Fire<RemoteConfigFetchCompleteEvent>();
+    for (const auto& [order, key] : {std::pair{1, "1"}, {2, "266"}, {3, "1"}}) {
+        Prefs::SetLevel(order);
+        EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded")) << order;
+        EXPECT_TRUE(AddressableManager::LoadedLevel(key)) << order;
+    }
 }
 
 TEST_F(LevelDeliveryTest, TheLoaderDoesNotWaitForADownload) {

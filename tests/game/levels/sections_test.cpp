@@ -13,6 +13,16 @@ using Sections = SectionManager;
 
 class SectionsTest : public RulesTest {
 protected:
+    /// A list that grows by every warning logged from now on.
+    static std::shared_ptr<std::vector<std::string>> RecordWarnings() {
+        auto warnings = std::make_shared<std::vector<std::string>>();
+        Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
+            if (Contains(text, "[Warning]"))
+                warnings->emplace_back(text);
+        }));
+        return warnings;
+    }
+
     static std::vector<std::string> HardLevels() {
         std::vector<std::string> keys;
         while (const auto key = Sections::GetHardLevelForEvent(static_cast<int>(keys.size())))
@@ -93,13 +103,52 @@ TEST_F(SectionsTest, BrokenListsAreReportedAndStillAnswer) {
     EXPECT_EQ(Sections::TotalLevel(), 2);
     EXPECT_FALSE(Sections::IsInLastSection());
 
-    Tuning().SectionParameters = {};
     Tuning().LegendarySectionParameter = {};
     Tuning().TotalEpicCatCount = 0;
+    for (const auto& sections : {OrderedMap<SectionEntryConfig>{}, {{"1", {.SectionId = 1}}}}) {
+        Tuning().SectionParameters = sections;
+        CompleteFetch();
+        EXPECT_EQ(Sections::TotalLevel(), 55);
+        EXPECT_EQ(Sections::GetLevelId(7), 56);
+        EXPECT_EQ(Sections::GetCurrentSection()->sectionFinishLevel, 4);
+    }
+    EXPECT_EQ(Sections::FindSectionByLevel(56)->sectionId, 0);
+}
+
+TEST_F(SectionsTest, AnEntryWithoutALevelIdPlaysTheBuiltInLevelOfItsOrder) {
+    const auto warnings = RecordWarnings();
+    for (const char* const entry : {"0x51", "\u0661\u0663", "12345678901234567890", "", "0"}) {
+        Tuning().SectionParameters["4"].Levels = Format("34,32,{},31,33", entry);
+        CompleteFetch();
+        EXPECT_EQ(Sections::GetLevelId(13), 35) << entry;
+        EXPECT_EQ(Sections::GetLevelIdString(13), "35") << entry;
+        EXPECT_EQ(Sections::GetLevelId(14), 31) << entry;
+        EXPECT_THAT(std::exchange(*warnings, {}),
+                    ElementsAre(AllOf(HasSubstr(Format("\"{}\"", entry)), HasSubstr("level 13 "), HasSubstr(" 35 "))));
+        TakeErrors();
+    }
+
+    Tuning().SectionParameters["4"].Levels = ",,,,";
     CompleteFetch();
-    EXPECT_EQ(Sections::GetLevelId(7), 1);
-    EXPECT_EQ(Sections::GetCurrentSection()->sectionStartLevel, 1);
-    EXPECT_EQ(Sections::GetCurrentSection()->sectionFinishLevel, 1);
+    TakeErrors();
+    for (const auto& [order, id] : {std::pair{10, 58}, {11, 34}, {13, 35}, {15, 33}, {16, 29}})
+        EXPECT_EQ(Sections::GetLevelId(order), id) << order;
+    // Level 13's empty entry was reported above, and is not again.
+    EXPECT_EQ(warnings->size(), 4);
+    // An order past the normal range replays one of them, and plays what that one plays.
+    int order = 56;
+    while (Sections::ResolveUnifiedLevel(order) != 12)
+        ++order;
+    EXPECT_EQ(Sections::GetLevelId(order), 32);
+
+    Tuning().NewLevelSystemConfig = {.IsActive = true, .Section = {.SectionId = 10000, .Levels = "1,0x51,2"}};
+    Tuning().SectionParameters["4"].Levels = "34";
+    CompleteFetch();
+    EXPECT_EQ(Sections::GetLevelId(2), 266);
+    Tuning().NewLevelSystemConfig.Section.Levels = "0x51,0";
+    Tuning().SectionParameters["4"].Levels = "35";
+    CompleteFetch();
+    EXPECT_EQ(Sections::TotalLevel(), 100);
 }
 
 TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff) {

@@ -80,6 +80,24 @@ void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
     FetchLevel(key, isLocal, callbacks);
 }
 
+/// A level that the content server does not have is replaced by the built-in list's level of its order, and that one
+/// is loaded instead. Without a network nothing is known, and the failure stands. So it does when a fetch has given the
+/// order another level meanwhile, since what is missing is not that one.
+void LoadNormalLevel(int order, const Callbacks& callbacks) {
+    const std::string key = SectionManager::GetLevelIdString(order);
+    const auto onNotLoaded = [order, key, callbacks] {
+        if (!IsLocal(key) && AssetBundleDownloader::IsNotFound(key) && SectionManager::GetLevelIdString(order) == key) {
+            SectionManager::ReplaceMissingLevel(order);
+            if (SectionManager::GetLevelIdString(order) != key) {
+                LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
+                return;
+            }
+        }
+        callbacks.onNotLoaded();
+    };
+    LoadLevel(key, IsLocal(key), {callbacks.onLoading, callbacks.onLoaded, Unbound(onNotLoaded)});
+}
+
 /// A decoded picture takes as much memory as the rest of the game, so the days ahead are only fetched.
 void FetchDailyLevel(int slot) {
     FetchLevel(DailyGameManager::GetDailyLevelName(slot), IsDailyLocal(slot), {});
@@ -179,8 +197,7 @@ void StartListening() {
 void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded,
                                                const Action& onNotLoaded) {
     StartListening();
-    const std::string key = SectionManager::GetLevelIdString(Prefs::GetLevel());
-    LoadLevel(key, IsLocal(key), {onLoading, onLoaded, onNotLoaded});
+    LoadNormalLevel(Prefs::GetLevel(), {onLoading.Pinned(), onLoaded.Pinned(), onNotLoaded.Pinned()});
 }
 
 void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded,

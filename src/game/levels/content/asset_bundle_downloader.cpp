@@ -21,10 +21,12 @@ namespace {
 constexpr std::string_view Tag = "Asset Bundle";
 constexpr const char* PackageFolder = "development/Android/";
 constexpr Seconds WaitBetweenLooks{0.5f};
+constexpr int NotFoundStatus = 404;
 
 struct Downloads {
     std::map<std::string, ContentTemplate> held;
     std::set<std::string> inFlight;
+    std::set<std::string> notFound;
 };
 
 /// One caller's request, from the first server to the second. Whatever it waits for keeps it alive.
@@ -69,6 +71,7 @@ private:
     }
 
     void Complete(const ContentTemplate& content) const {
+        Global<Downloads>().notFound.erase(_name);
         Global<Downloads>().held.emplace(_name, content);
         CompleteIfHeld();
     }
@@ -78,6 +81,7 @@ private:
             Complete(*fetch.content);
             return;
         }
+        _isNotFound = fetch.status == NotFoundStatus;
         if (fetch.result != HttpResult::Success) {
             LogFirstFailure(fetch);
             EndFlight();
@@ -96,6 +100,10 @@ private:
         }
         Report(fetch);
         EndFlight();
+        if (_isNotFound || fetch.status == NotFoundStatus)
+            Global<Downloads>().notFound.insert(_name);
+        else
+            Global<Downloads>().notFound.erase(_name);
         _onFailed();
     }
 
@@ -129,6 +137,7 @@ private:
     TemplateCallback _onComplete;
     Action _onFailed;
     bool _usesFallbackFirst = false;
+    bool _isNotFound = false;
     std::string _url;
 };
 
@@ -141,6 +150,10 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::string& bundleName, c
         download->Start();
     else
         download->StartAfterOther().Start();
+}
+
+bool AssetBundleDownloader::IsNotFound(const std::string& bundleName) {
+    return Global<Downloads>().notFound.contains(bundleName);
 }
 
 void AssetBundleDownloader::ReleaseAssetBundle(const std::string& key) {

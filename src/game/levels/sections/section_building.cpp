@@ -39,6 +39,32 @@ const SectionEntryConfig& SectionConfig(std::size_t order) {
     return *config;
 }
 
+void WarnOnce(const std::string& message) {
+    if (Global<SectionLists>().buildWarnings.insert(message).second)
+        HalvoLog::WarningLog(message, "RemoteConfig");
+}
+
+/// Level ids count from 1.
+bool NamesALevel(const LevelEntry& entry) {
+    return entry.id.value_or(0) > 0;
+}
+
+/// The built-in list that stands in for a level the game cannot have: the new level system's or the sections'.
+void ChooseBuiltInLevels() {
+    const RemoteValues& builtIn = RemoteValues::BuiltIn();
+    std::vector<LevelEntry> entries;
+    if (SectionManager::IsNewLevelLogicEnable())
+        entries = ParseLevelEntries(builtIn.NewLevelSystemConfig.Section.Levels);
+    else
+        for (std::size_t order = 1;
+             const SectionEntryConfig* config = builtIn.SectionParameters.Find(std::to_string(order)); ++order)
+            std::ranges::move(ParseLevelEntries(config->Levels), std::back_inserter(entries));
+    std::vector<int>& ids = Global<SectionLists>().builtInLevelIds;
+    ids.clear();
+    for (const LevelEntry& entry : entries)
+        ids.push_back(entry.id.value_or(1));
+}
+
 void AddNormalSection(const SectionEntryConfig& config) {
     SectionLists& lists = Global<SectionLists>();
     // A section whose list is missing has no levels, rather than one that cannot be read.
@@ -51,7 +77,11 @@ void AddNormalSection(const SectionEntryConfig& config) {
                     .hardLevelIdList = HardLevelIds(entries)};
 
     for (const LevelEntry& entry : entries) {
-        section.levelIds[++lists.totalLevel] = entry.id.value_or(0);
+        section.levelIds[++lists.totalLevel] = NamesALevel(entry) ? *entry.id : 0;
+        if (!NamesALevel(entry))
+            WarnOnce(Format("Remote Config Error: level {} is \"{}\", which names no level, so the built-in level {} "
+                            "serves",
+                            lists.totalLevel, entry.text, BuiltInLevelId(lists.totalLevel)));
         if (entry.id)
             section.levelVariantIds.emplace(*entry.id, entry.variant);
         else
@@ -97,13 +127,13 @@ void ClearSections() {
     lists.normal.clear();
     lists.legendary.clear();
     lists.totalLevel = 0;
+    ChooseBuiltInLevels();
 }
 
 /// A list without a single level would leave the player nowhere, so the built-in one serves in its place.
 const SectionEntryConfig& NewLevelSystemSection() {
     const SectionEntryConfig& fetched = Remote().NewLevelSystemConfig.Section;
-    if (std::ranges::any_of(ParseLevelEntries(fetched.Levels),
-                            [](const LevelEntry& entry) { return entry.id.has_value(); }))
+    if (std::ranges::any_of(ParseLevelEntries(fetched.Levels), NamesALevel))
         return fetched;
     HalvoLog::WarningLog(
         Format("Remote Config Error: new_level_system_parameter has no levels in \"{}\", so the built-in list serves",
@@ -119,10 +149,22 @@ void BuildNewLevelSystem() {
     Prefs::SetNewLevelSystemPlayedStatus(1);
 }
 
+/// Sections without a single level would leave the player nowhere, so the built-in ones serve in their place.
+void AddBuiltInSectionsIfNoLevels() {
+    if (SectionManager::TotalLevel() > 0)
+        return;
+    WarnOnce("Remote Config Error: section_parameters has no levels, so the built-in sections serve");
+    ClearSections();
+    const OrderedMap<SectionEntryConfig>& builtIn = RemoteValues::BuiltIn().SectionParameters;
+    for (std::size_t order = 1; order <= builtIn.size(); ++order)
+        AddNormalSection(*builtIn.Find(std::to_string(order)));
+}
+
 void BuildSections() {
     ClearSections();
     for (std::size_t order = 1; order <= Remote().SectionParameters.size(); ++order)
         AddNormalSection(SectionConfig(order));
+    AddBuiltInSectionsIfNoLevels();
     BuildLegendarySections();
 }
 

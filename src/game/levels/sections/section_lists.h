@@ -2,6 +2,8 @@
 
 #include "game/levels/sections/section_manager.h"
 
+#include <set>
+
 namespace lanternook {
 
 /// The state behind `SectionManager`, shared by the files that build, query and fill it.
@@ -10,6 +12,12 @@ struct SectionLists {
     std::vector<SectionPtr> legendary;
     std::vector<SectionPtr> epic;
     std::vector<int> hardLevels;
+    /// The level ids of the built-in list in play order, for the sections or the new level system, whichever is on.
+    std::vector<int> builtInLevelIds;
+    /// Ids that the content server has answered it does not have. They stay for the run, whatever a fetch brings.
+    std::set<int> missingLevelIds;
+    /// What a build has warned of, so that a start, which builds twice, says it once.
+    std::set<std::string> buildWarnings;
 
     int totalLevel = 0;
     int totalLegendaryLevel = 0;
@@ -20,5 +28,9 @@ struct SectionLists {
     bool receivedMainGameWinThisSession = false;
     Sprite unknownCatSprite;
 };
+
+/// What the built-in list plays at a normal order: an order with no level of its own, or one that cannot be had,
+/// plays this instead.
+int BuiltInLevelId(int normalOrder);
 
 } // namespace lanternook

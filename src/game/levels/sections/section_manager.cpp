@@ -2,7 +2,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "game/levels/sections/section_lists.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
 
 #include <algorithm>
 
@@ -25,7 +27,32 @@ SectionPtr FindIn(const std::vector<SectionPtr>& sections, auto isWanted) {
     return found == sections.end() ? nullptr : *found;
 }
 
+/// The normal order that a later order of a list of `totalLevel` orders replays.
+int Replayed(int levelOrder, int totalLevel) {
+    const int first = SectionManager::IsNewLevelLogicEnable() ? 1 : FirstReplayedOrder;
+    const auto draw = [first, totalLevel](int seed) { return Random(seed).Int(first, totalLevel); };
+    const int replayed = draw(levelOrder);
+    return replayed == draw(levelOrder - 1) ? draw(levelOrder - 2) : replayed;
+}
+
+/// The id that the order's entry names, 0 when it names none, and 1 when no section holds the order.
+int ListedLevelId(int normalOrder) {
+    const SectionPtr section = SectionManager::FindNormalSectionByLevel(normalOrder);
+    return section ? section->levelIds.at(normalOrder) : 1;
+}
+
+bool IsStandIn(int listedId) {
+    return listedId == 0 || Lists().missingLevelIds.contains(listedId);
+}
+
 } // namespace
+
+int BuiltInLevelId(int normalOrder) {
+    const std::vector<int>& ids = Lists().builtInLevelIds;
+    const int total = static_cast<int>(ids.size());
+    const int order = normalOrder <= total ? normalOrder : Replayed(normalOrder, total);
+    return order >= 1 && order <= total ? ids[order - 1] : 1;
+}
 
 int SectionManager::TotalLevel() {
     return Lists().totalLevel;
@@ -45,8 +72,19 @@ SectionManager::NewLevelsNews& SectionManager::News() {
 
 int SectionManager::GetLevelId(int levelOrder) {
     const int normalOrder = ResolveUnifiedLevel(levelOrder);
-    const SectionPtr section = FindNormalSectionByLevel(normalOrder);
-    return section ? section->levelIds.at(normalOrder) : 1;
+    const int listed = ListedLevelId(normalOrder);
+    return IsStandIn(listed) ? BuiltInLevelId(normalOrder) : listed;
+}
+
+void SectionManager::ReplaceMissingLevel(int levelOrder) {
+    const int normalOrder = ResolveUnifiedLevel(levelOrder);
+    const int listed = ListedLevelId(normalOrder);
+    if (IsStandIn(listed) || !FindNormalSectionByLevel(normalOrder) || BuiltInLevelId(normalOrder) == listed)
+        return;
+    Lists().missingLevelIds.insert(listed);
+    HalvoLog::WarningLog(Format("The content server does not have level {} \"{}\", so the built-in level {} serves",
+                                normalOrder, listed, BuiltInLevelId(normalOrder)),
+                         "Addressable");
 }
 
 std::string SectionManager::GetLevelIdString(int levelOrder) {
@@ -58,13 +96,7 @@ std::string SectionManager::CheckVariantLevels(int levelOrder) {
 }
 
 int SectionManager::ResolveUnifiedLevel(int levelOrder) {
-    if (levelOrder <= TotalLevel())
-        return levelOrder;
-
-    const int first = IsNewLevelLogicEnable() ? 1 : FirstReplayedOrder;
-    const auto draw = [first](int seed) { return Random(seed).Int(first, TotalLevel()); };
-    const int replayed = draw(levelOrder);
-    return replayed == draw(levelOrder - 1) ? draw(levelOrder - 2) : replayed;
+    return levelOrder <= TotalLevel() ? levelOrder : Replayed(levelOrder, TotalLevel());
 }
 
 int SectionManager::GetLevelOrderFromLevelId(int levelId) {

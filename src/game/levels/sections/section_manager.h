@@ -39,6 +39,9 @@ public:
     static std::string CheckVariantLevels(int levelOrder);
     /// The order itself in the normal range, and beyond it the normal order that is replayed.
     static int ResolveUnifiedLevel(int levelOrder);
+    /// The content server does not have the level of this order: from now on the built-in list's level of its order
+    /// plays in its place, wherever the id comes. Nothing changes for a level that is already a stand-in.
+    static void ReplaceMissingLevel(int levelOrder);
     /// The last normal order when no order has this id.
     static int GetLevelOrderFromLevelId(int levelId);
     static bool IsHardLevel(int levelOrder);
