@@ -21,6 +21,8 @@ struct LevelData {
     int wrongMoveCount = 0;
     /// The cats that were found or hinted.
     std::vector<CatData> cats;
+    /// Every cat is found: the level is won, and owed to the player until it is completed. Older saves lack it.
+    bool isLevelWon = false;
 
     void Describe(JsonFields& fields);
 };
