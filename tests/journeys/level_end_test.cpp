@@ -2,6 +2,8 @@
 #include "engine/ui/canvas.h"
 #include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/level_end/level_end_tutorial.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
 
 namespace lanternook {
@@ -218,6 +220,21 @@ TEST_F(LevelEndJourney, AnOwedWinIsPaidWhicheverPictureTheLevelOrderGivesIt) {
         std::ranges::move(TakeReports(), std::back_inserter(reports));
         EXPECT_EQ(std::ranges::count(reports, "level_completed 6 1 False"), 1) << testing::PrintToString(reports);
     }
+}
+
+TEST_F(LevelEndJourney, AWinLeftBehindAtHomeOutlivesItsPictureGoingAsThePlayButtonLeadsIn) {
+    Start({.prefs = PlayerAt(8, {{"zorla_save_load_key", nullptr}, {"zorla_hint", 4}}),
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    EnterLevel();
+    FindCats();
+    Do("tap", {{"button", "inGameSettingsButton"}});
+    Tap("homeButton");
+    Tap("playButton");
+    // The picture is let go while the home screen closes, as when a new level order arrives then.
+    AddressableManager::ReleaseAsset(SectionManager::GetLevelIdString(8));
+    WaitForPopup("RewardClaimPopup");
+    EXPECT_EQ(Pref("zorla_level"), 9);
+    EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {

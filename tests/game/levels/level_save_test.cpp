@@ -56,6 +56,8 @@ TEST_F(LevelSave, TheLastFindWritesTheWinDownForAnyPictureToPay) {
     EXPECT_EQ(level->CatsLeft(), 0);
     Prefs::SetLevel(13);
     EXPECT_FALSE(SaveLoadSystem::HoldsUnpaidWin()) << "a save of another level owes nothing";
+    Create(&won);
+    EXPECT_EQ(level->CatsLeft(), 5) << "nor does it win the level that the player now stands at";
 }
 
 TEST_F(LevelSave, AWrongMoveWithUnlimitedLivesLeavesNoTrace) {

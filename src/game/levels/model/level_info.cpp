@@ -87,7 +87,7 @@ bool LevelInfo::IsInUnlimitedLifeLevelRange() const {
 bool LevelInfo::Restore(const LevelData& levelData) {
     wrongMoveCount = levelData.wrongMoveCount;
     // A won level is owed whatever picture its order now gives it, so every cat of this one counts as found.
-    if (levelData.isLevelWon) {
+    if (levelData.IsOwedAt(PlayerPrefsManager::GetLevel())) {
         for (const Ref<Cat>& cat : catDict)
             cat->Restore(true, false);
         return true;

@@ -24,6 +24,9 @@ struct LevelData {
     /// Every cat is found: the level is won, and owed to the player until it is completed. Older saves lack it.
     bool isLevelWon = false;
 
+    /// Won, and a record of that level order: a win still to be paid there.
+    bool IsOwedAt(int levelOrder) const { return isLevelWon && levelIndex == levelOrder - 1; }
+
     void Describe(JsonFields& fields);
 };
 

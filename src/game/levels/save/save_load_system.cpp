@@ -68,7 +68,7 @@ bool SaveLoadSystem::HoldsUnpaidWin() {
     const std::optional<LevelData> saved = Store().Load();
     if (!saved || saved->levelIndex != PlayerPrefsManager::GetLevel() - 1)
         return false;
-    if (saved->isLevelWon)
+    if (saved->IsOwedAt(PlayerPrefsManager::GetLevel()))
         return true;
     // A save from before the win was written down: its cats tell, when the picture they belong to is held.
     const auto content = AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(saved->levelIndex + 1));
