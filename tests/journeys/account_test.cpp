@@ -22,11 +22,14 @@ protected:
         Tap("settingsButton");
     }
 
-    void StartOnNewDevice(const Json::Map& prefs = {}) {
+    void StartOnNewDevice(const Json::Map& prefs = {}, const Json::Map& set = {}) {
         const Json::Map remote{{"server_parameters", _server->Address()},
                                {"redeem_parameters", Json::Map{{"is_active", true}}},
                                {"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}};
-        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)), .prefs = prefs, .remote = remote});
+        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)),
+               .prefs = prefs,
+               .remote = remote,
+               .set = set});
     }
 
     void SignIn() {
@@ -68,6 +71,21 @@ TEST_F(AccountJourney, OnlyAGoodCodeGrantsAndNoneTakesAway) {
     EXPECT_EQ(Pref("zorla_rocket"), std::numeric_limits<int>::max());
     EXPECT_EQ(Pref("zorla_level"), 5);
     EXPECT_EQ(Pref("zorla_no_ad_status"), 1);
+}
+
+TEST_F(AccountJourney, AWinLeftBehindAtHomeIsPaidOnceACodeHasMadeTheSceneAgain) {
+    std::ofstream(_data / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    StartOnNewDevice(PlayerAt(8, {{"zorla_hint", 4}}), {{"interstitial", "unavailable"}});
+    EnterLevel();
+    FindCats();
+    // Home while the last cat is still on its way to the strip.
+    Do("tap", {{"button", "inGameSettingsButton"}});
+    Tap("homeButton");
+    Tap("settingsButton");
+    Redeem("purr42");
+    WaitUntil("the owed win", [this] { return Pref("zorla_level") == 9; });
+    WaitForPopup("RewardClaimPopup");
+    EXPECT_EQ(Pref("zorla_hint"), 10) << "the code's hints and the level's reward";
 }
 
 TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/startup/session.h"
@@ -98,6 +99,30 @@ TEST_F(HomeJourney, AnInstantStartIsOnlyForTheFirstSceneAndNotAfterProgressWasRe
     EXPECT_TRUE(Find("levelLoadingPanel").IsActive());
     WaitForButton("playButton");
     EXPECT_FALSE(Launch::Get().isProgressReplaced);
+}
+
+TEST_F(HomeJourney, AWinLeftBehindAtTheEndlessLoopIsPaidBeforeThePlayerIsTakenToTheNewLevels) {
+    // The start goes straight into the level, so the move to the new normal levels waits for the home screen.
+    Json::Map prefs = PlayerAt(41, LegendaryPlayer(505));
+    prefs["zorla_save_load_key"] = nullptr;
+    Start({.prefs = prefs,
+           .remote = Json::Map{{"new_session_enter_level_instant_parameter", true}},
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    WaitForLevel();
+    WaitForState("IDLE");
+    FindCats();
+    // Home while the last cat is still on its way to the strip.
+    Do("tap", {{"button", "inGameSettingsButton"}});
+    Tap("homeButton");
+    WaitForButton("playButton");
+    EXPECT_EQ(Pref("zorla_legendary_level"), 505) << "the move waits for the win";
+    EXPECT_FALSE(Pref("zorla_save_load_key").IsNull());
+
+    TakeCalls("analytics");
+    EnterLevel();
+    // The level's end then offers the new levels, as after any win in the loop.
+    WaitForPopup("NewLevelsPopup");
+    EXPECT_THAT(TakeCallNames("analytics"), Contains("level_completed"));
 }
 
 TEST_F(HomeJourney, ALevelThatCannotBeFetchedLeavesThePlayerAtHome) {
@@ -260,6 +285,12 @@ TEST_F(HomeJourney, ALegendaryPlayerMayStayOrGoToTheNewLevels) {
     StartAtHome(LegendaryPlayer(3));
     EXPECT_THAT(Buttons(), Not(Contains("newLevelsButton")));
     SectionManager::RegisterMainGameWinThisSession();
+    // A win left behind on legendary level 3 is paid before the player may move away from it.
+    Preferences::SetString(PlayerPrefsManager::LevelSaveKey, R"({"levelIndex":57,"isLevelWon":true})");
+    Menu().OpenMenu();
+    Wait(1);
+    EXPECT_THAT(Buttons(), Not(Contains("newLevelsButton")));
+    Preferences::DeleteKey(PlayerPrefsManager::LevelSaveKey);
     Menu().OpenMenu();
 
     Tap("newLevelsButton");

@@ -2,6 +2,8 @@
 #include "engine/ui/canvas.h"
 #include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/level_end/level_end_tutorial.h"
+#include "game/levels/content/addressable_manager.h"
+#include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
 
 namespace lanternook {
@@ -178,6 +180,61 @@ TEST_F(LevelEndJourney, AWinLeftBehindAtHomeOutlivesANewLanguage) {
     EXPECT_EQ(Pref("zorla_level"), 9);
     EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
     EXPECT_EQ(Pref("zorla_selected_language"), "French");
+}
+
+TEST_F(LevelEndJourney, AnOwedWinIsPaidWhicheverPictureTheLevelOrderGivesIt) {
+    // The fetched order puts a downloaded picture at level 6, and the built-in order a shipped one with other cats.
+    Json::Map sections;
+    for (const auto& [order, levels] : std::vector<std::pair<std::string, std::string>>{{"1", "81,82,83"},
+                                                                                        {"2", "10,9,29"},
+                                                                                        {"3", "56,57,60,58"},
+                                                                                        {"4", "34,32,35,31,33"},
+                                                                                        {"5", "6,28,26,30,27"},
+                                                                                        {"6", "15,13,11,12,h-14"}})
+        sections[order] = Json::Map{{"section_id", std::stoi(order)}, {"levels", levels}};
+    // The next start hears the fetched order late, or never.
+    for (const std::string fetch : {"ok", "fail"}) {
+        SCOPED_TRACE("fetch at the next start: " + fetch);
+        Start({.prefs = PlayerAt(6, {{"zorla_save_load_key", nullptr}}),
+               .remote = Json::Map{{"section_parameters", sections}},
+               .set = Json::Map{{"interstitial", "unavailable"}, {"fetch", "ok"}}});
+        EnterLevel();
+        FindCats();
+        TakeReports();
+        Set({{"fetch", fetch}});
+        KillAndRestart();
+        WaitUntil("the owed win", [this] { return Pref("zorla_level") == 7; });
+        Wait(3);
+        EXPECT_TRUE(Pref("zorla_save_load_key").IsNull()) << "the next level starts afresh";
+        Strings reports = TakeReports();
+
+        // A new language makes the scene again and so throws the save away; the win is neither lost nor paid twice.
+        Restart();
+        Tap("settingsButton");
+        Tap("languageButton");
+        Tap("languageFrenchButton");
+        Tap("languageChangeButton");
+        WaitUntil("the new language", [this] { return Pref("zorla_selected_language") == "French"; });
+        Wait(3);
+        EXPECT_EQ(Pref("zorla_level"), 7);
+        std::ranges::move(TakeReports(), std::back_inserter(reports));
+        EXPECT_EQ(std::ranges::count(reports, "level_completed 6 1 False"), 1) << testing::PrintToString(reports);
+    }
+}
+
+TEST_F(LevelEndJourney, AWinLeftBehindAtHomeOutlivesItsPictureGoingAsThePlayButtonLeadsIn) {
+    Start({.prefs = PlayerAt(8, {{"zorla_save_load_key", nullptr}, {"zorla_hint", 4}}),
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    EnterLevel();
+    FindCats();
+    Do("tap", {{"button", "inGameSettingsButton"}});
+    Tap("homeButton");
+    Tap("playButton");
+    // The picture is let go while the home screen closes, as when a new level order arrives then.
+    AddressableManager::ReleaseAsset(SectionManager::GetLevelIdString(8));
+    WaitForPopup("RewardClaimPopup");
+    EXPECT_EQ(Pref("zorla_level"), 9);
+    EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
 }
 
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {

@@ -32,12 +32,32 @@ TEST_F(LevelSave, StoresEveryChangeInItsFixedForm) {
     GlobalBus().Fire<WrongMoveEvent>({{1.5f, -2}});
 
     EXPECT_EQ(Preferences::GetString(Prefs::LevelSaveKey),
-              R"({"levelIndex":11,"wrongMoveCount":1,"CatData":[{"catID":3,"isCatFound":true,"isCatHinted":false}]})");
+              R"({"levelIndex":11,"wrongMoveCount":1,"CatData":[{"catID":3,"isCatFound":true,"isCatHinted":false}],)"
+              R"("isLevelWon":false})");
     EXPECT_EQ(Preferences::GetString(StatisticsKey),
               R"({"foundCatTimeInSecondsListv2":[{"Item1":3,"Item2":5,"Item3":"-3.00:-6.00","Item4":"4.00"}],)"
               R"("zoomTimeInSecondsList":[],"hintTimeInSecondsListv2":[{"Item1":3,"Item2":2}],)"
               R"("wrongMoveTimeInSecondsListv2":[{"Item1":5,"Item2":"1.50","Item3":"-2.00"}],)"
               R"("gameTimeInSeconds":5,"inLevelTimeInSeconds":3,"reviveCount":0})");
+}
+
+TEST_F(LevelSave, TheLastFindWritesTheWinDownForAnyPictureToPay) {
+    for (const int cat : {0, 1, 2, 3})
+        Find(cat);
+    EXPECT_FALSE(SaveLoadSystem::HoldsUnpaidWin());
+    // The last cat is still on its way to the strip when the game stops.
+    GlobalBus().Fire<CatFoundEvent>({TheCat(4), true});
+    ASSERT_TRUE(SaveLoadSystem::HoldsUnpaidWin()) << Preferences::GetString(Prefs::LevelSaveKey);
+
+    // The level order may give the level another picture by the next start; the win is owed all the same.
+    LevelData won = save.LoadLevelData();
+    won.cats = {{.catID = 40, .isCatFound = true}};
+    Create(&won);
+    EXPECT_EQ(level->CatsLeft(), 0);
+    Prefs::SetLevel(13);
+    EXPECT_FALSE(SaveLoadSystem::HoldsUnpaidWin()) << "a save of another level owes nothing";
+    Create(&won);
+    EXPECT_EQ(level->CatsLeft(), 5) << "nor does it win the level that the player now stands at";
 }
 
 TEST_F(LevelSave, AWrongMoveWithUnlimitedLivesLeavesNoTrace) {

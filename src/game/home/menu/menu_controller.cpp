@@ -37,9 +37,10 @@ bool ShouldEnterLevelAtOnce() {
            SaveLoadSystem::HoldsUnpaidWin();
 }
 
-/// A player in the endless loop has nothing to lose by it, so is taken to newly added levels without being asked.
+/// A player in the endless loop has nothing to lose by it, so is taken to newly added levels without being asked. A win
+/// left behind in the loop is paid first: the end of that level takes the player on.
 void CheckNewLevelsUpdateForLoop() {
-    if (!SectionManager::HasNewNormalGames() || !SectionManager::IsInLastSection())
+    if (!SectionManager::HasNewNormalGames() || !SectionManager::IsInLastSection() || SaveLoadSystem::HoldsUnpaidWin())
         return;
     PlayerPrefsManager::ResetToNewLevels();
     SectionManager::News() = {.isLevelCountUpdated = false, .isResetedToNewLevels = true};
@@ -101,7 +102,11 @@ void MenuController::LoginSceneLoadAction() {
 Routine MenuController::DelayLoadSectionInfoSuccessCallback() {
     co_await Seconds{0.5f};
     _levelLoadingPanel->Hide();
-    OpenMenu();
+    // A code or a sign-in that leaves the level where it was leaves its owed win to be paid, as a new start would.
+    if (SaveLoadSystem::HoldsUnpaidWin())
+        FirstLevelAction();
+    else
+        OpenMenu();
 }
 
 void MenuController::FirstLevelAction() {

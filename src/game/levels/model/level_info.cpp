@@ -85,13 +85,19 @@ bool LevelInfo::IsInUnlimitedLifeLevelRange() const {
 /// False when the save does not fit the picture, or has no lives left to play on. A save in which every cat is found is
 /// a level that was won while its last cat was still on the way to the strip, so it comes back to be completed.
 bool LevelInfo::Restore(const LevelData& levelData) {
+    wrongMoveCount = levelData.wrongMoveCount;
+    // A won level is owed whatever picture its order now gives it, so every cat of this one counts as found.
+    if (levelData.IsOwedAt(PlayerPrefsManager::GetLevel())) {
+        for (const Ref<Cat>& cat : catDict)
+            cat->Restore(true, false);
+        return true;
+    }
     for (const CatData& saved : levelData.cats) {
         const Ref<Cat> cat = FindCat(saved.catID);
         if (!cat)
             return false;
         cat->Restore(saved.isCatFound, saved.isCatHinted);
     }
-    wrongMoveCount = levelData.wrongMoveCount;
     const bool isWon = std::ranges::none_of(catDict, [](const Ref<Cat>& cat) { return cat->IsHiding(); });
     const bool hasLives = UnlimitedLifeManager::HasUnlimitedLives() || wrongMoveCount < Remote().LifeConfig.LifeCount;
     return isWon || hasLives;

@@ -77,10 +77,12 @@ void GameLogicModule::CreateNewLevelOld(bool isFailLevel) {
     Open();
 }
 
-/// When its content is missing, reloads the scene and gives nothing.
+/// When its content is missing, reloads the scene and gives nothing. A won level keeps its save, and the scene made
+/// again goes on to pay it.
 Ref<LevelInfo> GameLogicModule::CreateSavedLevel(bool keepsAllCats) {
     _completion.Clear();
-    if (!LevelCreator::IsLoaded(_saveLoadSystem->LoadLevelData()))
+    if (const LevelData saved = _saveLoadSystem->LoadLevelData();
+        !saved.IsOwedAt(PlayerPrefsManager::GetLevel()) && !LevelCreator::IsLoaded(saved))
         _saveLoadSystem->ResetLevelData();
     const LevelData levelData = _saveLoadSystem->LoadLevelData();
 

@@ -14,6 +14,7 @@ void LevelData::Describe(JsonFields& fields) {
     fields("levelIndex", levelIndex);
     fields("wrongMoveCount", wrongMoveCount);
     fields("CatData", cats);
+    fields("isLevelWon", isLevelWon);
 }
 
 } // namespace lanternook

@@ -21,6 +21,11 @@ struct LevelData {
     int wrongMoveCount = 0;
     /// The cats that were found or hinted.
     std::vector<CatData> cats;
+    /// Every cat is found: the level is won, and owed to the player until it is completed. Older saves lack it.
+    bool isLevelWon = false;
+
+    /// Won, and a record of that level order: a win still to be paid there.
+    bool IsOwedAt(int levelOrder) const { return isLevelWon && levelIndex == levelOrder - 1; }
 
     void Describe(JsonFields& fields);
 };

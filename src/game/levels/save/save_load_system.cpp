@@ -68,6 +68,9 @@ bool SaveLoadSystem::HoldsUnpaidWin() {
     const std::optional<LevelData> saved = Store().Load();
     if (!saved || saved->levelIndex != PlayerPrefsManager::GetLevel() - 1)
         return false;
+    if (saved->IsOwedAt(PlayerPrefsManager::GetLevel()))
+        return true;
+    // A save from before the win was written down: its cats tell, when the picture they belong to is held.
     const auto content = AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(saved->levelIndex + 1));
     if (!content)
         return false;
@@ -92,6 +95,13 @@ void SaveLoadSystem::SaveFind(const Cat& cat) {
     CatData& entry = EntryOf(cat);
     entry.isCatFound = true;
     entry.isCatHinted = false;
+    // The cat that is found may still be on its way to the strip, so the save counts its own finds.
+    const auto isSavedFound = [this](const Ref<Cat>& other) {
+        const auto saved = std::ranges::find(_levelData.cats, other->GetCollectItemId(), &CatData::catID);
+        return saved != _levelData.cats.end() && saved->isCatFound;
+    };
+    _levelData.isLevelWon = std::ranges::none_of(
+        _levelInfo->catDict, [&](const Ref<Cat>& other) { return other->IsHiding() && !isSavedFound(other); });
     SaveLevelData();
 }
 

@@ -19,8 +19,8 @@ public:
 
     /// Forgets the save and the failure, for whoever is about to reload the scene on another level.
     static void DeleteSave();
-    /// Whether the save is of the stored level with every cat found: a win that the game stopped before it was paid.
-    /// Only a level whose content is held can tell.
+    /// Whether the save is of the stored level and says it is won: a win that the game stopped before it was paid. It
+    /// holds whichever picture the level now maps to, and whether or not that picture is loaded yet.
     static bool HoldsUnpaidWin();
 
 private:
