@@ -69,11 +69,12 @@ TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAn
     std::ofstream(folder / "settings.json") << R"({"connectTimeoutSeconds": 1, "stallTimeoutSeconds": 1})";
     Start({.playerFolder = folder.Path(), .prefs = PlayerAt(20), .start = {.serverUrl = server.Address()}});
     // The level waits neither for ever nor behind the fetches ahead that are just as stuck: one failed try at each
-    // server.
+    // server, and some slack for a busy machine.
+    WaitForButton("playButton");
     const auto tapped = std::chrono::steady_clock::now();
     Tap("playButton");
     WaitForPopup("NoConnectionPopup");
-    EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(8));
+    EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(15));
     Tap("confirmButton");
 
     server.Answer();

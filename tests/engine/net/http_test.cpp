@@ -74,6 +74,7 @@ protected:
                 });
         });
         _server.set_keep_alive_max_count(1);
+        _server.new_task_queue = [] { return new httplib::ThreadPool(32); };
         _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -156,11 +157,16 @@ TEST_F(HttpTest, FailsWhileTheNetworkIsCut) {
 }
 
 TEST_F(HttpTest, ASilentServerHoldsUpNeitherFramesNorOtherRequestsNorQuitting) {
-    const auto held = Http::Send({.url = _base + "/held"});
+    // As many as the game fetches ahead at its start.
+    std::vector<std::shared_ptr<const HttpResponse>> held;
+    for (int count = 0; count < 24; ++count)
+        held.push_back(Http::Send({.url = _base + "/held"}));
     const auto quick = Http::Send({.url = _base + "/cat"});
-    while (!quick->IsDone())
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!quick->IsDone() && std::chrono::steady_clock::now() < deadline)
         MainQueue::Drain();
-    EXPECT_FALSE(held->IsDone());
+    EXPECT_TRUE(quick->IsSuccess());
+    EXPECT_TRUE(std::ranges::none_of(held, [](const auto& response) { return response->IsDone(); }));
     ResetGlobals();
 }
 
