@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/global.h"
 #include "engine/core/random.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/player_folder.h"
 #include "engine/storage/preferences.h"
@@ -25,6 +26,12 @@ void UseEmbeddedServerWhereNoneIsSet() {
             *url = Global<EmbeddedServer>().server.Address();
 }
 
+void UseTimeoutsOfSettings() {
+    const Settings& settings = Settings::Get();
+    Http::SetTimeouts({.connect = std::chrono::seconds(settings.connectTimeoutSeconds),
+                       .stall = std::chrono::seconds(settings.stallTimeoutSeconds)});
+}
+
 void UseServer(std::string url) {
     if (!url.ends_with('/'))
         url += '/';
@@ -39,6 +46,7 @@ void StartGame(const StartOptions& options) {
     Device::Crashes();
     Random::Shared() = Random(options.seed);
     Localization::Select(options.locale);
+    UseTimeoutsOfSettings();
     if (options.serverUrl.empty())
         UseEmbeddedServerWhereNoneIsSet();
     else

@@ -76,6 +76,8 @@ void Settings::Describe(JsonFields& fields) {
     fields("contentServerUrl", contentServerUrl);
     fields("gameServerUrl", gameServerUrl);
     fields("remoteConfigFile", remoteConfigFile);
+    fields("connectTimeoutSeconds", connectTimeoutSeconds);
+    fields("stallTimeoutSeconds", stallTimeoutSeconds);
     fields("shareUrl", shareUrl);
     fields("supportAddress", supportAddress);
     fields("privacyPolicyUrl", privacyPolicyUrl);

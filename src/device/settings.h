@@ -42,6 +42,9 @@ struct Settings {
     std::string contentServerUrl;
     std::string gameServerUrl;
     std::string remoteConfigFile;
+    /// Of every web request, in seconds.
+    int connectTimeoutSeconds = 0;
+    int stallTimeoutSeconds = 0;
 
     std::string shareUrl;
     std::string supportAddress;

@@ -2,9 +2,53 @@
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
+#include "server/server.h"
+
+#include <fstream>
+#include <httplib.h>
 
 namespace lanternook {
 namespace {
+
+/// The game's own server behind a front that, until it is told to answer, takes every request and says nothing.
+class HungServer {
+public:
+    HungServer() {
+        const auto pass = [this](const httplib::Request& asked, httplib::Response& reply) {
+            while (_isHung)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            httplib::Client server(_server.Address().substr(0, _server.Address().size() - 1));
+            const auto answer = asked.method == "POST"
+                                    ? server.Post(asked.target, asked.body, asked.get_header_value("Content-Type"))
+                                    : server.Get(asked.target);
+            if (answer) {
+                reply.status = answer->status;
+                reply.body = answer->body;
+            }
+        };
+        _front.Get(".*", pass);
+        _front.Post(".*", pass);
+        _address = "http://127.0.0.1:" + std::to_string(_front.bind_to_any_port("127.0.0.1")) + "/";
+        _thread = std::jthread([this] { _front.listen_after_bind(); });
+        while (!_front.is_running())
+            std::this_thread::yield();
+    }
+
+    ~HungServer() {
+        Answer();
+        _front.stop();
+    }
+
+    const std::string& Address() const { return _address; }
+    void Answer() { _isHung = false; }
+
+private:
+    Server _server{{.packages = Content::Path("served")}};
+    httplib::Server _front;
+    std::atomic<bool> _isHung = true;
+    std::string _address;
+    std::jthread _thread;
+};
 
 TEST_F(Journey, AServedLevelComesFromTheEmbeddedServerAndNextTimeFromTheCache) {
     const auto hasArrived = [] {
@@ -37,6 +81,26 @@ TEST_F(Journey, ALevelThatNoServerHasIsPlayedAsTheBuiltInOneOfItsOrderAndKept) {
     Restart();
     WaitForText("Level 14");
     EXPECT_EQ(Pref("zorla_level"), 14);
+}
+
+TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAnswers) {
+    HungServer server;
+    const TemporaryFolder folder;
+    std::ofstream(folder / "settings.json") << R"({"connectTimeoutSeconds": 1, "stallTimeoutSeconds": 1})";
+    Start({.playerFolder = folder.Path(), .prefs = PlayerAt(20), .start = {.serverUrl = server.Address()}});
+    // The level waits neither for ever nor behind the fetches ahead that are just as stuck: one failed try at each
+    // server, which is seconds here, against a player's minute.
+    WaitForButton("playButton");
+    const auto tapped = std::chrono::steady_clock::now();
+    Tap("playButton");
+    WaitForPopup("NoConnectionPopup");
+    EXPECT_LT(std::chrono::steady_clock::now() - tapped, std::chrono::minutes(1));
+    Tap("confirmButton");
+
+    server.Answer();
+    Tap("playButton");
+    WaitForText("Level 20");
+    WaitForState("IDLE");
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 namespace lanternook {
 namespace {
 
-/// After this long even lockstep goes on, so that a server that never answers cannot hang a driven game.
-constexpr std::chrono::seconds Patience(20);
+/// After this long even lockstep goes on, so that work that never ends cannot hang a driven game. It is longer than a
+/// web request's time-outs, so that a server that never answers fails its request within the step that waits for it.
+constexpr std::chrono::seconds Patience(60);
 
 struct Job {
     std::future<void> work;

@@ -11,6 +11,7 @@ namespace {
 
 struct HttpState {
     bool isReachable = true;
+    HttpTimeouts timeouts;
     Signal<const HttpRequest&> sent;
 };
 
@@ -28,7 +29,7 @@ std::shared_ptr<const HttpResponse> Http::Send(const HttpRequest& request,
     });
 
     if (IsReachable()) {
-        Background::Await(Global<NetworkThread>().Start(request, outcome), deliver);
+        Background::Await(Global<NetworkThread>().Start(request, Global<HttpState>().timeouts, outcome), deliver);
     } else {
         *outcome = {.result = HttpResult::ConnectionError, .error = "The network cannot be reached"};
         MainQueue::Post(deliver);
@@ -47,6 +48,10 @@ std::string Http::Encode(const HttpForm& form) {
     for (const auto& [name, value] : form)
         pairs.push_back(PercentEncode(name) + "=" + PercentEncode(value));
     return Join(pairs, "&");
+}
+
+void Http::SetTimeouts(const HttpTimeouts& timeouts) {
+    Global<HttpState>().timeouts = timeouts;
 }
 
 bool Http::IsReachable() {

@@ -3,6 +3,7 @@
 #include "engine/core/signal.h"
 #include "engine/data/ordered_map.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,13 @@ struct HttpRequest {
     std::filesystem::path file;
     /// A longer body fails the request.
     std::size_t sizeLimit = 64 << 20;
+};
+
+/// How long a transfer may take to reach its server, and how long it may then go on moving less than a byte a second,
+/// before it fails as a lost connection does.
+struct HttpTimeouts {
+    std::chrono::milliseconds connect{5'000};
+    std::chrono::seconds stall{20};
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
@@ -47,6 +55,9 @@ public:
     static std::string PercentEncode(const std::string& text);
     /// "a=1&b=2", percent-encoded: a query, or the body of a POST.
     static std::string Encode(const HttpForm& form);
+
+    /// For the requests sent from now on.
+    static void SetTimeouts(const HttpTimeouts& timeouts);
 
     static bool IsReachable();
     /// While the network is cut every new request fails, also one to this machine.

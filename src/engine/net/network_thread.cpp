@@ -3,7 +3,9 @@
 namespace lanternook {
 namespace {
 
-constexpr long MostConnectionsPerHost = 4;
+// More than the game ever fetches at once, so that what a player waits for never queues behind fetches ahead that a
+// silent server holds up until their time-outs.
+constexpr long MostConnectionsPerHost = 32;
 constexpr int LongestSleepMilliseconds = 10'000;
 
 } // namespace
@@ -24,9 +26,10 @@ NetworkThread::~NetworkThread() {
     curl_multi_cleanup(_multi);
 }
 
-std::future<void> NetworkThread::Start(const HttpRequest& request, std::shared_ptr<HttpResponse> outcome) {
+std::future<void> NetworkThread::Start(const HttpRequest& request, const HttpTimeouts& timeouts,
+                                       std::shared_ptr<HttpResponse> outcome) {
     const std::scoped_lock lock(_newMutex);
-    _new.push_back(std::make_unique<Transfer>(request, std::move(outcome)));
+    _new.push_back(std::make_unique<Transfer>(request, timeouts, std::move(outcome)));
     curl_multi_wakeup(_multi);
     return _new.back()->Finished();
 }

@@ -16,7 +16,8 @@ public:
     ~NetworkThread();
 
     /// Leave `outcome` alone until the future is ready.
-    std::future<void> Start(const HttpRequest& request, std::shared_ptr<HttpResponse> outcome);
+    std::future<void> Start(const HttpRequest& request, const HttpTimeouts& timeouts,
+                            std::shared_ptr<HttpResponse> outcome);
 
 private:
     void Run(const std::stop_token& stop);

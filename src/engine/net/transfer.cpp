@@ -16,7 +16,7 @@ bool IsOnThisMachine(std::string_view url) {
 
 } // namespace
 
-Transfer::Transfer(HttpRequest request, std::shared_ptr<HttpResponse> outcome)
+Transfer::Transfer(HttpRequest request, const HttpTimeouts& timeouts, std::shared_ptr<HttpResponse> outcome)
     : _request(std::move(request)), _outcome(std::move(outcome)) {
     curl_easy_setopt(Handle(), CURLOPT_URL, _request.url.c_str());
     curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, AllowedProtocols);
@@ -24,6 +24,10 @@ Transfer::Transfer(HttpRequest request, std::shared_ptr<HttpResponse> outcome)
     curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, MostRedirects);
     curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    // A server that takes the connection and then says nothing, or next to nothing, must not hold a player for ever.
+    curl_easy_setopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.stall.count()));
     curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
     if (IsOnThisMachine(_request.url))

@@ -11,7 +11,7 @@ namespace lanternook {
 /// One request on its way. One that is dropped unfinished leaves no file behind.
 class Transfer {
 public:
-    Transfer(HttpRequest request, std::shared_ptr<HttpResponse> outcome);
+    Transfer(HttpRequest request, const HttpTimeouts& timeouts, std::shared_ptr<HttpResponse> outcome);
     ~Transfer();
 
     CURL* Handle() const { return _handle.get(); }

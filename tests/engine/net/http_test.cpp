@@ -4,7 +4,11 @@
 #include "engine/storage/temporary_folder.h"
 #include "support/engine_test.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace lanternook {
 namespace {
@@ -12,6 +16,35 @@ namespace {
 namespace fs = std::filesystem;
 using httplib::Request;
 using httplib::Response;
+using namespace std::chrono_literals;
+
+/// A port on this machine whose queue of connections is full, so that a new one is never taken.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(_listener, 0);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        for (const int filler : _fillers)
+            connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+    }
+
+    ~FullListener() {
+        for (const int socket : {_listener, _fillers[0], _fillers[1]})
+            close(socket);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/cat"; }
+
+private:
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 2> _fillers{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0),
+                                socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+    int _port = 0;
+};
 
 class HttpTest : public EngineTest {
 protected:
@@ -25,8 +58,23 @@ protected:
                 return offset == 0 && sink.write("me", 2);
             });
         });
-        _server.Get("/held", [this](const Request&, Response&) { _release.get_future().wait(); });
+        _server.Get("/held", [this](const Request&, Response&) { _released.wait(); });
+        _server.Post("/held", [this](const Request&, Response&) { _released.wait(); });
+        // One byte, then another after each `pause`, `count` in all or without end.
+        _server.Get("/drip", [this](const Request& asked, Response& reply) {
+            const auto pause = std::chrono::milliseconds(std::stoi(asked.get_param_value("pause")));
+            const int count = asked.has_param("count") ? std::stoi(asked.get_param_value("count")) : -1;
+            reply.set_chunked_content_provider(
+                "text/plain", [this, pause, count](std::size_t sent, httplib::DataSink& sink) {
+                    if (static_cast<int>(sent) == count) {
+                        sink.done();
+                        return true;
+                    }
+                    return sink.write("m", 1) && _released.wait_for(pause) == std::future_status::timeout;
+                });
+        });
         _server.set_keep_alive_max_count(1);
+        _server.new_task_queue = [] { return new httplib::ThreadPool(32); };
         _base = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -49,6 +97,7 @@ protected:
 
     httplib::Server _server;
     std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future().share();
     std::string _base;
     std::jthread _thread;
 };
@@ -81,17 +130,43 @@ TEST_F(HttpTest, ReadsNothingButTheWeb) {
     }
 }
 
+TEST_F(HttpTest, AServerThatFallsSilentFailsTheRequestAsALostConnectionDoes) {
+    Http::SetTimeouts({.connect = 1s, .stall = 1s});
+    const FullListener full;
+    const std::string silent = _base + "/held";
+    for (const HttpRequest& request : {HttpRequest{.url = full.Url()}, HttpRequest{.url = silent},
+                                       HttpRequest{.url = silent, .form = HttpForm{{"user", "cat"}}},
+                                       HttpRequest{.url = _base + "/drip?pause=2000"}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = Fetch(request);
+        EXPECT_EQ(response.result, HttpResult::ConnectionError) << request.url;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << request.url;
+    }
+}
+
+TEST_F(HttpTest, AReplyThatKeepsComingIsNotCutOff) {
+    Http::SetTimeouts({.connect = 1s, .stall = 1s});
+    const HttpResponse response = Fetch({.url = _base + "/drip?pause=250&count=10"});
+    EXPECT_TRUE(response.IsSuccess()) << response.error;
+    EXPECT_EQ(response.body, "mmmmmmmmmm");
+}
+
 TEST_F(HttpTest, FailsWhileTheNetworkIsCut) {
     Http::SetReachable(false);
     EXPECT_EQ(Fetch({.url = _base + "/cat"}).result, HttpResult::ConnectionError);
 }
 
 TEST_F(HttpTest, ASilentServerHoldsUpNeitherFramesNorOtherRequestsNorQuitting) {
-    const auto held = Http::Send({.url = _base + "/held"});
+    // As many as the game fetches ahead at its start.
+    std::vector<std::shared_ptr<const HttpResponse>> held;
+    for (int count = 0; count < 24; ++count)
+        held.push_back(Http::Send({.url = _base + "/held"}));
     const auto quick = Http::Send({.url = _base + "/cat"});
-    while (!quick->IsDone())
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!quick->IsDone() && std::chrono::steady_clock::now() < deadline)
         MainQueue::Drain();
-    EXPECT_FALSE(held->IsDone());
+    EXPECT_TRUE(quick->IsSuccess());
+    EXPECT_TRUE(std::ranges::none_of(held, [](const auto& response) { return response->IsDone(); }));
     ResetGlobals();
 }
 
