@@ -31,6 +31,7 @@ SaveLoadSystem::SaveLoadSystem(const GameLogicModuleProperties& properties) : Le
     On<WrongMoveEvent>(Bind(&SaveLoadSystem::OnWrongMove));
     On<LevelFailedEvent>(Bind(&SaveLoadSystem::OnLevelFailed));
     On<LevelFailContinueEvent>(ClearFailure);
+    On<ExtraTimePaidEvent>(ClearFailure);
     On<LevelFailRetryEvent>(ClearFailure);
     On<RevivedEvent>(ClearFailure);
 }
