@@ -64,9 +64,11 @@ TEST_F(FortuneWheelJourney, TheSliceUnderThePinIsTheOnePaid) {
         Wait(2);
         EXPECT_EQ(Pref("zorla_fortunewheel_remaining_free_spin_count").AsInt(), 0);
         EXPECT_EQ(Pref("zorla_fortunewheel_remaining_ad_spin_count").AsInt(), Spins - 1 - spin);
-        EXPECT_EQ(Hints(), before);
+        const int paid = Hints() - before;
+        EXPECT_GT(paid, 0) << "the prize is stored with the spin, while the wheel still turns";
         WaitForButton("closeButton");
-        EXPECT_EQ(TextUnderThePin(), "x" + std::to_string(Hints() - before));
+        EXPECT_EQ(TextUnderThePin(), "x" + std::to_string(paid));
+        EXPECT_EQ(Hints(), before + paid);
     }
 
     Tap("spinButton");

@@ -211,7 +211,7 @@ struct Holdings {
 
 /// More than any one tap, find or purchase gives at once.
 constexpr int LargestGrant = 30;
-/// A fresh level launches up to this many rockets as it opens, each spent as it takes off.
+/// A fresh level launches up to this many rockets as it opens, all spent as the volley is decided.
 constexpr int MostRocketsALevel = 3;
 
 bool Includes(const auto& all, const auto& some) {

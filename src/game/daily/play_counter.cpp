@@ -2,6 +2,7 @@
 
 #include "game/daily/daily_game/daily_game_events.h"
 #include "game/foundation/events/event_bus.h"
+#include "game/home/rocket/rocket_events.h"
 #include "game/levels/events/find_events.h"
 #include "game/levels/events/level_events.h"
 
@@ -17,9 +18,18 @@ void CountPlay(const Delegate<void(PlayDeed, int)>& count) {
     EventBus& bus = GlobalBus();
     bus.Subscribe<LevelCreatedEvent>(Unbound([isGameDaily] { *isGameDaily = false; }));
     bus.Subscribe<DailyGameCreatedEvent>(Unbound([isGameDaily] { *isGameDaily = true; }));
-    bus.Subscribe<CatFoundEvent>(Unbound([report] { report(PlayDeed::CatFound, 1); }));
+    // A rocket's find counts when its volley is decided, in the write that stores the find and pays for the rocket.
+    bus.Subscribe<RocketCatFoundEvent>(Unbound([report] { report(PlayDeed::CatFound, 1); }));
+    bus.Subscribe<CatFoundEvent>(Unbound([report](const CatFoundEventParameters& find) {
+        if (!find.isRocketHit)
+            report(PlayDeed::CatFound, 1);
+    }));
     bus.Subscribe<LevelCompleteEvent>(Unbound([report] { report(PlayDeed::LevelCompleted, 1); }));
-    bus.Subscribe<CatFoundStreakEvent>(Unbound(
+    bus.Subscribe<CatFoundStreakEvent>(Unbound([report](const CatFoundStreakEventParameter& streak) {
+        if (!streak.isRocketHit)
+            report(PlayDeed::QuickFind, streak.NewFinds());
+    }));
+    bus.Subscribe<RocketStreakDecidedEvent>(Unbound(
         [report](const CatFoundStreakEventParameter& streak) { report(PlayDeed::QuickFind, streak.NewFinds()); }));
 }
 

@@ -37,13 +37,19 @@ protected:
 TEST_F(Rockets, ThreeFlyAndEachFindsAnotherCat) {
     const auto uses = Record<RocketUsedEvent>();
     Open();
+    EXPECT_EQ(Prefs::GetRocketCount(), 4) << "the volley is paid as it is decided";
     Wait(2.2f);
     EXPECT_EQ(state.currentGameState, GameStateType::ROCKET_ANIMATION);
     Wait(2);
     EXPECT_EQ(state.currentGameState, GameStateType::IDLE);
     EXPECT_EQ(level->catFoundCount, 3);
     EXPECT_EQ(Prefs::GetRocketCount(), 4);
-    EXPECT_THAT(*uses, SizeIs(4));
+    ASSERT_THAT(*uses, SizeIs(4));
+    // The counter still drops as each rocket takes off, after showing the old stock at the first launch.
+    std::vector<int> shown;
+    for (const RocketUsedEventParameters& use : *uses)
+        shown.push_back(use.rocketsShown);
+    EXPECT_THAT(shown, testing::ElementsAre(7, 6, 5, 4));
     EXPECT_EQ(properties.gameLogicMonoProperties->rocketParent->ChildCount(), 0);
 }
 
@@ -77,7 +83,12 @@ TEST_F(Rockets, LeavingTheLevelEndsTheVolley) {
     controller.Destruct();
     Wait(4);
     EXPECT_THAT(*finds, IsEmpty());
-    EXPECT_EQ(Prefs::GetRocketCount(), 7);
+    // Its cats were stored as found when it was decided, and stay paid for.
+    EXPECT_EQ(Prefs::GetRocketCount(), 4);
+    int stored = 0;
+    for (int id = 0; id < std::ssize(content.cats); ++id)
+        stored += level->FindCat(id)->IsFound() ? 1 : 0;
+    EXPECT_EQ(stored, 3);
 }
 
 } // namespace

@@ -235,9 +235,9 @@ float FortuneWheel::GetStopAngle(int slice) {
            Random::Shared().Float(StopAfterStart, Sector - StopBeforeEnd);
 }
 
-void FortuneWheel::Rotate(bool isFreeSpin) {
+void FortuneWheel::Rotate(bool isFreeSpin, int winner) {
     _isFreeSpin = isFreeSpin;
-    _winner = _sliceHolder->Child(GetSlice()).GetComponent<FortuneWheelSlice>().GetIndex();
+    _winner = _sliceHolder->Child(winner).GetComponent<FortuneWheelSlice>().GetIndex();
     _pin->EnableMove();
 
     Random& random = Random::Shared();

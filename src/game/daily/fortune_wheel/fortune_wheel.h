@@ -52,7 +52,8 @@ public:
     static float GetStopAngle(int slice);
     /// What a slice shows and pays: a subscription that cannot be sold becomes two hints.
     static RewardInfo RewardConversion(RewardType type, int amount);
-    void Rotate(bool isFreeSpin);
+    /// Turns the wheel until the pin rests on `winner`, a slice that `GetSlice` drew.
+    void Rotate(bool isFreeSpin, int winner);
     const RewardInfo& GetReward(int slice) const { return _rewards.at(slice); }
     /// Lights the slice, and a copy of its prize pops out under `rewardItemParent` and flies off.
     void SliceClaimAnimation(int slice, const Action& onComplete, const Ref<Node>& rewardItemParent);

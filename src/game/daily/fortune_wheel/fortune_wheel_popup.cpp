@@ -124,7 +124,7 @@ void FortuneWheelPopup::SpinButtonClicked() {
             dot->SpinButtonIndicatorWarningAnimation();
         OpenToastMessage("fortuneWheelToastMessage");
     } else if (Manager::IsFreeSpinAvailable()) {
-        RotateAction(true);
+        RotateAction(true, SpendSpin(true));
     } else if (!Device::Info().IsNetworkReachable()) {
         OpenToastMessage("noConnectionToastMessageKey");
     } else {
@@ -135,31 +135,37 @@ void FortuneWheelPopup::SpinButtonClicked() {
 
 void FortuneWheelPopup::OnVideoPaid() {
     SetButtonsInteractable(false);
-    CoroutineManager::Delay(Bind([this] { RotateAction(false); }), 0.25f);
+    const int winner = SpendSpin(false);
+    CoroutineManager::Delay(Bind([this, winner] { RotateAction(false, winner); }), 0.25f);
 }
 
-void FortuneWheelPopup::RotateAction(bool isFreeSpin) {
-    _view.lights->Chase();
-    SetButtonsInteractable(false);
+int FortuneWheelPopup::SpendSpin(bool isFreeSpin) {
     if (isFreeSpin)
         PlayerPrefsManager::DecreaseFortuneWheelRemainingFreeSpinCount();
     else
         PlayerPrefsManager::DecreaseFortuneWheelRemainingAdSpinCount();
     if (Manager::GetRemainingCount() <= 0)
         Manager::CancelFortuneWheelNotification();
+    // The prize is stored with the spin that buys it, so a game stopped while the wheel turns keeps both. A
+    // subscription is no stock, and pays nothing here.
+    const int winner = _view.fortuneWheel->GetSlice();
+    const RewardResource source = isFreeSpin ? RewardResource::FORTUNEWHEELFREE : RewardResource::FORTUNEWHEELAD;
+    RewardController::RewardIncreaseSystem(_view.fortuneWheel->GetReward(winner), source);
+    return winner;
+}
 
+void FortuneWheelPopup::RotateAction(bool isFreeSpin, int winner) {
+    _view.lights->Chase();
+    SetButtonsInteractable(false);
     SetSpinButtonProperties();
     _view.disabledSpinButton->Show();
     SetSpinButtonIndicators();
-    _view.fortuneWheel->Rotate(isFreeSpin);
+    _view.fortuneWheel->Rotate(isFreeSpin, winner);
 }
 
 void FortuneWheelPopup::OnRotateFinished(const FortuneWheelRotateFinishedEventParameter& result) {
     _view.lights->Flash();
-    const RewardInfo& reward = _view.fortuneWheel->GetReward(result.slice);
-    if (reward.rewardType != RewardType::SUBS) {
-        RewardController::RewardIncreaseSystem(reward, result.isFreeSpin ? RewardResource::FORTUNEWHEELFREE
-                                                                         : RewardResource::FORTUNEWHEELAD);
+    if (_view.fortuneWheel->GetReward(result.slice).rewardType != RewardType::SUBS) {
         _view.fortuneWheel->SliceClaimAnimation(result.slice, Bind([this] { SetButtonsInteractable(true); }),
                                                 Ref(GetNode()));
     } else {

@@ -63,7 +63,10 @@ private:
     void SetSpinButtonIndicators();
     void SpinButtonClicked();
     void OnVideoPaid();
-    void RotateAction(bool isFreeSpin);
+    /// Takes the spin and pays the winner it draws, in one go. Returns the winner.
+    int SpendSpin(bool isFreeSpin);
+    /// Turns the wheel to a winner that is already paid.
+    void RotateAction(bool isFreeSpin, int winner);
     void OnRotateFinished(const FortuneWheelRotateFinishedEventParameter& result);
 
     std::shared_ptr<FortuneWheelFrameGlowAnimation> _frameGlow;

@@ -22,6 +22,9 @@ struct RocketTutorialFinishedEvent : EventKey<> {};
 struct RocketUsedEventParameters {
     bool isLastOne = false;
     GameType gameType = GameType::NORMAL;
+    /// What the rocket button's counter shows: the stock before the volley, less the rockets that have taken off. The
+    /// stored stock has lost the whole volley already.
+    int rocketsShown = 0;
 };
 struct RocketUsedEvent : EventKey<RocketUsedEventParameters> {};
 
@@ -29,7 +32,8 @@ struct RocketCatFoundEventParameter {
     Ref<Cat> cat;
     bool isLastCat = false;
 };
-/// At the launch, so that the find is saved even if the game is closed during the flight.
+/// When a volley is decided, for each of its rockets, before any takes off: the find is stored then, with the rocket
+/// that pays for it, and the flight only shows it. Its `CatFoundEvent` follows at the hit, marked as a rocket's.
 struct RocketCatFoundEvent : EventKey<RocketCatFoundEventParameter> {};
 struct RocketStartedFlyingEvent : EventKey<> {};
 struct RocketHitEvent : EventKey<> {};

@@ -12,10 +12,6 @@ namespace {
 constexpr int MostRocketsPerLevel = 3;
 constexpr float SecondsBetweenLaunches = 0.75f;
 
-void AnnounceUse(bool isLastOne) {
-    GlobalBus().Fire<RocketUsedEvent>({isLastOne, GameType::NORMAL});
-}
-
 } // namespace
 
 RocketGameController::RocketGameController(const GameLogicModuleProperties& properties) : LevelController(properties) {
@@ -59,17 +55,32 @@ void RocketGameController::RocketSequence() {
         return;
     DestroyOldRockets();
     State().ChangeTo(GameStateType::ROCKET_ANIMATION);
-    _volley = FireVolley(count).Start();
-}
 
-Routine RocketGameController::FireVolley(int count) {
+    // The picture stands still while rockets fly, so each rocket's cat is known now. All of them are stored as found,
+    // with the rockets that pay for them, before the first takes off: a game stopped during the volley starts again
+    // with all of it, as if the flights had landed. A rocket without a cat is neither fired nor paid.
+    _rocketsShown = PlayerPrefsManager::GetRocketCount();
+    std::vector<Ref<Cat>> targets;
     for (int index = 0; index < count; ++index) {
-        co_await Seconds{index == 0 ? 0 : SecondsBetweenLaunches};
         const Ref<Cat> inView = _levelInfo->GetBiggestInCameraCat();
         const Ref<Cat> target = inView ? inView : _levelInfo->GetClosestCatForRocket();
-        const bool isLastOne = index == count - 1;
-        if (target)
-            Launch(target, index == 0, isLastOne);
+        if (target) {
+            PlayerPrefsManager::DecreaseRocketCount();
+            GlobalBus().Fire<RocketCatFoundEvent>({target});
+            // Marked now, so that the next rocket picks another.
+            target->CatFoundWithoutAnimation();
+        }
+        targets.push_back(target);
+    }
+    _volley = FireVolley(std::move(targets)).Start();
+}
+
+Routine RocketGameController::FireVolley(std::vector<Ref<Cat>> targets) {
+    for (int index = 0; index < std::ssize(targets); ++index) {
+        co_await Seconds{index == 0 ? 0 : SecondsBetweenLaunches};
+        const bool isLastOne = index == std::ssize(targets) - 1;
+        if (targets[index])
+            Launch(targets[index], index == 0, isLastOne);
         else if (isLastOne)
             EndVolley();
     }
@@ -81,21 +92,23 @@ void RocketGameController::Launch(const Ref<Cat>& target, bool isFirstOne, bool 
     rocket.SetParent(SceneParts().rocketAnimationHolderTransform);
     _createdRockets.emplace_back(rocket);
 
-    const Action charge = Bind([isLastOne] {
-        PlayerPrefsManager::DecreaseRocketCount();
+    // The counter drops as each rocket takes off; the stock was paid with the volley.
+    const Action takeOff = Bind([this, isLastOne] {
+        --_rocketsShown;
         AnnounceUse(isLastOne);
     });
-    script.RocketAppearAnimation(Camera::Main().WorldToScreen(target->GetNode().Position()), charge,
+    script.RocketAppearAnimation(Camera::Main().WorldToScreen(target->GetNode().Position()), takeOff,
                                  Bind(&RocketGameController::OnHit, Shot{target, rocket, isLastOne}), isFirstOne);
     if (isFirstOne)
         AnnounceUse(isLastOne);
-    GlobalBus().Fire<RocketCatFoundEvent>({target});
-    // Marked now, so that the next rocket picks another.
-    target->CatFoundWithoutAnimation();
+}
+
+void RocketGameController::AnnounceUse(bool isLastOne) const {
+    GlobalBus().Fire<RocketUsedEvent>({isLastOne, GameType::NORMAL, _rocketsShown});
 }
 
 void RocketGameController::OnHit(const Shot& shot) {
-    GlobalBus().Fire<CatFoundEvent>({shot.target, _levelInfo->CatsLeft() == 1});
+    GlobalBus().Fire<CatFoundEvent>({shot.target, _levelInfo->CatsLeft() == 1, GameType::NORMAL, true});
     shot.target->CatFound();
     shot.rocket->Destroy();
     GlobalBus().Fire<RocketHitEvent>();

@@ -26,13 +26,16 @@ private:
     bool HasRocketsForLevel() const;
     void OnLevelStartAnimationFinished();
     void RocketSequence();
-    Routine FireVolley(int count);
+    Routine FireVolley(std::vector<Ref<Cat>> targets);
     void Launch(const Ref<Cat>& target, bool isFirstOne, bool isLastOne);
+    void AnnounceUse(bool isLastOne) const;
     void OnHit(const Shot& shot);
     void EndVolley() const;
     void DestroyOldRockets();
 
     bool _isNewLevel = false;
+    /// The counter's count while a volley flies.
+    int _rocketsShown = 0;
     RoutineHandle _volley;
     std::vector<Ref<Node>> _createdRockets;
 };

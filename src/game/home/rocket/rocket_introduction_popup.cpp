@@ -16,12 +16,13 @@ const ComponentTypes<RocketIntroductionPopup> Types;
 void RocketIntroductionPopup::Refresh() {
     _view.infoText->SetText(LocalizeWith("rocketPopupInfoKey", RocketManager::GiftAmount()));
     _view.amountText->SetText(Format("x{}", RocketManager::GiftAmount()));
+    // A popup left open has no end, and a game stopped meanwhile would never offer it again.
+    _gift = {.rewardType = RewardType::ROCKET, .rewardAmount = RocketManager::GiftAmount()};
+    RewardController::RewardIncreaseSystem(_gift, RewardResource::ROCKET_INTRODUCTION);
 }
 
 void RocketIntroductionPopup::ClaimButtonOnClick() {
-    const RewardInfo gift{.rewardType = RewardType::ROCKET, .rewardAmount = RocketManager::GiftAmount()};
-    RewardController::RewardIncreaseSystem(gift, RewardResource::ROCKET_INTRODUCTION);
-    Popups().OpenPopup<RewardClaimPopup>({.rewardInfo = gift,
+    Popups().OpenPopup<RewardClaimPopup>({.rewardInfo = _gift,
                                           .progressBarRewardRectTransform = _view.rocketImageRectTransform,
                                           .nextLevelButtonRectTransform = _properties.rocketClaimAnimTargetRect,
                                           .isRewardedButtonActive = false},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/popups/popup.h"
+#include "game/home/rewards/reward_info.h"
 
 namespace lanternook {
 
@@ -19,7 +20,8 @@ struct RocketIntroductionPopupView {
     Ref<ZorlaTMPText> amountText;
 };
 
-/// Explains rockets and gives the player some, whichever of its buttons is pressed.
+/// Explains rockets and gives the player some. They are given as it opens, in the same write that marks it as shown;
+/// either of its buttons then only shows them flying in.
 class RocketIntroductionPopup final : public Popup<RocketIntroductionPopupView, RocketIntroductionPopupProperties> {
 public:
     void Describe(Fields& fields) override;
@@ -27,6 +29,8 @@ public:
 private:
     void Refresh() override;
     void ClaimButtonOnClick();
+
+    RewardInfo _gift;
 };
 
 } // namespace lanternook

@@ -42,6 +42,8 @@ void FailFlow::WatchToContinue(RewardVideoSourceType source) {
 
 void FailFlow::WatchForExtraTime(const ExtraTime& extraTime, const Action& closePopup) {
     const Action onReward = Bind([this, extraTime, closePopup] {
+        // Paid for now: a game stopped before the countdown ends goes on with the level rather than losing it.
+        Announce<ExtraTimePaidEvent>();
         closePopup();
         OfferExtraTime(extraTime);
     });

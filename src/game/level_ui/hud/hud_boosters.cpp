@@ -61,7 +61,8 @@ void HudBoosters::OnRocketHolderStatusChange(const RocketHolderStatusEventParame
 }
 
 void HudBoosters::OnRocketUsed(const RocketUsedEventParameters& rocket) {
-    ShowRockets(0);
+    _ui->inGameRocketButton->iconImage->SetAlpha(0);
+    _ui->inGameRocketCountText->SetNumber(rocket.rocketsShown);
     if (rocket.isLastOne)
         SideButton::SlideOut(_ui->inGameRocketButton->GetNode())
             .Delay(0.1f)

@@ -18,6 +18,8 @@ struct CatFoundEventParameters {
     Ref<Cat> cat;
     bool isLastCat = false;
     GameType gameType = GameType::NORMAL;
+    /// A rocket's hit, whose find was stored and counted when its volley was decided.
+    bool isRocketHit = false;
 };
 /// A tap or a rocket found a cat, in any level but a daily one.
 struct CatFoundEvent : EventKey<CatFoundEventParameters> {};
@@ -40,9 +42,14 @@ struct CatFoundStreakEventParameter {
     static constexpr int ShortestStreak = 3;
 
     int streakCount = 0;
+    /// Shown as a rocket lands. It was counted when the rocket's volley was decided, by `RocketStreakDecidedEvent`.
+    bool isRocketHit = false;
 };
 /// Fired for the third quick find in a row, and for each one after it.
 struct CatFoundStreakEvent : EventKey<CatFoundStreakEventParameter> {};
+/// A rocket's find that makes a streak, when its volley is decided and stored. Its `CatFoundStreakEvent` follows at the
+/// hit.
+struct RocketStreakDecidedEvent : EventKey<CatFoundStreakEventParameter> {};
 
 struct CatFoundCongratulationEventParameter {
     Ref<Cat> targetCat;

@@ -34,6 +34,12 @@ struct HintUsedEventParameters {
 };
 struct HintUsedEvent : EventKey<HintUsedEventParameters> {};
 
+struct HintTargetChosenEventParameters {
+    Ref<Cat> cat;
+};
+/// On a level's own bus, as soon as a hint that has been paid for knows its cat, which is stored as hinted then.
+struct HintTargetChosenEvent : EventKey<HintTargetChosenEventParameters> {};
+
 struct HintReminderEvent : EventKey<> {};
 struct HintAnimatedReminderEvent : EventKey<> {};
 struct HintAnimatedReminderResetEvent : EventKey<> {};

@@ -73,6 +73,8 @@ struct LevelFailedEvent : EventKey<LevelFailedEventParameters> {};
 struct LevelFailRetryEvent : EventKey<> {};
 /// The player has watched a video to go on with a failed level.
 struct LevelFailContinueEvent : EventKey<> {};
+/// A video has paid for more time once the time was up. Play resumes after the time's animation and countdown.
+struct ExtraTimePaidEvent : EventKey<> {};
 /// On the local bus, once the wrong moves of a continued level are cleared.
 struct FailLevelContinueEvent : EventKey<> {};
 /// Play resumes, after a continue or after extra time.

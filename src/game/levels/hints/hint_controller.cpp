@@ -64,6 +64,8 @@ void HintController::HintAction(const Ref<HintButton>& button) {
     _targetCat = ChooseTarget();
     if (!_targetCat)
         return;
+    // Stored with the hint that pays for it: the camera's flight to the cat only shows it.
+    LocalBus().Fire<HintTargetChosenEvent>({_targetCat});
     if (!IsTutorial()) {
         if (const Ref<GoalScrollView>& strip = SceneParts().goalScrollView)
             strip->FocusHintGoal(_targetCat->GetCollectItemId(), FocusDuration);

@@ -26,10 +26,12 @@ void ClearFailure() {
 SaveLoadSystem::SaveLoadSystem(const GameLogicModuleProperties& properties) : LevelController(properties) {
     On<CatFoundEvent>(Bind([this](const CatFoundEventParameters& find) { SaveFind(*find.cat); }));
     On<RocketCatFoundEvent>(Bind([this](const RocketCatFoundEventParameter& find) { SaveFind(*find.cat); }));
+    OnLocal<HintTargetChosenEvent>(Bind([this](const HintTargetChosenEventParameters& hint) { SaveHint(*hint.cat); }));
     On<HintUsedEvent>(Bind([this](const HintUsedEventParameters& hint) { SaveHint(*hint.hintedCat); }));
     On<WrongMoveEvent>(Bind(&SaveLoadSystem::OnWrongMove));
     On<LevelFailedEvent>(Bind(&SaveLoadSystem::OnLevelFailed));
     On<LevelFailContinueEvent>(ClearFailure);
+    On<ExtraTimePaidEvent>(ClearFailure);
     On<LevelFailRetryEvent>(ClearFailure);
     On<RevivedEvent>(ClearFailure);
 }

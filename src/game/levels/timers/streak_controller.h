@@ -12,12 +12,17 @@ public:
 
 private:
     void Restart(bool isTimerActive);
-    void OnCatFound();
+    /// Returns the streak that the find makes.
+    int CountFind();
+    void OnRocketDecided(const Ref<Cat>& cat);
+    void OnCatFound(const CatFoundEventParameters& find);
     void CheckStreak(float deltaTime);
 
     bool _isTimerActive = false;
     int _streakCount = 0;
     float _secondsSinceFind = 0;
+    /// The streaks that rockets still in flight were counted with, to be shown as each lands.
+    std::vector<std::pair<Ref<Cat>, int>> _rocketStreaks;
 };
 
 } // namespace lanternook

@@ -120,6 +120,11 @@ void CupsAndBallPanel::Pick(int boxNumber, bool isSureToWin) {
 
 void CupsAndBallPanel::SuccessBoxAnimation(CupsAndBallBox& box) {
     MiniGamePrefs::IncreaseCupsAndBallsProgress();
+    // A stage pays with the pick that reaches it. The track's animations, which come later, only show it.
+    const RewardTrack& track = _track.value();
+    for (int stage = 0; stage < track.Count(); ++stage)
+        if (track.Thresholds()[stage] == Progress())
+            RewardController::RewardIncreaseSystem(track.MilestoneRewards()[stage], RewardResource::CUPSANDBALL);
     box.CatAppearAnimation({.words = SuccessWords(), .balloonDelay = 1.5f},
                            Bind(&CupsAndBallPanel::OfferTurn, 0.4f, 3.f));
     box.BoxSuccessAnimation(Bind([this] {
@@ -151,15 +156,8 @@ void CupsAndBallPanel::CheckRewardClaim() {
         if (track.Thresholds()[stage] != Progress())
             continue;
         PlaySound(SoundType::TADA);
-        const Action grant = Unbound([rewards = track.MilestoneRewards()[stage]] {
-            RewardController::RewardIncreaseSystem(rewards, RewardResource::CUPSANDBALL);
-        });
         if (stage == track.Count() - 1)
-            return EndRun(Bind([this, grant, stage] {
-                grant();
-                _ui.rewardTrack->PlayClaim(stage, _scene->popupHolder);
-            }));
-        grant();
+            return EndRun(Bind([this, stage] { _ui.rewardTrack->PlayClaim(stage, _scene->popupHolder); }));
         ShowTrack();
     }
 }
