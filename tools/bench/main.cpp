@@ -210,11 +210,13 @@ Replay MeasureALevel(Instant processStart) {
     return FindReplay();
 }
 
-/// Seconds from the start of the game to its home screen.
+/// Seconds from the start of the game to its home screen, and a second of frames there, by which the fetched values are
+/// in use.
 double SecondsToHome(const Json::Map& fetched) {
     const Instant start = Now();
     Bench bench(BusiestLevel - 1, fetched);
     bench.Reach("playButton");
+    Driver::Wait(1);
     return MillisecondsSince(start) / 1000;
 }
 
