@@ -228,10 +228,15 @@ void MeasureLargeFetch() {
     for (int member = 1; member <= Members; ++member)
         versions += Format("{}\"bundle_{}\":1", member > 1 ? "," : "", member);
     versions += "}";
-    const double ordinary = SecondsToHome({});
-    const double large = SecondsToHome({{"asset_bundle_versions", versions}});
-    fmt::print("start to home: {:.2f} s; with a fetch of {} members: {:.2f} s, {:.2f} s more\n", ordinary, Members,
-               large, large - ordinary);
+    // Taken in turns, for the load of the machine moves each a good deal.
+    std::vector<double> ordinary;
+    std::vector<double> large;
+    for (int run = 0; run < 5; ++run) {
+        ordinary.push_back(SecondsToHome({}));
+        large.push_back(SecondsToHome({{"asset_bundle_versions", versions}}));
+    }
+    fmt::print("start to home: {:.2f} s; with a fetch of {} members: {:.2f} s, {:.2f} s more\n", Median(ordinary),
+               Members, Median(large), Median(large) - Median(ordinary));
 }
 
 void MeasureGrowth(const Replay& replay) {
