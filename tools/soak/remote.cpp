@@ -109,11 +109,15 @@ constexpr std::pair<const char*, std::int64_t> WideNumbers[] = {
 constexpr int ManyMembers = 200'000;
 
 /// `value` with `ManyMembers` more: entries of the form of its first, under the numbers after its own, or unknown
-/// members of a record.
+/// members of a record. A long entry, such as a whole list of levels, is not copied, so that the fetch stays a few
+/// megabytes.
 Json Enlarged(const Json& value) {
+    constexpr std::size_t LongestCopied = 200;
     Json::Map members = value.Members();
     const auto first = members.begin();
     std::optional<int> last = ParseInt(first->first);
+    if (first->second.ToText().size() > LongestCopied)
+        last.reset();
     if (last)
         for (const auto& [name, member] : members)
             last = std::max(*last, ParseInt(name).value_or(0));
