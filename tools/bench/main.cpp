@@ -79,15 +79,15 @@ struct Frames {
 /// The game for a player who is past its lessons.
 class Bench {
 public:
-    explicit Bench(int level)
+    /// `fetched` is added to what the fetch brings.
+    explicit Bench(int level, const Json::Map& fetched = {})
         : _driver({.playerFolder = _folder.Path(),
                    .prefs = Json::Map{{"zorla_level", level},
                                       {"zorla_tutorial", 1},
                                       {"zorla_tutorial_zoom", 1},
                                       {"zorla_tutorial_hint", 1},
                                       {"background_scan_button_used", 1}},
-                   .remote = Json::Map{{"fortune_wheel_parameters", Json::Map{}},
-                                       {"dummy_rate_us_parameters", Json::Map{}}}}) {}
+                   .remote = WithOrdinaryRemote(fetched)}) {}
 
     Json Do(std::string_view command) { return _driver.Run(command); }
 
@@ -141,6 +141,12 @@ public:
     }
 
 private:
+    static Json::Map WithOrdinaryRemote(Json::Map fetched) {
+        fetched["fortune_wheel_parameters"] = Json::Map{};
+        fetched["dummy_rate_us_parameters"] = Json::Map{};
+        return fetched;
+    }
+
     TemporaryFolder _folder;
     Driver _driver;
     DrawList _list;
@@ -204,6 +210,35 @@ Replay MeasureALevel(Instant processStart) {
     return FindReplay();
 }
 
+/// Seconds from the start of the game to its home screen, and a second of frames there, by which the fetched values are
+/// in use.
+double SecondsToHome(const Json::Map& fetched) {
+    const Instant start = Now();
+    Bench bench(BusiestLevel - 1, fetched);
+    bench.Reach("playButton");
+    Driver::Wait(1);
+    return MillisecondsSince(start) / 1000;
+}
+
+/// A start whose fetch brings an object of 200,000 members, against an ordinary start.
+void MeasureLargeFetch() {
+    constexpr int Members = 200'000;
+    // Built as text, as the fetch brings it, so that nothing of the game's own reading is spent ahead of the start.
+    std::string versions = "{";
+    for (int member = 1; member <= Members; ++member)
+        versions += Format("{}\"bundle_{}\":1", member > 1 ? "," : "", member);
+    versions += "}";
+    // Taken in turns, for the load of the machine moves each a good deal.
+    std::vector<double> ordinary;
+    std::vector<double> large;
+    for (int run = 0; run < 5; ++run) {
+        ordinary.push_back(SecondsToHome({}));
+        large.push_back(SecondsToHome({{"asset_bundle_versions", versions}}));
+    }
+    fmt::print("start to home: {:.2f} s; with a fetch of {} members: {:.2f} s, {:.2f} s more\n", Median(ordinary),
+               Members, Median(large), Median(large) - Median(ordinary));
+}
+
 void MeasureGrowth(const Replay& replay) {
     Bench bench(replay.firstOrder);
     bench.Press("playButton");
@@ -228,7 +263,9 @@ void MeasureGrowth(const Replay& replay) {
 
 int main() {
     try {
-        lanternook::MeasureGrowth(lanternook::MeasureALevel(lanternook::Now()));
+        const lanternook::Replay replay = lanternook::MeasureALevel(lanternook::Now());
+        lanternook::MeasureLargeFetch();
+        lanternook::MeasureGrowth(replay);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

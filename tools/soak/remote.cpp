@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sys/wait.h>
@@ -38,6 +39,8 @@ struct JunkCase {
     std::string member;
     std::string kind;
     Json::Map remote;
+    /// Makes junk too large to hold for every case at once, in the case's own process.
+    std::function<void(Json::Map&)> grow;
 };
 
 Json Replaced(const Json& value, std::span<const std::string> path, const Json& with) {
@@ -54,39 +57,110 @@ Json Replaced(const Json& value, std::span<const std::string> path, const Json& 
     return members;
 }
 
-/// Calls `spoil(path, kind, junk)` for every kind of junk that fits each member of `value`. Of a map or a list only the
-/// first entry is gone into: its fellows are of the same form and read the same way.
-void ForEachJunk(const Json& value, std::vector<std::string>& path, const auto& spoil) {
-    const Json wrongForm = value.IsString() ? Json(7) : Json("purr");
-    if (!path.empty() || !(value.IsMap() || value.IsList() || value.IsString()))
-        spoil(path, "wrong type", wrongForm);
-    if (value.IsNumber()) {
-        spoil(path, "negative", -1);
-        spoil(path, "zero", 0);
-        spoil(path, "far too large", 2'147'483'647);
-        spoil(path, "least integer", std::int64_t{-2'147'483'648});
-    } else if (value.IsString()) {
-        if (!value.AsString().empty())
-            spoil(path, "empty", "");
-    } else if (value.IsMap() || value.IsList()) {
-        if (!path.empty() && !(value.IsMap() ? value.Members().empty() : value.Items().empty()))
-            spoil(path, "empty", value.IsMap() ? Json(Json::Map{}) : Json(Json::List{}));
-        if (value.IsMap() && !value.Members().empty()) {
-            for (const auto& [name, member] : value.Members()) {
-                path.push_back(name);
-                ForEachJunk(member, path, spoil);
-                path.pop_back();
-                // Day maps and lists of sections hold entries of one form; the others are records, all of whose
-                // members count.
-                if (ParseInt(name))
-                    break;
-            }
-        } else if (value.IsList() && !value.Items().empty()) {
-            path.push_back("0");
-            ForEachJunk(value.Items().front(), path, spoil);
+/// Calls `visit(path, member)` for `value` and then for its members. Of a map or a list only the first entry is gone
+/// into: its fellows are of the same form and read the same way.
+void ForEachMember(const Json& value, std::vector<std::string>& path, const auto& visit) {
+    visit(std::as_const(path), value);
+    if (value.IsMap()) {
+        for (const auto& [name, member] : value.Members()) {
+            path.push_back(name);
+            ForEachMember(member, path, visit);
             path.pop_back();
+            // Day maps and lists of sections hold entries of one form; the others are records, all of whose members
+            // count.
+            if (ParseInt(name))
+                break;
         }
+    } else if (value.IsList() && !value.Items().empty()) {
+        path.push_back("0");
+        ForEachMember(value.Items().front(), path, visit);
+        path.pop_back();
     }
+}
+
+/// Calls `spoil(path, kind, junk)` for every kind of junk that fits each member of `value`.
+void ForEachJunk(const Json& value, std::vector<std::string>& path, const auto& spoil) {
+    ForEachMember(value, path, [&](const std::vector<std::string>& at, const Json& member) {
+        const Json wrongForm = member.IsString() ? Json(7) : Json("purr");
+        if (!at.empty() || !(member.IsMap() || member.IsList() || member.IsString()))
+            spoil(at, "wrong type", wrongForm);
+        if (member.IsNumber()) {
+            spoil(at, "negative", -1);
+            spoil(at, "zero", 0);
+            spoil(at, "far too large", 2'147'483'647);
+            spoil(at, "least integer", std::int64_t{-2'147'483'648});
+        } else if (member.IsString()) {
+            if (!member.AsString().empty())
+                spoil(at, "empty", "");
+        } else if (!at.empty() &&
+                   (member.IsMap() ? !member.Members().empty() : member.IsList() && !member.Items().empty())) {
+            spoil(at, "empty", member.IsMap() ? Json(Json::Map{}) : Json(Json::List{}));
+        }
+    });
+}
+
+/// Numbers that only more than 32 bits can hold, whose low bits make 500 and 0, which could be meant.
+constexpr std::pair<const char*, std::int64_t> WideNumbers[] = {
+    {"beyond 32 bits", 4'294'967'796},
+    {"2^32", std::int64_t{1} << 32},
+};
+
+/// Members enough to show a reader that takes longer than linear time.
+constexpr int ManyMembers = 200'000;
+
+/// `value` with `ManyMembers` more: entries of the form of its first, under the numbers after its own, or unknown
+/// members of a record. A long entry, such as a whole list of levels, is not copied, so that the fetch stays a few
+/// megabytes.
+Json Enlarged(const Json& value) {
+    constexpr std::size_t LongestCopied = 200;
+    Json::Map members = value.Members();
+    const auto first = members.begin();
+    std::optional<int> last = ParseInt(first->first);
+    if (first->second.ToText().size() > LongestCopied)
+        last.reset();
+    if (last)
+        for (const auto& [name, member] : members)
+            last = std::max(*last, ParseInt(name).value_or(0));
+    const Json entry = first->second;
+    for (int added = 1; added <= ManyMembers; ++added) {
+        if (last)
+            members[std::to_string(*last + added)] = entry;
+        else
+            members[Format("unknown_{}", added)] = added;
+    }
+    return members;
+}
+
+/// Each section's levels in the shipped order spoiled: every id, in each way that makes it unreadable or unknown to
+/// the content server, and then only the ids of the levels on which the players stand.
+void AddLevelIdCases(const Json& sections, const auto& add) {
+    const std::pair<const char*, const char*> ids[] = {
+        {"unreadable level ids, hexadecimal", "0x51"},
+        {"unreadable level ids, Arabic-Indic digits", "\u0665\u0661"},
+        {"unreadable level ids, 20 digits", "12345678901234567890"},
+        {"unreadable level ids, none between commas", ""},
+        {"missing level ids", "9359"},
+    };
+    for (const auto& [kind, id] : ids) {
+        Json::Map spoiled = sections.Members();
+        for (auto& [name, section] : spoiled) {
+            const std::size_t count = Split(section["levels"].AsString(), ',').size();
+            std::vector<std::string> levels(count, id);
+            section.Set("levels", Join(levels, ","));
+        }
+        add("", kind, spoiled);
+    }
+    Json::Map mistyped = sections.Members();
+    int order = 0;
+    for (int section = 1; sections.Has(std::to_string(section)); ++section) {
+        Json& spoiled = mistyped[std::to_string(section)];
+        std::vector<std::string> levels = Split(spoiled["levels"].AsString(), ',');
+        for (std::string& level : levels)
+            if (std::ranges::find(Levels, ++order) != std::end(Levels))
+                level = "9359";
+        spoiled.Set("levels", Join(levels, ","));
+    }
+    add("", "a missing level id where the player stands", mistyped);
 }
 
 /// Every case, from the remote table: each key's value in the shipped file (or its default), spoiled in every way that
@@ -94,6 +168,8 @@ void ForEachJunk(const Json& value, std::vector<std::string>& path, const auto& 
 std::vector<JunkCase> AllCases() {
     const Json shipped = Json::Parse(Content::Read("remote_config.json"));
     std::vector<JunkCase> cases;
+    // Each key's value, for the kinds of junk after the first, which take it whole.
+    std::vector<std::pair<std::string, Json>> records;
     RemoteValues values;
     ForEachRemoteValue(values, [&]<class T, class Default>(std::string_view key, T&, const Default& builtIn,
                                                            const auto&...) {
@@ -126,7 +202,47 @@ std::vector<JunkCase> AllCases() {
                 add(Join(at, "."), kind, Replaced(value, at, junk));
             });
         }
+        records.emplace_back(key, value);
     });
+
+    const auto add = [&](const std::string& key, const std::string& member, std::string_view kind, const Json& junk) {
+        Json::Map remote = shipped.Members();
+        remote[key] = junk;
+        cases.push_back({key, member, std::string(kind), std::move(remote)});
+    };
+    for (const auto& [key, value] : records) {
+        std::vector<std::string> path;
+        ForEachMember(value, path, [&](const std::vector<std::string>& at, const Json& member) {
+            if (member.IsNumber())
+                for (const auto& [kind, number] : WideNumbers)
+                    add(key, Join(at, "."), kind, Replaced(value, at, number));
+        });
+    }
+    for (const auto& [key, value] : records)
+        if (value.IsMap() && !value.Members().empty()) {
+            add(key, "", "many members", value);
+            cases.back().grow = [key, value](Json::Map& remote) { remote[key] = Enlarged(value); };
+        }
+    cases.push_back({"", "", "many unknown keys", shipped.Members(), [](Json::Map& remote) {
+                         for (int key = 1; key <= ManyMembers; ++key)
+                             remote[Format("unknown_key_{}", key)] = key;
+                     }});
+
+    const Json& sections = shipped["section_parameters"];
+    for (const char* const name : {"zz", "0", "01", "-1", "1.5", "", "99999999999"}) {
+        Json::Map spoiled = sections.Members();
+        spoiled[name] = Json::Map{{"section_id", 99}, {"levels", "81"}};
+        add("section_parameters", "", Format("a member named \"{}\"", name), spoiled);
+    }
+    AddLevelIdCases(sections, [&](const std::string& member, std::string_view kind, const Json& junk) {
+        add("section_parameters", member, kind, junk);
+    });
+    Json onlyMissing = std::ranges::find_if(records, [](const auto& record) {
+                           return record.first == "new_level_system_parameter";
+                       })->second;
+    onlyMissing.Set("is_active", true);
+    add("new_level_system_parameter", "1.levels", "missing level ids",
+        Replaced(onlyMissing, std::vector<std::string>{"1", "levels"}, "9359,9360"));
     return cases;
 }
 
@@ -144,6 +260,11 @@ public:
                                   .remote = junk.remote,
                                   .now = DateTime(2025, 3, 7, 17),
                                   .start = {.seed = seed}} {
+        if (junk.grow) {
+            Json::Map remote = _options.remote.Members();
+            junk.grow(remote);
+            _options.remote = std::move(remote);
+        }
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
         Console::Written().Add(Unbound([error = _error](Console::Severity severity, std::string_view text) {
             if (severity >= Console::Severity::Exception && error->empty())

@@ -1,7 +1,5 @@
 #include "engine/data/json_value.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 namespace lanternook {
@@ -10,32 +8,6 @@ namespace {
 using Parsed = nlohmann::ordered_json;
 
 constexpr int DeepestNesting = 64;
-
-Json FromParsed(const Parsed& parsed) {
-    switch (parsed.type()) {
-    case Parsed::value_t::boolean: return parsed.get<bool>();
-    case Parsed::value_t::number_integer: return parsed.get<std::int64_t>();
-    case Parsed::value_t::number_unsigned: {
-        const auto number = parsed.get<std::uint64_t>();
-        return std::in_range<std::int64_t>(number) ? Json(number) : Json(static_cast<double>(number));
-    }
-    case Parsed::value_t::number_float: return parsed.get<double>();
-    case Parsed::value_t::string: return parsed.get<std::string>();
-    case Parsed::value_t::array: {
-        Json::List items;
-        for (const Parsed& item : parsed)
-            items.push_back(FromParsed(item));
-        return items;
-    }
-    case Parsed::value_t::object: {
-        Json::Map members;
-        for (const auto& member : parsed.items())
-            members[member.key()] = FromParsed(member.value());
-        return members;
-    }
-    default: return {};
-    }
-}
 
 Parsed ToParsed(const Json& json) {
     switch (json.GetKind()) {
@@ -51,37 +23,113 @@ Parsed ToParsed(const Json& json) {
     }
     case Json::Kind::Map: {
         Parsed members = Parsed::object();
+        // The names are known to differ, so each goes at the end without a search.
+        auto& object = members.get_ref<Parsed::object_t&>();
+        object.reserve(json.Members().size());
         for (const auto& [name, value] : json.Members())
-            members[name] = ToParsed(value);
+            object.Parsed::object_t::Container::emplace_back(name, ToParsed(value));
         return members;
     }
     default: return nullptr;
     }
 }
 
-/// With `repeatedNames`, the first of two members of the outermost object with one name counts; without, the later.
-Json ParseText(std::string_view text, std::vector<std::string>* repeatedNames) {
-    constexpr int Outermost = 1;
-    std::vector<std::string> seen;
-    // A member whose name is turned down here is skipped, value and all, and the one already read stays.
-    const auto onEvent = [&](int depth, Parsed::parse_event_t event, Parsed& parsed) {
-        if (depth > DeepestNesting)
-            throw JsonError("nested too deeply");
-        if (!repeatedNames || event != Parsed::parse_event_t::key || depth != Outermost)
-            return true;
-        const std::string& name = parsed.get_ref<const std::string&>();
-        if (std::ranges::find(seen, name) == seen.end()) {
-            seen.push_back(name);
-            return true;
+/// Builds the value as the text is read. With `repeatedNames`, the first of two members of the outermost object with
+/// one name counts; without, the later, in the place of the first.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>* repeatedNames) : _repeatedNames(repeatedNames) {}
+
+    Json Result() { return std::move(_result); }
+
+    bool null() { return Add(Json()); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
+    }
+    bool number_float(double value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Parsed::binary_t&) { return Add(Json()); }
+
+    bool start_object(std::size_t) {
+        Enter();
+        _open.push_back({.value = Json::Map{}});
+        return true;
+    }
+    bool key(std::string& name) {
+        Enter();
+        Open& object = _open.back();
+        object.isKept = true;
+        if (_repeatedNames && _open.size() == 1 && object.value.Has(name)) {
+            _repeatedNames->push_back(name);
+            object.isKept = false;
         }
-        repeatedNames->push_back(name);
-        return false;
+        object.name = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) {
+        Enter();
+        _open.push_back({.value = Json::List{}});
+        return true;
+    }
+    bool end_array() { return Close(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    /// An object or an array whose end has not come yet.
+    struct Open {
+        Json value;
+        /// An object's member whose value is being read.
+        std::string name;
+        bool isKept = true;
     };
+
+    void Enter() const {
+        if (std::ssize(_open) > DeepestNesting)
+            throw JsonError("nested too deeply");
+    }
+
+    bool Add(Json value) {
+        Enter();
+        return Place(std::move(value));
+    }
+
+    bool Place(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (Open& open = _open.back(); open.value.IsList()) {
+            open.value.Add(std::move(value));
+        } else if (open.isKept) {
+            open.value.Set(open.name, std::move(value));
+        }
+        return true;
+    }
+
+    bool Close() {
+        Json value = std::move(_open.back().value);
+        _open.pop_back();
+        return Place(std::move(value));
+    }
+
+    std::vector<std::string>* _repeatedNames;
+    std::vector<Open> _open;
+    Json _result;
+};
+
+Json ParseText(std::string_view text, std::vector<std::string>* repeatedNames) {
+    Reader reader(repeatedNames);
     try {
-        return FromParsed(Parsed::parse(text, onEvent));
+        Parsed::sax_parse(text, &reader);
     } catch (const Parsed::exception& error) {
         throw JsonError(error.what());
     }
+    return reader.Result();
 }
 
 } // namespace

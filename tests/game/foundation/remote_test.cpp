@@ -140,7 +140,7 @@ TEST_F(RemoteConfigTest, AFetchedRecordReplacesItsDefaultWholeSaveForMembersThat
     EXPECT_TRUE(Remote().RocketConfig.IsActive);
     EXPECT_EQ(Remote().RocketConfig.StartLevel, 0) << "a member that is absent is no junk";
     EXPECT_EQ(Remote().RocketConfig.GiftAmount, 5);
-    EXPECT_EQ(Remote().NightModeDefault, 1);
+    EXPECT_EQ(Remote().NightModeDefault, 0) << "a number beyond 32 bits cannot be meant";
 }
 
 TEST_F(RemoteConfigTest, EachMemberThatCannotBeMeantKeepsItsBuiltInValueWithOneWarning) {
@@ -177,6 +177,11 @@ TEST_F(RemoteConfigTest, EachMemberThatCannotBeMeantKeepsItsBuiltInValueWithOneW
         {"daily_puzzle_duration_parameters", R"({"0": -5, "1": 200})", R"({"1": 200})", 1,
          "daily_puzzle_duration_parameters.0"},
         {"max_zoom_parameter", "-2147483648", "180", 1, "max_zoom_parameter"},
+        // Beyond 32 bits, whatever the low bits would have read as.
+        {"max_zoom_parameter", "4294967796", "180", 1, "max_zoom_parameter"},
+        {"max_zoom_parameter", "-4294967046", "180", 1, "max_zoom_parameter"},
+        {"total_epic_cat_count", "4294967296", "20", 1, "total_epic_cat_count"},
+        {"night_mode_default", "9223372036854775807", "0", 1, "night_mode_default"},
         {"min_zoom_parameter", "0", "50", 1, "min_zoom_parameter"},
         {"max_zoom_parameter", "250", "250", 0, ""},
         {"fortune_wheel_parameters", R"({"spin_count": 0, "free_spin_count": 0})",

@@ -6,6 +6,8 @@
 namespace lanternook {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -149,6 +151,25 @@ TEST_F(SectionsTest, AnEntryWithoutALevelIdPlaysTheBuiltInLevelOfItsOrder) {
     Tuning().SectionParameters["4"].Levels = "35";
     CompleteFetch();
     EXPECT_EQ(Sections::TotalLevel(), 100);
+}
+
+TEST_F(SectionsTest, AMemberNamedNoLevelOrderIsIgnoredWithAWarning) {
+    std::vector<std::string> lines;
+    Console::Written().Add(Unbound([&lines](Console::Severity, std::string_view text) { lines.emplace_back(text); }));
+    for (const char* const name : {"zz", "0", "01", "-3", "2.0", " 3", "", "99999999999"}) {
+        Tuning().SectionParameters = {{"1", {3, "81,82"}}, {name, {99, "h-7,81"}}, {"2", {4, "h-9"}}};
+        lines.clear();
+        CompleteFetch();
+        Frame();
+
+        EXPECT_EQ(Sections::TotalLevel(), 3) << '"' << name << '"';
+        EXPECT_EQ(Sections::GetTotalSectionCount(), 2);
+        EXPECT_EQ(Sections::TotalLegendaryLevel(), 500) << "the legendary sections are built after the normal ones";
+        EXPECT_THAT(lines, Contains(AllOf(HasSubstr("[Warning]"),
+                                          HasSubstr(Format("section_parameters has a member \"{}\"", name)))));
+        Sections::SetHardLevelList(1);
+        EXPECT_THAT(HardLevels(), ElementsAre("9"));
+    }
 }
 
 TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff) {

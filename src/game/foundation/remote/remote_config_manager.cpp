@@ -105,11 +105,11 @@ std::string RemoteConfigManager::GetSecretString(std::string_view key, std::stri
 
 int RemoteConfigManager::GetInt(std::string_view key, int defaultValue, const Meant& meant) const {
     return ReadScalar(key, defaultValue, [&](const RemoteValue& value) {
-        // The low 32 bits count, as the backend's own reading has it.
-        const auto number = static_cast<int>(value.AsInt64());
-        if (!meant.Admits(number))
+        // A number beyond 32 bits is a slip too, rather than whatever its low bits would read as.
+        const std::int64_t number = value.AsInt64();
+        if (!std::in_range<int>(number) || !meant.Admits(static_cast<double>(number)))
             throw RemoteFormatError(Format("{}: {} cannot be meant", key, number));
-        return number;
+        return static_cast<int>(number);
     });
 }
 

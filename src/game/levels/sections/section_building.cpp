@@ -32,6 +32,29 @@ struct Fetched {
     std::optional<int> epicCount;
 };
 
+/// Members of `section_parameters` are named by their orders, "1" to "n".
+bool IsOrderName(std::string_view name) {
+    const std::optional<int> order = ParseInt(name);
+    return order && *order >= 1 && std::to_string(*order) == name;
+}
+
+/// How many sections there are: one for each member named by an order. A member named otherwise is ignored, with a
+/// warning when `warn` says so.
+std::size_t SectionCount(bool warn) {
+    std::size_t count = 0;
+    for (const auto& [name, config] : Remote().SectionParameters) {
+        if (IsOrderName(name))
+            ++count;
+        else if (warn)
+            HalvoLog::WarningLog(
+                Format("Remote Config Error: section_parameters has a member \"{}\" that is no section's order, so it "
+                       "is ignored",
+                       name),
+                "RemoteConfig");
+    }
+    return count;
+}
+
 const SectionEntryConfig& SectionConfig(std::size_t order) {
     const SectionEntryConfig* const config = Remote().SectionParameters.Find(std::to_string(order));
     if (!config)
@@ -162,7 +185,8 @@ void AddBuiltInSectionsIfNoLevels() {
 
 void BuildSections() {
     ClearSections();
-    for (std::size_t order = 1; order <= Remote().SectionParameters.size(); ++order)
+    const std::size_t count = SectionCount(/*warn=*/true);
+    for (std::size_t order = 1; order <= count; ++order)
         AddNormalSection(SectionConfig(order));
     AddBuiltInSectionsIfNoLevels();
     BuildLegendarySections();
@@ -247,7 +271,8 @@ void SectionManager::Initialize() {
 void SectionManager::SetHardLevelList(int seed) {
     std::vector<int>& levels = Global<SectionLists>().hardLevels;
     levels.clear();
-    for (std::size_t order = 1; order <= Remote().SectionParameters.size(); ++order)
+    const std::size_t count = SectionCount(/*warn=*/false);
+    for (std::size_t order = 1; order <= count; ++order)
         std::ranges::copy(HardLevelIds(ParseLevelEntries(SectionConfig(order).Levels)), std::back_inserter(levels));
     Random(seed).Shuffle(levels);
 }
