@@ -57,6 +57,8 @@ public:
         Launch();
         _options.prefs = Json();
         const int level = PlayerPrefsManager::GetLevel();
+        if (level < 1)
+            throw SoakFailure(Format("the player stands on level {}", level));
         WinTheLevel(level);
         Do("wait", {{"seconds", 2}});
         Do("quit");
