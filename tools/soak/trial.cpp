@@ -9,6 +9,7 @@
 #include "soak/table.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sys/wait.h>
@@ -155,6 +156,10 @@ Running Start(const std::function<void(std::size_t)>& play, std::size_t index, c
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A case that is stopped leaves its folders behind, and they go with the table's.
+        const fs::path own = folder / Format("case{}", index);
+        fs::create_directory(own);
+        setenv("TMPDIR", own.c_str(), 1);
         // The warnings of junk are expected; only what goes wrong is worth printing.
         Console::SetPrintedSeverity(Console::Severity::Exception);
         std::string failure;
