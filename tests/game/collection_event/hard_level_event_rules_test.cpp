@@ -117,6 +117,14 @@ TEST_F(HardLevelEventRulesTest, AStoredCountBeyondWhatTheGameCanHaveOwnsOnlyThat
     }
 }
 
+TEST_F(HardLevelEventRulesTest, AWinOnAStoredProgressAtTheTopFinishesTheTrack) {
+    StartOnSaturday();
+    Prefs::SetHardLevelEventCurrentProgress(std::numeric_limits<int>::max());
+    Event::IncreaseHardLevelEventProgress();
+    EXPECT_EQ(Prefs::GetHardLevelEventCurrentProgress(), 80);
+    EXPECT_TRUE(Prefs::IsEpicCatClaimed(0));
+}
+
 TEST_F(HardLevelEventRulesTest, AFetchThatSwitchesItOnDealsTheLevels) {
     Config().IsActive = false;
     StartOnSaturday();

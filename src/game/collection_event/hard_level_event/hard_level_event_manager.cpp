@@ -114,8 +114,10 @@ void HardLevelEventManager::ResetHardLevelEvent() {
 }
 
 void HardLevelEventManager::IncreaseHardLevelEventProgress() {
-    const int progress = Prefs::GetHardLevelEventCurrentProgress() + 1;
-    Prefs::SetHardLevelEventCurrentProgress(std::clamp(progress, 0, GetRewardTrack().Length()));
+    // A stored progress may be at the top of the range, from where one more must not wrap round.
+    const std::int64_t progress = std::int64_t{Prefs::GetHardLevelEventCurrentProgress()} + 1;
+    Prefs::SetHardLevelEventCurrentProgress(
+        static_cast<int>(std::clamp<std::int64_t>(progress, 0, GetRewardTrack().Length())));
 
     const DateTime lastHour = GetEndingDateTime().AddHours(-1);
     if (IsHardLevelEventFinished()) {
