@@ -105,6 +105,14 @@ TEST_F(BackendTest, TheDeviceKeepsItsIdentityWithoutThePlayersFiles) {
     EXPECT_GT(Device::Info().MemoryMegabytes(), 0);
 }
 
+TEST_F(BackendTest, AServiceForgetsWhatIsNoPlainFileWithoutWaitingOnIt) {
+    std::filesystem::create_directories(DeviceFilePath(""));
+    ASSERT_EQ(mkfifo(DeviceFilePath("purchases.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(DeviceFilePath("account.json"));
+    for (const char* name : {"purchases.json", "account.json"})
+        EXPECT_EQ(ReadWholeFile(DeviceFilePath(name)), std::nullopt) << name;
+}
+
 TEST_F(BackendTest, AWrongScriptChangesNothing) {
     for (const char* wrong : {R"("purchase": "steal")", R"("network": 1)", R"("weather": "fine")"}) {
         EXPECT_THROW(DeviceScript::Get().Set(Json::Parse(Format(R"({{"fetch": "fail", {}}})", wrong))), JsonError);

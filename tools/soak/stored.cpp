@@ -109,14 +109,19 @@ std::vector<StoredCase> AllCases() {
         {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
         {"a file of 20 MB", [](const fs::path& file) { Write(file, std::string(20 << 20, ' ')); }},
     };
-    for (const auto& [what, make] : specials) {
-        add(Format("settings.json as {}", what), {},
-            [make](const fs::path& folder) { make(folder / "settings.json"); });
-        add(Format("the day's log file as {}", what), {}, [make](const fs::path& folder) {
-            fs::create_directories(folder / "Logs");
-            make(folder / DaysLogFile);
-        });
-    }
+    // The settings, the day's log and what the local store and the notifications remember.
+    const std::pair<const char*, const char*> places[] = {
+        {"settings.json", "settings.json"},
+        {"the day's log file", DaysLogFile},
+        {"the store's record", "device/store.json"},
+        {"the notifications' record", "device/notifications.json"},
+    };
+    for (const auto& [place, file] : places)
+        for (const auto& [what, make] : specials)
+            add(Format("{} as {}", place, what), {}, [file, make](const fs::path& folder) {
+                fs::create_directories((folder / file).parent_path());
+                make(folder / file);
+            });
     const std::pair<const char*, std::string_view> settings[] = {
         {"broken JSON", "{\"shareUrl\": "},
         {"a list", "[1, 2]"},
