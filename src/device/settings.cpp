@@ -5,14 +5,17 @@
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
+#include "engine/storage/plain_file.h"
 #include "engine/storage/player_folder.h"
 
-#include <fstream>
+#include <algorithm>
 
 namespace lanternook {
 namespace {
 
 constexpr const char* FileName = "settings.json";
+/// Far beyond what a release's settings hold.
+constexpr std::uintmax_t LargestFile = 16 << 20;
 
 Json Overlaid(Json base, const Json& changes) {
     if (!base.IsMap() || !changes.IsMap())
@@ -22,15 +25,30 @@ Json Overlaid(Json base, const Json& changes) {
     return base;
 }
 
+/// A control character has no place in an address, and one that ends a line would make a request of its own.
+void KeepAddressesWhole(Settings& settings, const Settings& shipped) {
+    const auto keepWhole = [](std::string& address, const std::string& shippedAddress, std::string_view name) {
+        if (std::ranges::none_of(address, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            return;
+        Console::Warning(Format("{} in {} is refused: it holds a control character", name, FileName));
+        address = shippedAddress;
+    };
+    keepWhole(settings.contentServerUrl, shipped.contentServerUrl, "contentServerUrl");
+    keepWhole(settings.gameServerUrl, shipped.gameServerUrl, "gameServerUrl");
+}
+
 Settings WithPlayersChanges(const Json& shipped) {
     const auto path = PlayerFolder::Path() / FileName;
-    if (std::ifstream file{path}) {
-        try {
-            const std::string text(std::istreambuf_iterator<char>(file), {});
-            return FromJsonValue<Settings>(Overlaid(shipped, Json::Parse(text).Members()));
-        } catch (const JsonError& error) {
-            Console::Warning(Format("{} is ignored: {}", path.string(), error.what()));
+    try {
+        if (const std::optional<std::string> text = ReadPlainFile(path, LargestFile)) {
+            Settings settings = FromJsonValue<Settings>(Overlaid(shipped, Json::Parse(*text).Members()));
+            KeepAddressesWhole(settings, FromJsonValue<Settings>(shipped));
+            return settings;
         }
+    } catch (const JsonError& error) {
+        Console::Warning(Format("{} is ignored: {}", path.string(), error.what()));
+    } catch (const UnusableFile& error) {
+        Console::Warning(Format("{} is ignored: {}", path.string(), error.what()));
     }
     return FromJsonValue<Settings>(shipped);
 }

@@ -7,6 +7,8 @@
 #include "engine/storage/player_folder.h"
 #include "support/engine_test.h"
 
+#include <sys/stat.h>
+
 namespace lanternook {
 namespace {
 
@@ -103,6 +105,14 @@ TEST_F(BackendTest, TheDeviceKeepsItsIdentityWithoutThePlayersFiles) {
     EXPECT_GT(Device::Info().MemoryMegabytes(), 0);
 }
 
+TEST_F(BackendTest, AServiceForgetsWhatIsNoPlainFileWithoutWaitingOnIt) {
+    std::filesystem::create_directories(DeviceFilePath(""));
+    ASSERT_EQ(mkfifo(DeviceFilePath("purchases.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(DeviceFilePath("account.json"));
+    for (const char* name : {"purchases.json", "account.json"})
+        EXPECT_EQ(ReadWholeFile(DeviceFilePath(name)), std::nullopt) << name;
+}
+
 TEST_F(BackendTest, AWrongScriptChangesNothing) {
     for (const char* wrong : {R"("purchase": "steal")", R"("network": 1)", R"("weather": "fine")"}) {
         EXPECT_THROW(DeviceScript::Get().Set(Json::Parse(Format(R"({{"fetch": "fail", {}}})", wrong))), JsonError);
@@ -110,7 +120,23 @@ TEST_F(BackendTest, AWrongScriptChangesNothing) {
     }
 }
 
-using SettingsTest = EngineTest;
+class SettingsTest : public EngineTest {
+protected:
+    /// A new game, whose settings are read afresh at the first ask.
+    void Restart() {
+        ResetGlobals();
+        warnings.clear();
+        Console::Written().Add(Unbound([&warnings = warnings](Console::Severity severity, std::string_view text) {
+            if (severity == Console::Severity::Warning)
+                warnings.emplace_back(text);
+        }));
+    }
+
+    // The listener above must go before the list that it fills.
+    void TearDown() override { ResetGlobals(); }
+
+    std::vector<std::string> warnings;
+};
 
 TEST_F(SettingsTest, ThePlayersFileChangesOnlyWhatItNames) {
     ReplaceFile(PlayerFolder::Path() / "settings.json", R"({"androidAdUnits": {"banner": "mine"}})");
@@ -124,6 +150,37 @@ TEST_F(SettingsTest, AWrongFileOfThePlayersIsIgnored) {
         ResetGlobals();
         ReplaceFile(PlayerFolder::Path() / "settings.json", text);
         EXPECT_THAT(Settings::Get().shareUrl, testing::StartsWith("https://"));
+    }
+}
+
+TEST_F(SettingsTest, OnlyAPlainFileOfBoundedSizeIsRead) {
+    namespace fs = std::filesystem;
+    const auto cases = std::to_array<std::pair<const char*, void (*)(const fs::path&)>>({
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a file too large",
+         [](const fs::path& file) {
+             ReplaceFile(file, Format(R"({{"shareUrl": "mine", "tokens": "{}"}})", std::string(17 << 20, 'a')));
+         }},
+    });
+    for (const auto& [name, make] : cases) {
+        Restart();
+        make(PlayerFolder::Path() / "settings.json");
+        EXPECT_THAT(Settings::Get().shareUrl, testing::StartsWith("https://")) << name;
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("settings.json is ignored"))) << name;
+    }
+}
+
+TEST_F(SettingsTest, AServerAddressWithControlCharactersIsRefusedAndTheRestServes) {
+    for (const char* spoilt : {R"(http://a/\r\nHost: b/)", R"(http://a/\n)", R"(http://a/\u0000b/)"}) {
+        Restart();
+        ReplaceFile(PlayerFolder::Path() / "settings.json",
+                    Format(R"({{"contentServerUrl": "{0}", "gameServerUrl": "{0}", "shareUrl": "mine"}})", spoilt));
+        EXPECT_EQ(Settings::Get().contentServerUrl, "") << spoilt;
+        EXPECT_EQ(Settings::Get().gameServerUrl, "") << spoilt;
+        EXPECT_EQ(Settings::Get().shareUrl, "mine");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("contentServerUrl"), HasSubstr("gameServerUrl"))) << spoilt;
     }
 }
 

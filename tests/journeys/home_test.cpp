@@ -281,6 +281,18 @@ TEST_F(HomeJourney, OnlyFiveStarsLeadToTheStoresReview) {
     EXPECT_EQ(closings, 2);
 }
 
+TEST_F(HomeJourney, APlayerAtTheTopOfTheRangeSeesTheTop) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    Json::Map loop = LegendaryPlayer(3);
+    loop["zorla_is_playing_legendary_loop"] = 1;
+    loop["zorla_legendary_loop_level"] = Top;
+    for (const auto& [prefs, label] :
+         {std::pair{Json::Map{{"zorla_level", Top}}, "Level 2147483647"}, {loop, "Legendary 2147483647"}}) {
+        StartAtHome(prefs);
+        EXPECT_THAT(Texts(), Contains(label));
+    }
+}
+
 TEST_F(HomeJourney, ALegendaryPlayerMayStayOrGoToTheNewLevels) {
     StartAtHome(LegendaryPlayer(3));
     EXPECT_THAT(Buttons(), Not(Contains("newLevelsButton")));

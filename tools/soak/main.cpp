@@ -31,11 +31,18 @@ int main(int argc, char** argv) {
     remote->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
         ->capture_default_str();
     remote->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
+    CLI::App* const stored = app.add_subcommand(
+        "stored", "Spoils one stored value or one file of the player's folder at a time, and wins a level with it");
+    stored->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
+        ->capture_default_str();
+    stored->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
     if (remote->parsed())
         return PlayRemoteJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (stored->parsed())
+        return PlayStoredJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 
     int failures = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {

@@ -25,4 +25,9 @@ void KillAtRandom(std::uint64_t seed, int kills, int faultSignal);
 /// across a restart, in bounded time. Prints each case that did not, and a summary; returns their number.
 int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs);
 
+/// The same for each stored value made wrong (huge, negative, beyond 32 bits, of another type) and each special file
+/// in place of one of the player's files (a pipe, a device, a folder, a file too large or spoilt), each case within a
+/// minute and under 1 GB.
+int PlayStoredJunk(std::uint64_t seed, int slice, int jobs);
+
 } // namespace lanternook

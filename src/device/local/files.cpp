@@ -1,6 +1,7 @@
 #include "device/local/files.h"
 
 #include "engine/core/wall_clock.h"
+#include "engine/storage/plain_file.h"
 #include "engine/storage/player_folder.h"
 
 #include <fstream>
@@ -9,16 +10,23 @@ namespace lanternook {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Far beyond what a service remembers.
+constexpr std::uintmax_t LargestDeviceFile = 16 << 20;
+
+} // namespace
+
 fs::path DeviceFilePath(const fs::path& name) {
     return PlayerFolder::Path() / "device" / name;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    std::error_code error;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !fs::is_regular_file(path, error))
+    try {
+        return ReadPlainFile(path, LargestDeviceFile);
+    } catch (const UnusableFile&) {
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    }
 }
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {

@@ -3,6 +3,8 @@
 #include "engine/core/console.h"
 #include "engine/core/strings.h"
 
+#include <algorithm>
+#include <limits>
 #include <sqlite3.h>
 
 namespace lanternook {
@@ -49,7 +51,12 @@ public:
 
     Preferences::Value Value(int column) const {
         switch (sqlite3_column_type(_statement.get(), column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(_statement.get(), column);
+        case SQLITE_INTEGER: {
+            // The file may hold any 64-bit number, and one beyond an int must not wrap round to the other end.
+            using Limits = std::numeric_limits<int>;
+            const sqlite3_int64 value = sqlite3_column_int64(_statement.get(), column);
+            return static_cast<int>(std::clamp<sqlite3_int64>(value, Limits::min(), Limits::max()));
+        }
         case SQLITE_TEXT: return Text(column);
         default: return static_cast<float>(sqlite3_column_double(_statement.get(), column));
         }

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -74,6 +75,24 @@ TEST_F(PreferencesTest, KeepsValuesWithTheirTypes) {
     Preferences::Close();
     Restart();
     EXPECT_THAT(Preferences::All(), testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, NumbersBeyond32BitsReadAsTheNearestThatFits) {
+    SaveLevel(1);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "INSERT OR REPLACE INTO preferences VALUES ('level', 2147483648), ('debt', -1099511627776),"
+                           " ('far', 4294967297)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    Restart();
+    using Limits = std::numeric_limits<int>;
+    EXPECT_EQ(Preferences::GetInt("level"), Limits::max());
+    EXPECT_EQ(Preferences::GetInt("debt"), Limits::min());
+    EXPECT_EQ(Preferences::GetInt("far"), Limits::max());
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAside) {

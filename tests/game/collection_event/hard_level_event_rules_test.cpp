@@ -103,6 +103,28 @@ TEST_F(HardLevelEventRulesTest, AnOlderVersionsCountBecomesOwnedCats) {
     EXPECT_EQ(Event::GetCurrentEpicCatSection()->sectionOrder, 20);
 }
 
+TEST_F(HardLevelEventRulesTest, AStoredCountBeyondWhatTheGameCanHaveOwnsOnlyThat) {
+    for (const int count : {std::numeric_limits<int>::max(), 1001, -5}) {
+        Preferences::DeleteAll();
+        Prefs::SetHardLevelEventTotalProgress(count);
+        StartOnSaturday();
+        EXPECT_EQ(Prefs::IsEpicCatClaimed(999), count > 0) << count;
+        EXPECT_FALSE(Prefs::IsEpicCatClaimed(1000)) << count;
+        EXPECT_FALSE(Prefs::IsEpicCatClaimed(-1)) << count;
+        EXPECT_EQ(Prefs::GetHardLevelEventTotalProgress(), 0) << count;
+        EXPECT_LT(Preferences::All().size(), 1100u) << count;
+        EXPECT_EQ(Prefs::GetHardLevelEventCurrentEpicCatID(), count > 0 ? -1 : 0) << count;
+    }
+}
+
+TEST_F(HardLevelEventRulesTest, AWinOnAStoredProgressAtTheTopFinishesTheTrack) {
+    StartOnSaturday();
+    Prefs::SetHardLevelEventCurrentProgress(std::numeric_limits<int>::max());
+    Event::IncreaseHardLevelEventProgress();
+    EXPECT_EQ(Prefs::GetHardLevelEventCurrentProgress(), 80);
+    EXPECT_TRUE(Prefs::IsEpicCatClaimed(0));
+}
+
 TEST_F(HardLevelEventRulesTest, AFetchThatSwitchesItOnDealsTheLevels) {
     Config().IsActive = false;
     StartOnSaturday();

@@ -93,6 +93,38 @@ TEST_F(LevelPrefsTest, AddedLevelsBringBackOnlyAPlayerWhoWasReplaying) {
     EXPECT_TRUE(SectionManager::News().isLevelCountUpdated);
 }
 
+TEST_F(LevelPrefsTest, CountersStoredBelowTheirLeastReadAsTheLeast) {
+    for (const char* key : {"zorla_level", "zorla_legendary_level", "zorla_legendary_loop_level"})
+        Preferences::SetInt(key, -5);
+    EXPECT_THAT(Counters(), ElementsAre(1, 0, 0));
+    Prefs::IncreaseLevel();
+    EXPECT_EQ(Prefs::GetLevel(), 2);
+
+    // A count that no start could have stored says nothing of what the player has seen, so nobody is sent back.
+    Prefs::SetNormalLevel(4);
+    Preferences::SetInt("zorla_level_update_v2", -5);
+    EXPECT_FALSE(Prefs::IsTotalLevelUpdate(5));
+    Prefs::SetTotalLevelUpdatePrefs(5);
+    Prefs::SetLevelCountUpdate(5);
+    EXPECT_EQ(Prefs::GetLevel(), 4);
+    EXPECT_FALSE(SectionManager::News().isResetedToNewLevels);
+    EXPECT_EQ(Preferences::GetInt("zorla_level_update_v2"), 5);
+}
+
+TEST_F(LevelPrefsTest, AWinAtTheTopOfTheRangeStaysThere) {
+    constexpr int Top = std::numeric_limits<int>::max();
+    Prefs::SetNormalLevel(Top);
+    Prefs::IncreaseLevel();
+    EXPECT_EQ(Prefs::GetLevel(), Top);
+
+    Prefs::SetLevel(9);
+    Preferences::SetInt("zorla_legendary_loop_level", Top);
+    EXPECT_EQ(Prefs::GetLevel(), Top);
+    Prefs::IncreaseLevel();
+    EXPECT_EQ(Prefs::GetLevel(), Top);
+    EXPECT_GT(Prefs::GetRewardProgress(), 0);
+}
+
 TEST_F(LevelPrefsTest, TakingNewLevelsGivesUpTheLegendarySectionInProgress) {
     const auto resets = Record<ResetNewLevelsLogicEvent>();
     Prefs::ResetToNewLevels();

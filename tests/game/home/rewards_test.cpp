@@ -54,9 +54,16 @@ TEST_F(RewardsTest, UsesAreReportedAndLeaveTheStockToTheirOwners) {
 
 TEST_F(RewardsTest, EachPositionKnowsItsStretchAndTheLastOneRepeats) {
     const std::map<int, RewardInfo> expected{
-        {1, {HINT, 0, false, 0, 4}},         {4, {HINT, 3, true, 0, 4}},           {5, {HINT, 0, false, 4, 8}},
-        {39, {HINT, 0, false, 38, 48}},      {2390, {HINT, 5, true, 2370, 2390}},  {2391, {HINT, 5, false, 2390, 2410}},
-        {2410, {HINT, 5, true, 2390, 2410}}, {2411, {HINT, 5, false, 2410, 2430}},
+        {1, {HINT, 0, false, 0, 4}},
+        {4, {HINT, 3, true, 0, 4}},
+        {5, {HINT, 0, false, 4, 8}},
+        {39, {HINT, 0, false, 38, 48}},
+        {2390, {HINT, 5, true, 2370, 2390}},
+        {2391, {HINT, 5, false, 2390, 2410}},
+        {2410, {HINT, 5, true, 2390, 2410}},
+        {2411, {HINT, 5, false, 2410, 2430}},
+        // The last stretch of the range ends with it.
+        {std::numeric_limits<int>::max(), {HINT, 5, false, 2147483630, std::numeric_limits<int>::max()}},
     };
     for (const auto& [level, reward] : expected)
         EXPECT_EQ(RewardCalculator::GetRewardInfo(level), reward) << level;

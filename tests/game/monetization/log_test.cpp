@@ -7,7 +7,9 @@
 #include "game/monetization/ads_sdk/log_file/log_writer.h"
 #include "support/engine_test.h"
 
+#include <fstream>
 #include <future>
+#include <sys/stat.h>
 
 namespace lanternook {
 namespace {
@@ -167,6 +169,14 @@ TEST_F(LogTest, AFileThatCannotBeOpenedIsReportedOnceAndNotEchoed) {
     Write(file, "two");
     EXPECT_FALSE(lines.Pop());
     EXPECT_THAT(reports, SizeIs(1));
+}
+
+TEST_F(LogTest, APipeInPlaceOfTheDaysFileIsNotWaitedOn) {
+    ASSERT_EQ(mkfifo((folder / "Log_2025-12-09_1.log").c_str(), 0600), 0);
+    LogFile file = OpenFile();
+    Write(file, "one");
+    EXPECT_THAT(reports, ElementsAre(AllOf(StartsWith("HalvoLog: Failed to open log file at "),
+                                           HasSubstr("Log_2025-12-09_1.log"))));
 }
 
 TEST_F(LogTest, AFullDiskIsReportedOnce) {

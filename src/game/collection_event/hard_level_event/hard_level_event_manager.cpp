@@ -1,13 +1,16 @@
 #include "game/collection_event/hard_level_event/hard_level_event_manager.h"
 
+#include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
 #include "game/collection_event/collection/collection_progress_manager.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/dated_reminder.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/remote/remote_bounds.h"
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/util/calendar.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
 
 namespace lanternook {
 namespace {
@@ -52,11 +55,16 @@ void ClearClaims() {
             Preferences::SetInt(key, 0);
 }
 
-/// An older version stored only how many epic cats the player had won.
+/// An older version stored only how many epic cats the player had won. No configuration has more epic cats than the
+/// remote count may say, and a damaged count must not fill the memory with cats that cannot be.
 void MigrateEpicCatCount() {
-    const int won = Prefs::GetHardLevelEventTotalProgress();
-    if (won == 0)
+    const int stored = Prefs::GetHardLevelEventTotalProgress();
+    if (stored == 0)
         return;
+    const int won = static_cast<int>(std::clamp<std::int64_t>(stored, 0, AFewTimes.most));
+    if (won != stored)
+        HalvoLog::WarningLog(Format("The stored count of epic cats won, {}, is read as {}", stored, won),
+                             "HardLevelEvent");
     for (int id = 0; id < won; ++id)
         Prefs::SetEpicCatClaimed(id, 1);
     Prefs::SetHardLevelEventCurrentEpicCatID(won < Event::GetTotalEpicCatCount() ? won : NoEpicCat);
@@ -106,8 +114,10 @@ void HardLevelEventManager::ResetHardLevelEvent() {
 }
 
 void HardLevelEventManager::IncreaseHardLevelEventProgress() {
-    const int progress = Prefs::GetHardLevelEventCurrentProgress() + 1;
-    Prefs::SetHardLevelEventCurrentProgress(std::clamp(progress, 0, GetRewardTrack().Length()));
+    // A stored progress may be at the top of the range, from where one more must not wrap round.
+    const std::int64_t progress = std::int64_t{Prefs::GetHardLevelEventCurrentProgress()} + 1;
+    Prefs::SetHardLevelEventCurrentProgress(
+        static_cast<int>(std::clamp<std::int64_t>(progress, 0, GetRewardTrack().Length())));
 
     const DateTime lastHour = GetEndingDateTime().AddHours(-1);
     if (IsHardLevelEventFinished()) {

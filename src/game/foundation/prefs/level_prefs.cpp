@@ -5,6 +5,8 @@
 #include "game/levels/sections/section_manager.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 namespace lanternook {
 namespace {
@@ -43,14 +45,23 @@ void IncreaseBeyondNormalLevels() {
     }
 }
 
+/// A stored counter may be at the top of the range already, and the player's place must not wrap round from there.
+int SumToTheTop(std::initializer_list<int> counters) {
+    std::int64_t sum = 0;
+    for (const int counter : counters)
+        sum += counter;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
+
 } // namespace
 
 int LevelPrefs::GetLevel() {
     if (!IsPlayingLegendary())
         return GetNormalLevel();
     if (!IsPlayingLegendaryLoop())
-        return SectionManager::TotalLevel() + GetLegendaryLevel();
-    return SectionManager::TotalLevel() + SectionManager::TotalLegendaryLevel() + GetLegendaryLoopLevel();
+        return SumToTheTop({SectionManager::TotalLevel(), GetLegendaryLevel()});
+    return SumToTheTop({SectionManager::TotalLevel(), SectionManager::TotalLegendaryLevel(), GetLegendaryLoopLevel()});
 }
 
 void LevelPrefs::IncreaseLevel() {
@@ -80,7 +91,7 @@ void LevelPrefs::SetLevel(int level) {
 }
 
 int LevelPrefs::GetRewardProgress() {
-    return GetNormalLevel() + GetLegendaryLevel() + GetLegendaryLoopLevel();
+    return SumToTheTop({GetNormalLevel(), GetLegendaryLevel(), GetLegendaryLoopLevel()});
 }
 
 void LevelPrefs::SetLegendaryLevel(int level) {

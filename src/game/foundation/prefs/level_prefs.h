@@ -19,17 +19,17 @@ struct LevelPrefs {
     static int GetRewardProgress();
 
     /// Past the last normal level it stays one above it.
-    static constexpr IntPref NormalLevel{"zorla_level", 1};
+    static constexpr IntPref NormalLevel{"zorla_level", 1, 1};
     static int GetNormalLevel() { return NormalLevel.Get(); }
     static void SetNormalLevel(int level) { NormalLevel.Set(level); }
 
     /// 0 before the legendary range, and one above its last level after it. Both writers keep within that.
-    static constexpr IntPref LegendaryLevel{"zorla_legendary_level"};
+    static constexpr IntPref LegendaryLevel{"zorla_legendary_level", 0, 0};
     static int GetLegendaryLevel() { return LegendaryLevel.Get(); }
     static void SetLegendaryLevel(int level);
     static void IncreaseLegendaryLevel() { SetLegendaryLevel(GetLegendaryLevel() + 1); }
 
-    static constexpr IntPref LegendaryLoopLevel{"zorla_legendary_loop_level"};
+    static constexpr IntPref LegendaryLoopLevel{"zorla_legendary_loop_level", 0, 0};
     static int GetLegendaryLoopLevel() { return LegendaryLoopLevel.Get(); }
     static void IncreaseLegendaryLoopLevel() { LegendaryLoopLevel.Add(1); }
     /// Never lowers it.
@@ -48,7 +48,7 @@ struct LevelPrefs {
     static void LoadLegendaryStatus();
 
     /// The number of normal levels at the last check.
-    static constexpr IntPref KnownLevelCount{"zorla_level_update_v2"};
+    static constexpr IntPref KnownLevelCount{"zorla_level_update_v2", 0, 0};
     /// Whether normal levels were added since then.
     static bool IsTotalLevelUpdate(int levelCount) { return KnownLevelCount.GetOr(levelCount) < levelCount; }
     /// Deals with a player who had finished all the old levels, and remembers the new count.

@@ -8,7 +8,8 @@ namespace lanternook {
 
 template <class Key>
 int BasicIntPref<Key>::GetOr(int fallback) const {
-    return Preferences::GetInt(key, fallback);
+    const int value = Preferences::GetInt(key, fallback);
+    return value < least ? fallback : value;
 }
 
 template <class Key>
@@ -31,12 +32,12 @@ void BasicIntPref<Key>::SetOnce(int value) const {
 
 template <class Key>
 BasicIntPref<std::string> BasicIntPref<Key>::For(int item) const {
-    return {Format("{}{}", key, item), defaultValue};
+    return {Format("{}{}", key, item), defaultValue, least};
 }
 
 template <class Key>
 BasicIntPref<std::string> BasicIntPref<Key>::ForToday() const {
-    return {Format("{}{}", key, WallClock::Now().ToString("yyyy.M.d")), defaultValue};
+    return {Format("{}{}", key, WallClock::Now().ToString("yyyy.M.d")), defaultValue, least};
 }
 
 template struct BasicIntPref<std::string_view>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ struct BasicIntPref {
 
     Key key;
     int defaultValue = 0;
+    /// Below this no value was ever stored by the game: such a value is damage, and reads as the default.
+    int least = std::numeric_limits<int>::min();
 };
 using IntPref = BasicIntPref<std::string_view>;
 

@@ -10,6 +10,8 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/levels/timers/normal_game_with_timer_manager.h"
 
+#include <limits>
+
 namespace lanternook {
 
 const ComponentTypes<LevelButton> Types;
@@ -20,10 +22,11 @@ std::string Numbered(std::string_view key, int number) {
     return Format("{} {}", Localization::Get(key), number);
 }
 
-/// The loop counts on from the last legendary level, which both counters include.
+/// The loop counts on from the last legendary level, which both counters include, and stops at the top of the range.
 int LegendaryNumber() {
     const int loop = PlayerPrefsManager::GetLegendaryLoopLevel();
-    return PlayerPrefsManager::GetLegendaryLevel() + (loop > 0 ? loop - 1 : 0);
+    const std::int64_t number = std::int64_t{PlayerPrefsManager::GetLegendaryLevel()} + (loop > 0 ? loop - 1 : 0);
+    return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
 }
 
 TextMaterial EdgeOf(LevelButtonLook look) {

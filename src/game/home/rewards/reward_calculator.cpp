@@ -6,6 +6,8 @@
 #include "game/foundation/remote/remote_text.h"
 #include "game/home/rewards/reward_text.h"
 
+#include <limits>
+
 namespace lanternook {
 namespace {
 
@@ -57,7 +59,9 @@ RewardInfo RepeatLastStretch(const RewardTable& table, int level) {
     RewardInfo reward = last->second;
     reward.hasReward = beyond % period == 0;
     reward.progressStartingLevel = last->first + (beyond - 1) / period * period;
-    reward.progressEndingLevel = reward.progressStartingLevel + period;
+    // The top of the range ends the stretch that holds it.
+    reward.progressEndingLevel = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{reward.progressStartingLevel} + period, std::numeric_limits<int>::max()));
     return reward;
 }
 

@@ -1,8 +1,11 @@
 #include "game/monetization/ads_sdk/log_file/log_file.h"
 
 #include "engine/core/strings.h"
+#include "engine/storage/plain_file.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lanternook {
 namespace {
@@ -86,24 +89,26 @@ LogFile::LogFile(fs::path folder, DateTime today, LogFileReporter report)
 }
 
 void LogFile::WriteAll(LineQueue& lines) {
-    if (!_stream.is_open()) {
+    if (!_stream) {
         lines.Clear();
         return;
     }
-    while (const std::optional<std::string> line = lines.Pop())
-        _stream << *line << '\n';
-    const bool hasFailed = !_stream.flush();
+    while (const std::optional<std::string> line = lines.Pop()) {
+        std::fwrite(line->data(), 1, line->size(), _stream.get());
+        std::fputc('\n', _stream.get());
+    }
+    const bool hasFailed = std::fflush(_stream.get()) != 0 || std::ferror(_stream.get());
     if (hasFailed && !_isFailing)
         _report(Console::Severity::Error, "Error writing to log file: " + LastError());
     _isFailing = hasFailed;
     // A full disk may have room again by the next time.
-    _stream.clear();
+    std::clearerr(_stream.get());
 }
 
 void LogFile::RollIfNeeded(DateTime today) {
-    if (!_stream.is_open() || (today == _date && Size() < MaxFileSize))
+    if (!_stream || (today == _date && Size() < MaxFileSize))
         return;
-    _stream.close();
+    _stream.reset();
     if (today == _date)
         ++_number;
     else
@@ -136,14 +141,22 @@ std::uintmax_t LogFile::Size() const {
 void LogFile::Open() {
     std::error_code ignored;
     fs::create_directories(_folder, ignored);
-    _stream.open(Path(), std::ios::binary | std::ios::app);
-    if (!_stream.is_open()) {
-        const std::string reason = LastError();
+    try {
+        // Anything but a plain file in its place, a pipe above all, is no log file.
+        const int file = OpenPlainFile(Path(), O_WRONLY | O_APPEND | O_CREAT);
+        _stream.reset(fdopen(file, "a"));
+        if (!_stream) {
+            const std::string reason = LastError();
+            close(file);
+            throw UnusableFile(reason);
+        }
+    } catch (const UnusableFile& error) {
         _report(Console::Severity::Error,
-                Format("HalvoLog: Failed to open log file at {}: {}", Path().string(), reason));
-    } else if (Size() == 0) {
-        _stream << ByteOrderMark;
+                Format("HalvoLog: Failed to open log file at {}: {}", Path().string(), error.what()));
+        return;
     }
+    if (Size() == 0)
+        std::fwrite(ByteOrderMark.data(), 1, ByteOrderMark.size(), _stream.get());
 }
 
 } // namespace lanternook

@@ -4,9 +4,10 @@
 #include "engine/core/date_time.h"
 #include "engine/core/line_queue.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 
 namespace lanternook {
 
@@ -40,7 +41,10 @@ private:
     LogFileReporter _report;
     DateTime _date;
     std::int64_t _number = 1;
-    std::ofstream _stream;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> _stream;
     bool _isFailing = false;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace lanternook {
+
+/// A file of the player's folder is anything that somebody put there: a folder, a pipe, a device or a file without
+/// end. The message says why it cannot be used.
+struct UnusableFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A descriptor of `path` opened with `flags` (such as `O_RDONLY`, or `O_WRONLY | O_APPEND | O_CREAT`), or -1 with
+/// `errno` set to `ENOENT` when there is no such file and `flags` does not make one. Never waits on a pipe or a device,
+/// and throws `UnusableFile` for anything but a plain file; only to be written, a character device such as /dev/null
+/// serves too, since it takes what it is given without waiting. The caller closes it.
+int OpenPlainFile(const std::filesystem::path& path, int flags);
+
+/// The whole of a plain file of at most `largest` bytes, or nothing when there is no file. Throws `UnusableFile` for
+/// anything else.
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std::uintmax_t largest);
+
+} // namespace lanternook

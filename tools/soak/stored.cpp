@@ -1,0 +1,159 @@
+#include "engine/assets/content.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "soak/players.h"
+#include "soak/trial.h"
+
+#include <chrono>
+#include <fstream>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace lanternook {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A damaged folder costs no more than a fresh one: a start, a win and a restart in a minute, in less than 1 GB.
+constexpr TrialLimits Limits{.time = std::chrono::seconds(60), .bytes = std::uint64_t{1} << 30};
+/// A returning player with every feature on.
+constexpr int UsualLevel = 20;
+constexpr std::int64_t Top = std::numeric_limits<int>::max();
+constexpr std::int64_t Least = std::numeric_limits<int>::min();
+/// The day's first log file at the trials' clock.
+constexpr const char* DaysLogFile = "Logs/Log_2025-03-07_1.log";
+
+struct StoredCase {
+    std::string name;
+    TrialSetup setup;
+};
+
+/// Writes numbers into the preferences as another program could, with no regard for 32 bits.
+void StoreRaw(const fs::path& folder, const std::map<std::string, std::int64_t>& values) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID", nullptr, nullptr,
+                 nullptr);
+    for (const auto& [key, value] : values) {
+        const std::string row = Format("INSERT OR REPLACE INTO preferences VALUES ('{}', {})", key, value);
+        if (sqlite3_exec(database, row.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw SoakFailure(Format("could not store {}: {}", key, sqlite3_errmsg(database)));
+    }
+    sqlite3_close(database);
+}
+
+void Write(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// Every case: one stored value made wrong, or one file of the player's folder that is not what it should be.
+std::vector<StoredCase> AllCases() {
+    const Json::Map shipped = Json::Parse(Content::Read("remote_config.json")).Members();
+    std::vector<StoredCase> cases;
+    const auto add = [&](std::string name, Json::Map prefs, std::function<void(const fs::path&)> prepare = {}) {
+        Json::Map player = PlayerAt(UsualLevel);
+        // A key stored as nothing stays out, for what the case has put into the file itself.
+        for (auto& [key, value] : prefs)
+            if (value.IsNull())
+                player.Remove(key);
+            else
+                player[key] = std::move(value);
+        cases.push_back(
+            {std::move(name), {.remote = shipped, .prefs = std::move(player), .prepare = std::move(prepare)}});
+    };
+
+    // Numbers that fit in an int, stored as the game would store them.
+    const std::pair<const char*, std::vector<std::int64_t>> numbers[] = {
+        {"zorla_hard_level_event_total_progress", {Top, 10'000'000, 1'000'000, 1001, -5, Least}},
+        {"zorla_hard_level_event_current_progress", {Top, 1000, -5, Least}},
+        {"zorla_hard_level_event_previous_progress", {Top, -5}},
+        {"zorla_hard_level_event_current_epic_cat_id", {Top, 1000, -5}},
+        {"zorla_level_update_v2", {-5, 0, Top, Least}},
+        {"zorla_level", {-5, 0, Top, Least}},
+        {"zorla_legendary_level", {-5, Top}},
+        {"zorla_legendary_loop_level", {-5, Top}},
+        {"zorla_hint", {-5, Top}},
+        {"zorla_rocket", {-5, Top}},
+    };
+    for (const auto& [key, values] : numbers)
+        for (const std::int64_t value : values)
+            add(Format("{} = {}", key, value), {{key, value}});
+    add("the loop at the top", {{"zorla_is_playing_legendary", 1},
+                                {"zorla_is_playing_legendary_loop", 1},
+                                {"zorla_legendary_loop_level", Top}});
+    add("the legendary range at the top", {{"zorla_is_playing_legendary", 1}, {"zorla_legendary_level", Top}});
+    for (const char* key : {"zorla_level", "zorla_hard_level_event_total_progress", "zorla_hint"})
+        add(Format("{} as text", key), {{key, "12"}});
+    add("zorla_level as a float", {{"zorla_level", 12.5}});
+    add("the level's save as broken JSON", {{"zorla_save_load_key", "{\"cats\": [1, 2"}});
+
+    // Beyond 32 bits, as only another program could have stored them.
+    for (const std::int64_t value : {Top + 1, std::int64_t{1} << 40, Least - 1}) {
+        add(Format("zorla_level = {} in the file", value), {{"zorla_level", Json()}}, [value](const fs::path& folder) {
+            StoreRaw(folder, {{"zorla_level", value}});
+        });
+        for (const char* key : {"zorla_hard_level_event_total_progress", "zorla_hint"})
+            add(Format("{} = {} in the file", key, value), {}, [key, value](const fs::path& folder) {
+                StoreRaw(folder, {{key, value}});
+            });
+    }
+
+    // What may lie in the player's folder in place of a file.
+    using Make = void (*)(const fs::path&);
+    const std::pair<const char*, Make> specials[] = {
+        {"a named pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to /dev/urandom", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
+        {"a file of 20 MB", [](const fs::path& file) { Write(file, std::string(20 << 20, ' ')); }},
+    };
+    // The settings, the day's log and what the local store and the notifications remember.
+    const std::pair<const char*, const char*> places[] = {
+        {"settings.json", "settings.json"},
+        {"the day's log file", DaysLogFile},
+        {"the store's record", "device/store.json"},
+        {"the notifications' record", "device/notifications.json"},
+    };
+    for (const auto& [place, file] : places)
+        for (const auto& [what, make] : specials)
+            add(Format("{} as {}", place, what), {}, [file, make](const fs::path& folder) {
+                fs::create_directories((folder / file).parent_path());
+                make(folder / file);
+            });
+    const std::pair<const char*, std::string_view> settings[] = {
+        {"broken JSON", "{\"shareUrl\": "},
+        {"a list", "[1, 2]"},
+        {"contentServerUrl with CR LF", R"({"contentServerUrl": "http://127.0.0.1:1/\r\nHost: b/"})"},
+        {"contentServerUrl with LF", R"({"contentServerUrl": "http://127.0.0.1:1/\n"})"},
+        {"contentServerUrl with NUL", R"({"contentServerUrl": "http://127.0.0.1:1/\u0000/"})"},
+        {"gameServerUrl with CR LF", R"({"gameServerUrl": "http://127.0.0.1:1/\r\n"})"},
+        {"a byte-order mark", "\xEF\xBB\xBF{}"},
+        {"NUL bytes", std::string_view("{\0\0}", 4)},
+    };
+    for (const auto& [what, text] : settings)
+        add(Format("settings.json with {}", what), {},
+            [text](const fs::path& folder) { Write(folder / "settings.json", text); });
+    return cases;
+}
+
+} // namespace
+
+int PlayStoredJunk(std::uint64_t seed, int slice, int jobs) {
+    const std::vector<StoredCase> all = AllCases();
+    std::vector<std::size_t> chosen;
+    std::vector<std::string> names;
+    Random random(seed);
+    for (std::size_t index = 0; index < all.size(); ++index)
+        if (slice <= 0 || random.Int(0, slice) == 0) {
+            chosen.push_back(index);
+            names.push_back(all[index].name);
+        }
+    const int failed = PlayTrials(
+        names, [&](std::size_t trial) { PlayTrial(all[chosen[trial]].setup, seed + chosen[trial]); }, jobs, Limits);
+    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), failed);
+    return failed;
+}
+
+} // namespace lanternook

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drive/driver.h"
+
+#include <chrono>
+#include <functional>
+
+namespace lanternook {
+
+/// One start of the real game with something spoilt: what the fetch brings, what is stored, what lies in the folder.
+struct TrialSetup {
+    Json::Map remote;
+    /// Stored before the game starts, over what `prepare` left.
+    Json::Map prefs;
+    /// Puts files into the player's folder before the first start.
+    std::function<void(const std::filesystem::path& folder)> prepare;
+};
+
+/// What one case may cost, from the first start to the win seen again after a restart.
+struct TrialLimits {
+    std::chrono::seconds time;
+    /// Of the memory that the case's process holds; none at 0.
+    std::uint64_t bytes = 0;
+};
+
+/// Plays every case `play` in a child process of its own, `jobs` at once, so that one that hangs or fills the memory
+/// can be stopped: each must start, reach home, win a level and keep the win across a restart. Prints each case that
+/// did not; returns their number.
+int PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
+               const TrialLimits& limits);
+
+/// Plays one case in this process: starts the game, wins the player's level and checks after a restart that the win
+/// was kept. Throws `SoakFailure` when something went wrong.
+void PlayTrial(const TrialSetup& setup, std::uint64_t seed);
+
+/// A player standing on `level`, past the first lessons unless it is the first.
+Json::Map PlayerAt(int level);
+
+} // namespace lanternook
