@@ -37,12 +37,26 @@ void KeepAddressesWhole(Settings& settings, const Settings& shipped) {
     keepWhole(settings.gameServerUrl, shipped.gameServerUrl, "gameServerUrl");
 }
 
+/// A time-out of no time at all would be none, and leave a request to a silent server waiting for ever.
+void KeepTimeoutsReal(Settings& settings, const Settings& shipped) {
+    const auto keepReal = [](int& seconds, int shippedSeconds, std::string_view name) {
+        if (seconds > 0)
+            return;
+        Console::Warning(Format("{} in {} is refused: it must be a second or more", name, FileName));
+        seconds = shippedSeconds;
+    };
+    keepReal(settings.connectTimeoutSeconds, shipped.connectTimeoutSeconds, "connectTimeoutSeconds");
+    keepReal(settings.stallTimeoutSeconds, shipped.stallTimeoutSeconds, "stallTimeoutSeconds");
+}
+
 Settings WithPlayersChanges(const Json& shipped) {
     const auto path = PlayerFolder::Path() / FileName;
     try {
         if (const std::optional<std::string> text = ReadPlainFile(path, LargestFile)) {
             Settings settings = FromJsonValue<Settings>(Overlaid(shipped, Json::Parse(*text).Members()));
-            KeepAddressesWhole(settings, FromJsonValue<Settings>(shipped));
+            const Settings shippedSettings = FromJsonValue<Settings>(shipped);
+            KeepAddressesWhole(settings, shippedSettings);
+            KeepTimeoutsReal(settings, shippedSettings);
             return settings;
         }
     } catch (const JsonError& error) {

@@ -43,8 +43,8 @@ struct Settings {
     std::string gameServerUrl;
     std::string remoteConfigFile;
     /// Of every web request, in seconds.
-    int connectTimeoutSeconds = 0;
-    int stallTimeoutSeconds = 0;
+    int connectTimeoutSeconds = 5;
+    int stallTimeoutSeconds = 20;
 
     std::string shareUrl;
     std::string supportAddress;

@@ -19,7 +19,7 @@ protected:
     static std::shared_ptr<std::vector<std::string>> RecordWarnings() {
         auto warnings = std::make_shared<std::vector<std::string>>();
         Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
-            if (Contains(text, "[Warning]"))
+            if (lanternook::Contains(text, "[Warning]"))
                 warnings->emplace_back(text);
         }));
         return warnings;
