@@ -1,5 +1,4 @@
 #include "engine/core/random.h"
-#include "game/levels/events/level_events.h"
 #include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/special_normal_game_calculator.h"
 #include "game/minigame/mini_game_calculator.h"
@@ -40,10 +39,13 @@ protected:
         EXPECT_EQ(Prefs::GetLevel(), 80) << "the player stays until the win is paid";
         ASSERT_TRUE(SaveLoadSystem::HoldsUnpaidWin());
 
-        // The level's end pays the win, and then the player is moved as the new order asks.
+        Sections::MovePlayerAfterOwedWin();
+        EXPECT_EQ(Prefs::GetLevel(), 80);
+
+        // The level's end pays the win, and as the player leaves it they are moved as the new order asks.
         Prefs::IncreaseLevel();
         Prefs::ForgetRunningLevel();
-        GlobalBus().Fire<LevelCompleteEvent>({.levelOrder = 80});
+        Sections::MovePlayerAfterOwedWin();
         EXPECT_EQ(Prefs::GetLevel(), movedTo);
     }
 };

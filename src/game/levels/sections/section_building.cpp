@@ -199,14 +199,6 @@ void PlacePlayer() {
     Prefs::SetLevelCountUpdate(totalLevel);
 }
 
-/// A move that waited for an owed win is made as soon as that win is paid.
-void MoveWaitingPlayer() {
-    if (!std::exchange(Global<Fetched>().isMoveWaiting, false) || SectionManager::IsNewLevelLogicEnable())
-        return;
-    LeaveNewLevelSystem();
-    PlacePlayer();
-}
-
 void PlacePlayerAndLoadAssets() {
     PlacePlayer();
     SectionAssets::SetInitialSectionInfo();
@@ -267,8 +259,14 @@ void SectionManager::Initialize() {
     GlobalBus().Subscribe<LevelCreatedEvent>([] { DownloadNextSections(*GetCurrentSection()); });
     GlobalBus().Subscribe<RemoteConfigInitializedEvent>(OnRemoteConfigInitialized);
     GlobalBus().Subscribe<RemoteConfigFetchCompleteEvent>(OnRemoteConfigFetchCompleted);
-    GlobalBus().Subscribe<LevelCompleteEvent>(MoveWaitingPlayer);
     SectionAssets::SetUnknownCatSprite();
+}
+
+void SectionManager::MovePlayerAfterOwedWin() {
+    if (!std::exchange(Global<Fetched>().isMoveWaiting, false) || IsNewLevelLogicEnable())
+        return;
+    LeaveNewLevelSystem();
+    PlacePlayer();
 }
 
 void SectionManager::SetHardLevelList(int seed) {
