@@ -88,6 +88,38 @@ TEST_F(AccountJourney, AWinLeftBehindAtHomeIsPaidOnceACodeHasMadeTheSceneAgain) 
     EXPECT_EQ(Pref("zorla_hint"), 10) << "the code's hints and the level's reward";
 }
 
+TEST_F(AccountJourney, ACodeThatMovesThePlayerOnWaitsForAWinLeftBehindAtHome) {
+    std::ofstream(_data / "redeem_codes.txt") << "SKIP40 Level=40 Hint=3\n";
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "the game stops at the level's end" : "the player leaves the level's end");
+        StartOnNewDevice(PlayerAt(8, {{"zorla_hint", 4}}), {{"interstitial", "unavailable"}});
+        EnterLevel();
+        FindCats();
+        Do("tap", {{"button", "inGameSettingsButton"}});
+        Tap("homeButton");
+        Tap("settingsButton");
+        TakeCalls("analytics");
+        Redeem("skip40");
+        // The level's end is shown as after any win, and the player goes on to the code's levels once it is left.
+        WaitForPopup("RewardClaimPopup");
+        EXPECT_EQ(Pref("zorla_level"), 9);
+        EXPECT_EQ(Pref("zorla_hint"), 10) << "the code's hints and the level's reward";
+        EXPECT_THAT(TakeCallNames("analytics"), Contains("level_completed"));
+        if (isStopped) {
+            KillAndRestart();
+        } else {
+            Tap("closeButton");
+            Tap("levelEndNextButton");
+        }
+        WaitForButton("playButton");
+        EXPECT_THAT(Texts(), Contains("Level 40"));
+        Restart();
+        WaitForButton("playButton");
+        EXPECT_EQ(Pref("zorla_level"), 40);
+        EXPECT_EQ(Pref("zorla_hint"), 10) << "nothing is paid twice";
+    }
+}
+
 TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     StartInSettings({{"zorla_hint", 9}}, 4);
     TakeCalls("user_property");
@@ -170,6 +202,33 @@ TEST_F(SavedProgressJourney, AServerThatIsFurtherAtEveryLoadMakesTheSceneAnewOnc
     Wait(5);
     EXPECT_EQ(Pref("zorla_level"), 41);
     EXPECT_THAT(Buttons(), Contains("playButton"));
+}
+
+TEST_F(SavedProgressJourney, AWinOwedOnThisDeviceIsPaidBeforeTheFurtherRecordIsTaken) {
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{
+            form == "loaduser.php"
+                ? R"({"Level":30,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0})"
+                : "ok"};
+    });
+    // The game stopped while the last cat of level 20 was on its way to the strip.
+    Start({.prefs = PlayerAt(20, {{UserId, "tom"},
+                                  {"zorla_sign_in_platform", "EDITOR"},
+                                  {"zorla_save_load_key", R"({"levelIndex":19,"isLevelWon":true})"}}),
+           .remote = Json::Map{{"server_parameters", _server.Address()}},
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    // The level's end is shown as after any win, and the record is taken as the player leaves it.
+    Tap("levelCompleteTapToClaimButton");
+    WaitForPopup("RewardClaimPopup");
+    Tap("closeButton");
+    WaitForButton("levelEndNextButton");
+    Wait(1);
+    EXPECT_EQ(Pref("zorla_level"), 21);
+    EXPECT_THAT(TakeCallNames("analytics"), Contains("level_completed")) << "the win of level 20 is paid";
+    Tap("levelEndNextButton");
+    WaitUntil("the further record", [this] { return Pref("zorla_level") == 30; });
+    WaitForButton("playButton");
+    EXPECT_EQ(Pref("zorla_hint"), 3);
 }
 
 } // namespace

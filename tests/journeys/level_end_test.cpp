@@ -237,6 +237,26 @@ TEST_F(LevelEndJourney, AWinLeftBehindAtHomeOutlivesItsPictureGoingAsThePlayButt
     EXPECT_EQ(Pref("zorla_hint"), 7) << "the level's reward is paid";
 }
 
+TEST_F(LevelEndJourney, AWinOwedAsTheFetchedOrderEndsTheNewLevelSystemIsPaidBeforeThePlayerIsMoved) {
+    // The new level system counted on past the last normal level, and the fetched order no longer has it.
+    Start({.prefs = PlayerAt(80, {{"zorla_new_level_system_played", 1},
+                                  {"zorla_save_load_key", R"({"levelIndex":79,"isLevelWon":true})"}}),
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    WaitUntil("the owed win", [this] { return Pref("zorla_level") == 81; });
+    EXPECT_THAT(TakeReports(), Contains("level_completed 80 1 False"));
+    for (int tap = 0; tap < 5 && !testing::Value(Buttons(), Contains("levelEndNextButton")); ++tap) {
+        for (const char* const button : {"levelCompleteTapToClaimButton", "closeButton"})
+            if (testing::Value(Buttons(), Contains(button)))
+                Tap(button);
+        Wait(2);
+    }
+    EXPECT_EQ(Pref("zorla_level"), 81) << "the level's end is shown as after any win";
+    Tap("levelEndNextButton");
+    WaitForState("IDLE");
+    EXPECT_EQ(Pref("zorla_level"), 54) << "then the player is moved back within the normal levels";
+    EXPECT_EQ(Pref("zorla_new_level_system_played"), 0);
+}
+
 TEST_F(LevelEndJourney, TheLastNormalLevelLeadsIntoTheLegendaryOnes) {
     Win(55);
     Tap("levelCompleteTapToClaimButton");

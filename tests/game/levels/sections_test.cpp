@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/special_normal_game_calculator.h"
 #include "game/minigame/mini_game_calculator.h"
 #include "support/rules_test.h"
@@ -30,6 +31,24 @@ protected:
         while (const auto key = Sections::GetHardLevelForEvent(static_cast<int>(keys.size())))
             keys.push_back(*key);
         return keys;
+    }
+
+    /// The last cat of level 80 was found and the game stopped before it landed; then a fetch brings the level order
+    /// in `Tuning()`, which moves the player to `movedTo`.
+    static void ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(int movedTo) {
+        Preferences::SetString(Prefs::LevelSaveKey, R"({"levelIndex":79,"isLevelWon":true})");
+        CompleteFetch();
+        EXPECT_EQ(Prefs::GetLevel(), 80) << "the player stays until the win is paid";
+        ASSERT_TRUE(SaveLoadSystem::HoldsUnpaidWin());
+
+        Sections::MovePlayerAfterOwedWin();
+        EXPECT_EQ(Prefs::GetLevel(), 80);
+
+        // The level's end pays the win, and as the player leaves it they are moved as the new order asks.
+        Prefs::IncreaseLevel();
+        Prefs::ForgetRunningLevel();
+        Sections::MovePlayerAfterOwedWin();
+        EXPECT_EQ(Prefs::GetLevel(), movedTo);
     }
 };
 
@@ -189,6 +208,23 @@ TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff)
     CompleteFetch();
     EXPECT_EQ(Prefs::GetLevel(), 54);
     EXPECT_FALSE(Prefs::IsNewLevelSystemPlayed());
+}
+
+TEST_F(SectionsTest, AWinOwedAsAPlayerLeavesTheNewLevelSystemIsPaidBeforeTheMove) {
+    Prefs::SetNormalLevel(80);
+    Prefs::SetNewLevelSystemPlayedStatus(1);
+    Tuning().NewLevelSystemConfig.IsActive = true;
+    CompleteFetch();
+    Tuning().NewLevelSystemConfig.IsActive = false;
+    Tuning().SectionParameters["1"].SectionId = 2;
+    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(54);
+}
+
+TEST_F(SectionsTest, AWinOwedPastTheLastKnownLevelIsPaidBeforeTheMoveToTheAddedOnes) {
+    Prefs::SetNormalLevel(80);
+    Tuning().SectionParameters["13"] = {13, "1,2,3"};
+    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(56);
+    EXPECT_TRUE(Sections::News().isResetedToNewLevels);
 }
 
 TEST_F(SectionsTest, ANewLevelSystemWithoutLevelsPlaysTheBuiltInList) {

@@ -21,6 +21,7 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/services/account/redeem_manager.h"
 #include "game/services/account/sign_in_manager.h"
 
 namespace lanternook {
@@ -53,6 +54,9 @@ MenuController& MenuFeature::Menu() const {
 }
 
 void MenuController::OnCreate() {
+    // The game stopped after a win that a code's levels waited for was paid: the scene is made anew with them.
+    if (RedeemManager::GrantLevelsAfterOwedWin())
+        return;
     Service<GameNotificationsManager>().SetReminderNotifications();
     Service<AdManager>().InitializeAdFormats();
     _fadePanelController = New<FadePanelController>(_fadePanelButton->GetNode(), *_fadePanelButton);

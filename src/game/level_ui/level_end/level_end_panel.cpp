@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/collection_event/collection/collection_progress_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
+#include "game/foundation/service_locator.h"
 #include "game/foundation/widgets/zorla_button.h"
 #include "game/home/cat_holder/cat_collection_flight.h"
 #include "game/home/cat_holder/cat_holder_animations.h"
@@ -19,6 +20,8 @@
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/services/account/redeem_manager.h"
+#include "game/services/account/sign_in_manager.h"
 #include "game/services/settings/settings_popup.h"
 
 namespace lanternook {
@@ -147,7 +150,17 @@ void LevelEndPanel::PlayButtonAnimation(const Action& completeAction) {
         completeAction();
 }
 
+/// A new level order, a sign-in's progress or a code's levels may have waited for the win that this level end paid, and
+/// are taken as the player leaves it. True when the scene is made anew for them.
+bool LevelEndPanel::TakeWhatWaitedForTheWin() {
+    SectionManager::MovePlayerAfterOwedWin();
+    Service<SignInManager>().LoadProgressAfterOwedWin();
+    return RedeemManager::GrantLevelsAfterOwedWin();
+}
+
 void LevelEndPanel::LeaveFor(MenuController::LevelLoad load, const Action& onClosed) {
+    if (TakeWhatWaitedForTheWin())
+        return;
     Menu().LoadLevel("LevelEndPanel", load, Bind(&LevelEndPanel::Close, onClosed));
 }
 
@@ -173,6 +186,8 @@ void LevelEndPanel::OnEndGameSettingsClicked() {
 }
 
 void LevelEndPanel::GoHome() {
+    if (TakeWhatWaitedForTheWin())
+        return;
     Close(Menu().Bind(&MenuController::OpenMenuFromGame));
     GlobalBus().Fire<GoBackHomeEvent>({});
 }

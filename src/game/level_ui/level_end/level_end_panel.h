@@ -40,6 +40,7 @@ public:
     void PlayButtonAnimation(const Action& completeAction);
     /// Fetches a level, closes the panel and then runs the action. If the level cannot be had, the panel stays.
     void LeaveFor(MenuController::LevelLoad load, const Action& onClosed);
+    static bool TakeWhatWaitedForTheWin();
     void Close(const Action& onClosed);
     void OnNextLevelButtonClicked();
 

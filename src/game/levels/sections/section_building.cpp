@@ -9,6 +9,7 @@
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/level_entry.h"
 #include "game/levels/sections/section_assets.h"
 #include "game/levels/sections/section_lists.h"
@@ -30,6 +31,8 @@ constexpr int OpenEndedLevelCount = 1000;
 struct Fetched {
     std::string sections;
     std::optional<int> epicCount;
+    /// A new order would have moved the player off a level whose win is still owed; the move waits for the win.
+    bool isMoveWaiting = false;
 };
 
 /// Members of `section_parameters` are named by their orders, "1" to "n".
@@ -53,6 +56,14 @@ std::size_t SectionCount(bool warn) {
                 "RemoteConfig");
     }
     return count;
+}
+
+/// Whether the player may be moved to another level now: not while the win of this one is still to be paid.
+bool MayMovePlayer() {
+    if (!SaveLoadSystem::HoldsUnpaidWin())
+        return true;
+    Global<Fetched>().isMoveWaiting = true;
+    return false;
 }
 
 const SectionEntryConfig& SectionConfig(std::size_t order) {
@@ -194,7 +205,7 @@ void BuildSections() {
 
 /// The new level system counts on for ever, so a player who comes back from it may stand past the last normal level.
 void LeaveNewLevelSystem() {
-    if (!Prefs::IsNewLevelSystemPlayed())
+    if (!Prefs::IsNewLevelSystemPlayed() || !MayMovePlayer())
         return;
     const int furthest = std::max(SectionManager::TotalLevel() - 1, 1);
     if (Prefs::GetLevel() >= furthest)
@@ -202,11 +213,18 @@ void LeaveNewLevelSystem() {
     Prefs::SetNewLevelSystemPlayedStatus(0);
 }
 
-void PlacePlayerAndLoadAssets() {
+/// The level count is learnt only once the player may be moved by it, so that a waiting move is made later.
+void PlacePlayer() {
     const int totalLevel = SectionManager::TotalLevel();
+    if (Prefs::IsTotalLevelUpdate(totalLevel) && !MayMovePlayer())
+        return;
     if (Prefs::IsTotalLevelUpdate(totalLevel))
         Prefs::SetTotalLevelUpdatePrefs(totalLevel);
     Prefs::SetLevelCountUpdate(totalLevel);
+}
+
+void PlacePlayerAndLoadAssets() {
+    PlacePlayer();
     SectionAssets::SetInitialSectionInfo();
     SectionAssets::SetInitialLegendarySectionInfo();
 }
@@ -266,6 +284,13 @@ void SectionManager::Initialize() {
     GlobalBus().Subscribe<RemoteConfigInitializedEvent>(OnRemoteConfigInitialized);
     GlobalBus().Subscribe<RemoteConfigFetchCompleteEvent>(OnRemoteConfigFetchCompleted);
     SectionAssets::SetUnknownCatSprite();
+}
+
+void SectionManager::MovePlayerAfterOwedWin() {
+    if (!std::exchange(Global<Fetched>().isMoveWaiting, false) || IsNewLevelLogicEnable())
+        return;
+    LeaveNewLevelSystem();
+    PlacePlayer();
 }
 
 void SectionManager::SetHardLevelList(int seed) {

@@ -22,6 +22,9 @@ public:
     };
 
     static void Initialize();
+    /// Makes the move that a new level order asked for while the win of the player's level was still owed, once it is
+    /// paid.
+    static void MovePlayerAfterOwedWin();
 
     static int TotalLevel();
     /// Leaves out an open-ended last section, which is the loop.

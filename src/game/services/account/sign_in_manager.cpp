@@ -12,6 +12,7 @@
 #include "game/foundation/startup/session.h"
 #include "game/foundation/util/to_text.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/services/account/account_events.h"
@@ -157,6 +158,7 @@ void SignInManager::SignOut() {
     UserId.Set("");
     Platform.Set("");
     _canSaveUser = false;
+    _isTakingWaiting = false;
     _isSceneRemade = false;
 }
 
@@ -171,6 +173,11 @@ void SignInManager::LoadUserProgress() {
     };
     Service<RequestManager>().Post("loaduser.php", {{"id", GetUserID()}}, Bind(onReply),
                                    Bind(&SignInManager::LoadUserFailCallback));
+}
+
+void SignInManager::LoadProgressAfterOwedWin() {
+    if (std::exchange(_isTakingWaiting, false))
+        LoadUserProgress();
 }
 
 void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRemake) {
@@ -198,6 +205,12 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
         if (!wrong.empty()) {
             Console::Warning(
                 Format("[SignInManager] The saved progress is not taken, and this device's stays: {}.", wrong));
+        } else if (CheckDBLoad(user) && SaveLoadSystem::HoldsUnpaidWin()) {
+            // Taking the progress would move the player off a level won here and not yet paid. Nothing is saved over
+            // the server's further record meanwhile.
+            Log("User Progress Waits For An Owed Win.");
+            _isTakingWaiting = true;
+            return;
         } else if (CheckDBLoad(user)) {
             TakeProgress(user);
             _isSceneRemade = true;

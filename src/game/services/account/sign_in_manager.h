@@ -24,6 +24,8 @@ public:
     /// once in a row: the load that the new scene makes keeps the device's progress whatever it hears.
     void LoadUserProgress();
     void SaveUserProgress(const Action& afterwards = {});
+    /// Loads again the further progress that waited for a win owed on this device, once that win is paid.
+    void LoadProgressAfterOwedWin();
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
     /// Wipes the account on the server, then this device, and quits. After `onFailed` everything is as it was.
@@ -39,6 +41,8 @@ private:
     ISignIn::Callback _callback;
     bool _canSaveUser = false;
     bool _isRetryPending = false;
+    /// The server's further progress waits for a win still owed on this device, and is loaded again once it is paid.
+    bool _isTakingWaiting = false;
     /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
