@@ -150,10 +150,12 @@ int PlayStoredJunk(std::uint64_t seed, int slice, int jobs) {
             chosen.push_back(index);
             names.push_back(all[index].name);
         }
-    const int failed = PlayTrials(
+    const TrialsOutcome outcome = PlayTrials(
         names, [&](std::size_t trial) { PlayTrial(all[chosen[trial]].setup, seed + chosen[trial]); }, jobs, Limits);
-    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), failed);
-    return failed;
+    fmt::print("The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
+               std::chrono::duration<double>(outcome.longest).count());
+    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
+    return outcome.failed;
 }
 
 } // namespace lanternook
