@@ -1,5 +1,4 @@
 #include "engine/assets/content.h"
-#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "game/foundation/remote/remote_table.h"
 #include "soak/players.h"
@@ -240,18 +239,15 @@ std::string Name(const JunkCase& junk) {
 
 int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
     const std::vector<JunkCase> all = AllCases();
-    std::vector<std::size_t> chosen;
+    const std::vector<std::size_t> chosen = ChosenCases(all.size(), seed, slice);
     std::vector<std::string> names;
     std::set<std::string> keys;
     std::set<std::string> kinds;
-    Random random(seed);
-    for (std::size_t index = 0; index < all.size(); ++index)
-        if (slice <= 0 || random.Int(0, slice) == 0) {
-            chosen.push_back(index);
-            names.push_back(Name(all[index]));
-            keys.insert(all[index].key);
-            kinds.insert(all[index].kind);
-        }
+    for (const std::size_t index : chosen) {
+        names.push_back(Name(all[index]));
+        keys.insert(all[index].key);
+        kinds.insert(all[index].kind);
+    }
 
     // Run in the case's own process, which alone holds the junk that is grown.
     const auto play = [&](std::size_t trial) {

@@ -197,6 +197,15 @@ std::string Outcome(const Running& run, int status) {
 
 } // namespace
 
+std::vector<std::size_t> ChosenCases(std::size_t count, std::uint64_t seed, int slice) {
+    std::vector<std::size_t> chosen;
+    Random random(seed);
+    for (std::size_t index = 0; index < count; ++index)
+        if (slice <= 0 || random.Int(0, slice) == 0)
+            chosen.push_back(index);
+    return chosen;
+}
+
 TrialsOutcome PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
                          const TrialLimits& limits) {
     TemporaryFolder folder;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace lanternook {
 
@@ -22,6 +23,9 @@ struct TrialLimits {
     /// Of the memory that the case's process holds; none at 0.
     std::uint64_t bytes = 0;
 };
+
+/// The cases of a table of `count` that a run plays: about one in `slice`, chosen by `seed`; all of them at 0.
+std::vector<std::size_t> ChosenCases(std::size_t count, std::uint64_t seed, int slice);
 
 /// What the cases of a table came to.
 struct TrialsOutcome {
