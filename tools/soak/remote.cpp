@@ -1,34 +1,19 @@
-#include "drive/driver.h"
 #include "engine/assets/content.h"
-#include "engine/core/console.h"
-#include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/core/strings.h"
-#include "engine/core/time.h"
-#include "engine/storage/temporary_folder.h"
-#include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_table.h"
 #include "soak/players.h"
+#include "soak/trial.h"
 
 #include <chrono>
-#include <csignal>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <set>
 
 namespace lanternook {
 namespace {
 
-namespace fs = std::filesystem;
-
 /// Real seconds that one case may take, from the start to the win seen again after a restart.
-constexpr int LongestCaseSeconds = 240;
-/// Looks at the game, each followed by an action and a short wait, to win the level in.
-constexpr int MostStepsALevel = 600;
+constexpr TrialLimits Limits{.time = std::chrono::seconds(240)};
 /// Levels the player may stand on: a new player, one in the first sections, and one with every feature on.
 constexpr int Levels[] = {1, 13, 33};
 
@@ -246,223 +231,34 @@ std::vector<JunkCase> AllCases() {
     return cases;
 }
 
-bool IsWorthTapping(const Json& button) {
-    const std::string name = button["name"].AsString();
-    return !name.ends_with("ettingsButton") && name != "bannerCloseButton";
-}
-
-/// Plays one case in this process, and says what went wrong, or nothing.
-class Trial {
-public:
-    Trial(const JunkCase& junk, std::uint64_t seed, int level)
-        : _random(seed), _options{.playerFolder = _folder.Path(),
-                                  .prefs = PlayerAt(level),
-                                  .remote = junk.remote,
-                                  .now = DateTime(2025, 3, 7, 17),
-                                  .start = {.seed = seed}} {
-        if (junk.grow) {
-            Json::Map remote = _options.remote.Members();
-            junk.grow(remote);
-            _options.remote = std::move(remote);
-        }
-        // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
-        Console::Written().Add(Unbound([error = _error](Console::Severity severity, std::string_view text) {
-            if (severity >= Console::Severity::Exception && error->empty())
-                *error = text;
-        }));
-    }
-
-    void Play() {
-        Launch();
-        _options.prefs = Json();
-        const int level = PlayerPrefsManager::GetLevel();
-        WinTheLevel(level);
-        Do("wait", {{"seconds", 2}});
-        Do("quit");
-        _driver.reset();
-        _options.now = DateTime(2025, 3, 7, 18);
-        Launch();
-        if (PlayerPrefsManager::GetLevel() != level + 1)
-            throw SoakFailure(Format("the win on level {} was not kept: level {} after a restart", level,
-                                     PlayerPrefsManager::GetLevel()));
-        Do("quit");
-        _driver.reset();
-    }
-
-private:
-    static Json::Map PlayerAt(int level) {
-        Json::Map prefs{{"zorla_level", level}};
-        if (level > 1)
-            for (const char* const lesson :
-                 {"zorla_tutorial", "zorla_tutorial_zoom", "zorla_tutorial_hint", "zorla_tutorial_wrong_move"})
-                prefs[lesson] = 1;
-        return prefs;
-    }
-
-    void Launch() {
-        _driver.emplace(_options);
-        Do("wait", {{"seconds", 1}});
-    }
-
-    Json Do(std::string_view command, Json::Map members = {}) {
-        members["do"] = std::string(command);
-        const Json reply = _driver->Run(Json(std::move(members)).ToText());
-        if (!_error->empty())
-            throw SoakFailure(*_error);
-        if (_driver->HasQuit() && command != "quit")
-            throw SoakFailure("the game quit by itself");
-        return reply;
-    }
-
-    void WinTheLevel(int level) {
-        bool wasHome = false;
-        for (int step = 0; PlayerPrefsManager::GetLevel() <= level; ++step) {
-            if (step > MostStepsALevel)
-                throw SoakFailure(Format("no win on level {} in {} steps{}: {}", level, step,
-                                         wasHome ? "" : ", and never home", Do("see").ToText()));
-            const Json sight = Do("see");
-            wasHome = wasHome || std::ranges::any_of(sight["buttons"].Items(), [](const Json& button) {
-                          return button["name"].AsString() == "playButton";
-                      });
-            if (IsPlayable(sight))
-                PlayPicture(sight);
-            else
-                TapSomething(sight);
-            Do("wait", {{"seconds", 0.4}});
-        }
-    }
-
-    static bool IsPlayable(const Json& sight) {
-        const std::string state = sight["state"].IsNull() ? "" : sight["state"].AsString();
-        const bool takesTouches = state == "IDLE" || (state.starts_with("TUTORIAL_") && state != "TUTORIAL_PANEL");
-        const auto isHiding = [](const Json& cat) { return !cat["found"].AsBool(); };
-        return takesTouches && sight["popups"].Items().empty() && sight["dialog"].IsNull() &&
-               std::ranges::any_of(sight["cats"].Items(), isHiding);
-    }
-
-    void PlayPicture(const Json& sight) {
-        const std::string state = sight["state"].AsString();
-        const Vec2 middle = Screen::Size() / 2;
-        if (state == "TUTORIAL_ZOOM")
-            Do("pinch", {{"at", Json::List{middle.x, middle.y}}, {"by", 600}});
-        else if (state == "TUTORIAL_SWIPE")
-            Do("drag", {{"from", Json::List{middle.x, middle.y}}, {"to", Json::List{300, 1000}}, {"seconds", 0.3}});
-        else if (state == "TUTORIAL_HINT" || !Do("find", {{"count", 1}})["ok"].AsBool())
-            TapSomething(Do("see"));
-    }
-
-    /// The way to the next level first, then whatever closes what is in the way.
-    void TapSomething(const Json& sight) {
-        Json::List buttons = sight["buttons"].Items();
-        std::erase_if(buttons, std::not_fn(IsWorthTapping));
-        if (buttons.empty())
-            return;
-        for (const char* const name : {"levelEndNextButton", "playButton"})
-            for (const Json& button : buttons)
-                if (button["name"].AsString() == name && _random.Int(0, 4) != 0) {
-                    Do("tap", {{"button", name}});
-                    return;
-                }
-        Do("tap", {{"button", _random.Pick(buttons)["name"]}});
-    }
-
-    TemporaryFolder _folder;
-    Random _random;
-    DriveOptions _options;
-    std::shared_ptr<std::string> _error = std::make_shared<std::string>();
-    std::optional<Driver> _driver;
-};
-
-/// A case in a child process, so that one that hangs or fills the memory can be stopped.
-struct Running {
-    pid_t pid;
-    std::size_t index;
-    std::chrono::steady_clock::time_point started;
-    fs::path report;
-};
-
 std::string Name(const JunkCase& junk) {
     return Format("{}{}{} ({})", junk.key, junk.member.empty() ? "" : ".", junk.member, junk.kind);
-}
-
-Running Start(const JunkCase& junk, std::size_t index, std::uint64_t seed, const fs::path& folder) {
-    const fs::path report = folder / Format("case{}.txt", index);
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The warnings of junk are expected; only what goes wrong is worth printing.
-        Console::SetPrintedSeverity(Console::Severity::Exception);
-        std::string failure;
-        try {
-            Trial(junk, seed + index, Levels[(seed + index) % std::size(Levels)]).Play();
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        std::ofstream(report) << failure;
-        std::fflush(nullptr);
-        _exit(failure.empty() ? 0 : 1);
-    }
-    return {pid, index, std::chrono::steady_clock::now(), report};
-}
-
-/// What went wrong in a case that has ended, or nothing.
-std::string Outcome(const Running& run, int status) {
-    std::ifstream file(run.report);
-    std::string report((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return "";
-    if (!report.empty())
-        return report;
-    return WIFSIGNALED(status) ? Format("the game died of signal {}", WTERMSIG(status))
-                               : Format("the game exited with {}", WEXITSTATUS(status));
 }
 
 } // namespace
 
 int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
     const std::vector<JunkCase> all = AllCases();
-    std::vector<std::size_t> chosen;
+    const std::vector<std::size_t> chosen = ChosenCases(all.size(), seed, slice);
+    std::vector<std::string> names;
     std::set<std::string> keys;
     std::set<std::string> kinds;
-    Random random(seed);
-    for (std::size_t index = 0; index < all.size(); ++index)
-        if (slice <= 0 || random.Int(0, slice) == 0) {
-            chosen.push_back(index);
-            keys.insert(all[index].key);
-            kinds.insert(all[index].kind);
-        }
-
-    TemporaryFolder folder;
-    std::vector<Running> running;
-    int failed = 0;
-    std::size_t next = 0;
-    while (next < chosen.size() || !running.empty()) {
-        while (next < chosen.size() && std::ssize(running) < std::max(jobs, 1)) {
-            running.push_back(Start(all[chosen[next]], chosen[next], seed, folder.Path()));
-            ++next;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        for (auto run = running.begin(); run != running.end();) {
-            int status = 0;
-            std::string failure;
-            if (waitpid(run->pid, &status, WNOHANG) == run->pid) {
-                failure = Outcome(*run, status);
-            } else if (std::chrono::steady_clock::now() - run->started > std::chrono::seconds(LongestCaseSeconds)) {
-                kill(run->pid, SIGKILL);
-                waitpid(run->pid, &status, 0);
-                failure = Format("no kept win in {} s", LongestCaseSeconds);
-            } else {
-                ++run;
-                continue;
-            }
-            if (!failure.empty()) {
-                ++failed;
-                fmt::print("FAILED {}: {}\n", Name(all[run->index]), Split(failure, '\n').front());
-                std::fflush(stdout);
-            }
-            run = running.erase(run);
-        }
+    for (const std::size_t index : chosen) {
+        names.push_back(Name(all[index]));
+        keys.insert(all[index].key);
+        kinds.insert(all[index].kind);
     }
+
+    // Run in the case's own process, which alone holds the junk that is grown.
+    const auto play = [&](std::size_t trial) {
+        const std::size_t index = chosen[trial];
+        const JunkCase& junk = all[index];
+        TrialSetup setup{.remote = junk.remote, .prefs = PlayerAt(Levels[(seed + index) % std::size(Levels)])};
+        if (junk.grow)
+            junk.grow(setup.remote);
+        PlayTrial(setup, seed + index);
+    };
+    const int failed = PlayTrials(names, play, jobs, Limits).failed;
     fmt::print("{} cases, {} keys, {} kinds, {} did not reach a kept win\n", chosen.size(), keys.size(), kinds.size(),
                failed);
     return failed;

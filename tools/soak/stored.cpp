@@ -1,5 +1,4 @@
 #include "engine/assets/content.h"
-#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "soak/players.h"
 #include "soak/trial.h"
@@ -142,18 +141,16 @@ std::vector<StoredCase> AllCases() {
 
 int PlayStoredJunk(std::uint64_t seed, int slice, int jobs) {
     const std::vector<StoredCase> all = AllCases();
-    std::vector<std::size_t> chosen;
+    const std::vector<std::size_t> chosen = ChosenCases(all.size(), seed, slice);
     std::vector<std::string> names;
-    Random random(seed);
-    for (std::size_t index = 0; index < all.size(); ++index)
-        if (slice <= 0 || random.Int(0, slice) == 0) {
-            chosen.push_back(index);
-            names.push_back(all[index].name);
-        }
-    const int failed = PlayTrials(
+    for (const std::size_t index : chosen)
+        names.push_back(all[index].name);
+    const TrialsOutcome outcome = PlayTrials(
         names, [&](std::size_t trial) { PlayTrial(all[chosen[trial]].setup, seed + chosen[trial]); }, jobs, Limits);
-    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), failed);
-    return failed;
+    fmt::print("The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
+               std::chrono::duration<double>(outcome.longest).count());
+    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
+    return outcome.failed;
 }
 
 } // namespace lanternook

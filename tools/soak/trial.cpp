@@ -197,13 +197,20 @@ std::string Outcome(const Running& run, int status) {
 
 } // namespace
 
-int PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
-               const TrialLimits& limits) {
+std::vector<std::size_t> ChosenCases(std::size_t count, std::uint64_t seed, int slice) {
+    std::vector<std::size_t> chosen;
+    Random random(seed);
+    for (std::size_t index = 0; index < count; ++index)
+        if (slice <= 0 || random.Int(0, slice) == 0)
+            chosen.push_back(index);
+    return chosen;
+}
+
+TrialsOutcome PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
+                         const TrialLimits& limits) {
     TemporaryFolder folder;
     std::vector<Running> running;
-    int failed = 0;
-    std::uint64_t mostBytes = 0;
-    std::chrono::steady_clock::duration longest{};
+    TrialsOutcome outcome;
     std::size_t next = 0;
     while (next < names.size() || !running.empty()) {
         while (next < names.size() && std::ssize(running) < std::max(jobs, 1)) {
@@ -230,19 +237,17 @@ int PlayTrials(std::span<const std::string> names, const std::function<void(std:
                 ++run;
                 continue;
             }
-            mostBytes = std::max(mostBytes, run->mostBytes);
-            longest = std::max(longest, std::chrono::steady_clock::now() - run->started);
+            outcome.mostBytes = std::max(outcome.mostBytes, run->mostBytes);
+            outcome.longest = std::max(outcome.longest, std::chrono::steady_clock::now() - run->started);
             if (!failure.empty()) {
-                ++failed;
+                ++outcome.failed;
                 fmt::print("FAILED {}: {}\n", names[run->index], Split(failure, '\n').front());
                 std::fflush(stdout);
             }
             run = running.erase(run);
         }
     }
-    fmt::print("The most that one case took: {} MB of memory, {:.0f} s\n", mostBytes >> 20,
-               std::chrono::duration<double>(longest).count());
-    return failed;
+    return outcome;
 }
 
 void PlayTrial(const TrialSetup& setup, std::uint64_t seed) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace lanternook {
 
@@ -23,11 +24,23 @@ struct TrialLimits {
     std::uint64_t bytes = 0;
 };
 
+/// The cases of a table of `count` that a run plays: about one in `slice`, chosen by `seed`; all of them at 0.
+std::vector<std::size_t> ChosenCases(std::size_t count, std::uint64_t seed, int slice);
+
+/// What the cases of a table came to.
+struct TrialsOutcome {
+    /// Cases that did not reach a kept win.
+    int failed = 0;
+    /// The most memory and the longest time that one case took.
+    std::uint64_t mostBytes = 0;
+    std::chrono::steady_clock::duration longest{};
+};
+
 /// Plays every case `play` in a child process of its own, `jobs` at once, so that one that hangs or fills the memory
 /// can be stopped: each must start, reach home, win a level and keep the win across a restart. Prints each case that
-/// did not; returns their number.
-int PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
-               const TrialLimits& limits);
+/// did not.
+TrialsOutcome PlayTrials(std::span<const std::string> names, const std::function<void(std::size_t)>& play, int jobs,
+                         const TrialLimits& limits);
 
 /// Plays one case in this process: starts the game, wins the player's level and checks after a restart that the win
 /// was kept. Throws `SoakFailure` when something went wrong.
