@@ -26,6 +26,8 @@ struct JunkCase {
     Json::Map remote;
     /// Makes junk too large to hold for every case at once, in the case's own process.
     std::function<void(Json::Map&)> grow;
+    /// What the game is right to report of this junk as an exception.
+    std::vector<std::string> expectedExceptions;
 };
 
 Json Replaced(const Json& value, std::span<const std::string> path, const Json& with) {
@@ -221,6 +223,9 @@ std::vector<JunkCase> AllCases() {
     }
     AddLevelIdCases(sections, [&](const std::string& member, std::string_view kind, const Json& junk) {
         add("section_parameters", member, kind, junk);
+        // An entry without a level id that can be read is reported as it is built, and the built-in level plays.
+        if (kind.starts_with("unreadable"))
+            cases.back().expectedExceptions = {"[SectionManager] Failed to parse level variant id: "};
     });
     Json onlyMissing = std::ranges::find_if(records, [](const auto& record) {
                            return record.first == "new_level_system_parameter";
@@ -253,7 +258,9 @@ int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
     const auto play = [&](std::size_t trial) {
         const std::size_t index = chosen[trial];
         const JunkCase& junk = all[index];
-        TrialSetup setup{.remote = junk.remote, .prefs = PlayerAt(Levels[(seed + index) % std::size(Levels)])};
+        TrialSetup setup{.remote = junk.remote,
+                         .prefs = PlayerAt(Levels[(seed + index) % std::size(Levels)]),
+                         .expectedExceptions = junk.expectedExceptions};
         if (junk.grow)
             junk.grow(setup.remote);
         PlayTrial(setup, seed + index);

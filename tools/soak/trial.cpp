@@ -48,10 +48,13 @@ public:
         if (setup.prepare)
             setup.prepare(_folder.Path());
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
-        Console::Written().Add(Unbound([error = _error](Console::Severity severity, std::string_view text) {
-            if (severity >= Console::Severity::Exception && error->empty())
-                *error = text;
-        }));
+        Console::Written().Add(Unbound(
+            [error = _error, expected = setup.expectedExceptions](Console::Severity severity, std::string_view text) {
+                const auto isExpected = [text](const std::string& part) { return text.find(part) != text.npos; };
+                if (severity >= Console::Severity::Exception && error->empty() &&
+                    !std::ranges::any_of(expected, isExpected))
+                    *error = text;
+            }));
     }
 
     void Play() {
