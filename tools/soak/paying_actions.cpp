@@ -145,7 +145,7 @@ std::vector<PayingAction> AllPayingActions() {
                        .prefs = PlayerAt(20, settled),
                        .lead = Failed(IntoTheLevel(), 3, "LevelFailedPopup"),
                        .act = {S::Tap("watchAdButton"), S::Wait(4)},
-                       .pays = {"zorla_level_failed_app_killed", "zorla_save_load_key"}});
+                       .pays = {"zorla_level_failed_app_killed"}});
     actions.push_back({.name = "time-for-a-video",
                        .prefs = PlayerAt(5, settled),
                        .remote = TimedLevels(3),
