@@ -31,6 +31,11 @@ std::vector<Step> Failed(std::vector<Step> way, int misses, std::string popup) {
     return way;
 }
 
+std::vector<Step> Then(std::vector<Step> way, Step next) {
+    way.push_back(std::move(next));
+    return way;
+}
+
 /// Every level lasts so many seconds.
 Json::Map TimedLevels(int seconds) {
     constexpr int HighestLevelId = 200;
@@ -49,6 +54,9 @@ std::vector<PayingAction> AllPayingActions() {
     const std::vector<Step> lastCat{S::Home(), S::Tap("playButton"), S::FindAllBut(1)};
     const std::vector<Step> levelEnd{S::Home(), S::Tap("playButton"), S::FindAllBut(0),
                                      S::Tap("levelCompleteTapToClaimButton"), S::AwaitPopup("RewardClaimPopup")};
+    // A video is watched to its end, and the action is the tap that collects its reward: a stop before that is a
+    // video left unwatched, which pays nothing.
+    const Json::Map Watching{{"rewarded", "ask"}};
     std::vector<PayingAction> actions;
     actions.push_back({.name = "level-win",
                        .prefs = PlayerAt(20, settled),
@@ -77,8 +85,9 @@ std::vector<PayingAction> AllPayingActions() {
     dailyEnd.insert(dailyEnd.end(), {S::Find(1), S::AwaitPopup("DailyRewardClaimPopup"), S::Wait(1)});
     actions.push_back({.name = "daily-win-doubled-by-a-video",
                        .prefs = PlayerAt(20, daily),
-                       .lead = dailyEnd,
-                       .act = {S::Tap("rewardedVideoButton"), S::Wait(6)},
+                       .set = Watching,
+                       .lead = Then(dailyEnd, S::Tap("rewardedVideoButton")),
+                       .act = {S::Tap("finishAdButton"), S::Wait(6)},
                        .pays = {"zorla_rocket"}});
     actions.push_back({.name = "level-win-under-a-fetched-level-order",
                        .prefs = PlayerAt(6, settled),
@@ -97,8 +106,9 @@ std::vector<PayingAction> AllPayingActions() {
                        .pays = {"zorla_hint"}});
     actions.push_back({.name = "reward-track-doubled-by-a-video",
                        .prefs = PlayerAt(20, settled),
-                       .lead = levelEnd,
-                       .act = {S::Tap("rewardedVideoButton"), S::Wait(6)},
+                       .set = Watching,
+                       .lead = Then(levelEnd, S::Tap("rewardedVideoButton")),
+                       .act = {S::Tap("finishAdButton"), S::Wait(6)},
                        .pays = {"zorla_hint"}});
     actions.push_back({.name = "hint",
                        .prefs = PlayerAt(20, settled),
@@ -128,8 +138,9 @@ std::vector<PayingAction> AllPayingActions() {
         {.name = "hint-for-a-video",
          .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1}, {"zorla_hint", 0}, {"zorla_welcome_gift_shown", 1}}),
          .remote = {{"hint_popup_ingame_rewarded_parameters", Json::Map{{"hint_popup_is_active", false}}}},
-         .lead = IntoTheLevel(),
-         .act = {S::Tap("hintButton"), S::Wait(5)},
+         .set = Watching,
+         .lead = Then(IntoTheLevel(), S::Tap("hintButton")),
+         .act = {S::Tap("finishAdButton"), S::Wait(5)},
          .pays = {"zorla_save_load_key"}});
     actions.push_back(
         {.name = "in-game-hints-for-a-video",
@@ -138,19 +149,23 @@ std::vector<PayingAction> AllPayingActions() {
                                                                         {"in_game_rewarded_level_start_chance", 100},
                                                                         {"in_game_rewarded_leave_time", 15}}},
                     {"ingame_rewarded_type_parameter", Json::Map{{"in_game_rewarded_type", 4}}}},
-         .lead = IntoTheLevel(),
-         .act = {S::Tap("inGameRewardedButton"), S::Wait(5)},
+         .set = Watching,
+         .lead = Then(IntoTheLevel(), S::Tap("inGameRewardedButton")),
+         .act = {S::Tap("finishAdButton"), S::Wait(5)},
          .pays = {"zorla_hint"}});
     actions.push_back({.name = "second-chance-for-a-video",
                        .prefs = PlayerAt(20, settled),
-                       .lead = Failed(IntoTheLevel(), 3, "LevelFailedPopup"),
-                       .act = {S::Tap("watchAdButton"), S::Wait(4)},
+                       .set = Watching,
+                       .lead = Then(Failed(IntoTheLevel(), 3, "LevelFailedPopup"), S::Tap("watchAdButton")),
+                       .act = {S::Tap("finishAdButton"), S::Wait(4)},
                        .pays = {"zorla_level_failed_app_killed"}});
     actions.push_back({.name = "time-for-a-video",
                        .prefs = PlayerAt(5, settled),
                        .remote = TimedLevels(3),
-                       .lead = {S::Home(), S::Tap("playButton"), S::AwaitPopup("LevelTimeFailedPopup"), S::Wait(1)},
-                       .act = {S::Tap("watchButton"), S::Wait(2), S::Tap("tapToContinueButton"), S::Wait(6)},
+                       .set = Watching,
+                       .lead = {S::Home(), S::Tap("playButton"), S::AwaitPopup("LevelTimeFailedPopup"), S::Wait(1),
+                                S::Tap("watchButton")},
+                       .act = {S::Tap("finishAdButton"), S::Wait(2), S::Tap("tapToContinueButton"), S::Wait(6)},
                        .pays = {"zorla_level_failed_app_killed"}});
     actions.push_back({.name = "daily-quest-claim",
                        .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1},
@@ -160,11 +175,13 @@ std::vector<PayingAction> AllPayingActions() {
                        .lead = {S::Home(), S::Tap("dailyQuestButton"), S::Wait(1)},
                        .act = {S::Tap("confirmButton"), S::Wait(4)},
                        .pays = {"zorla_daily_quest_reward_progress"}});
-    actions.push_back({.name = "fortune-wheel-for-a-video",
-                       .prefs = PlayerAt(20, settled),
-                       .lead = {S::AwaitPopup("FortuneWheelPopup"), S::Tap("spinButton"), S::Wait(7)},
-                       .act = {S::Tap("spinButton"), S::Wait(8)},
-                       .pays = {"zorla_fortunewheel_remaining_ad_spin_count"}});
+    actions.push_back(
+        {.name = "fortune-wheel-for-a-video",
+         .prefs = PlayerAt(20, settled),
+         .set = Watching,
+         .lead = {S::AwaitPopup("FortuneWheelPopup"), S::Tap("spinButton"), S::Wait(7), S::Tap("spinButton")},
+         .act = {S::Tap("finishAdButton"), S::Wait(8)},
+         .pays = {"zorla_fortunewheel_remaining_ad_spin_count"}});
     actions.push_back({.name = "daily-tasks-claim",
                        .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1},
                                               {"zorla_daily_task_last_day", "07032025"},

@@ -65,7 +65,7 @@ Json Comparable(std::string_view key, const Json& value) {
     // A purchase paid at the next start is paid under a transaction of that start's time.
     if (key == "zorla_iap_delivered_transactions" && value.IsString())
         return std::ranges::count_if(Split(value.AsString(), ','), [](const auto& id) { return !Trim(id).empty(); });
-    // So does the unlimited lives that it brings, which start as it is paid.
+    // So do the unlimited lives that it brings, which start as it is paid.
     if (key == "zorla_unlimited_life_starting_time")
         return !value.IsNull();
     if (key != "zorla_save_load_key" || !value.IsString() || value.AsString().empty())
@@ -134,7 +134,7 @@ public:
         std::ofstream(_prefs) << Json(action.prefs).ToText();
     }
 
-    /// Plays up to the action. False when a step on the way could not be taken.
+    /// Plays up to the action. Throws when a step on the way cannot be taken.
     void Lead() {
         Start(_action.now);
         for (const Step& step : _action.lead)
