@@ -120,12 +120,12 @@ std::vector<PayingAction> AllPayingActions() {
                        .lead = {S::Home()},
                        .act = {S::Tap("playButton"), S::Wait(7)},
                        .pays = {"zorla_rocket", "zorla_save_load_key"}});
-    actions.push_back(
-        {.name = "rocket-gift",
-         .prefs = PlayerAt(21, {{"zorla_rocket", 0}}),
-         .lead = lastCat,
-         .act = {S::Find(1), S::AwaitPopup("RocketIntroductionPopup"), S::Wait(2), S::Tap("claimButton"), S::Wait(5)},
-         .pays = {"zorla_rocket", "zorla_rocket_introduction"}});
+    // The gift is offered at the end of a level, and the action is its popup's showing.
+    actions.push_back({.name = "rocket-gift",
+                       .prefs = PlayerAt(21, {{"zorla_rocket", 0}}),
+                       .lead = Then(Then(lastCat, S::Find(1)), S::AwaitPopup("RocketIntroductionPopup")),
+                       .act = {S::Wait(1 / 60.), S::Wait(2), S::Tap("claimButton"), S::Wait(5)},
+                       .pays = {"zorla_rocket"}});
     // Out of hints, the hint button offers them for sale.
     actions.push_back(
         {.name = "hint-purchase",
