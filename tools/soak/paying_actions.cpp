@@ -119,6 +119,7 @@ std::vector<PayingAction> AllPayingActions() {
                        .prefs = PlayerAt(20, {{"zorla_rocket", 5}, {"zorla_rocket_introduction", 1}}),
                        .lead = {S::Home()},
                        .act = {S::Tap("playButton"), S::Wait(7)},
+                       .isDecidedLater = true,
                        .pays = {"zorla_rocket", "zorla_save_load_key"}});
     // The gift is offered at the end of a level, and the action is its popup's showing.
     actions.push_back({.name = "rocket-gift",
@@ -216,7 +217,7 @@ std::vector<PayingAction> AllPayingActions() {
          .now = DateTime(2025, 3, 10, 12),
          .lead = {S::Home(), S::Tap("miniGameEventButton"), S::Tap("playButton"), S::Tap("box1")},
          .act = {S::Tap("box2"), S::Wait(5)},
-         .pays = {"zorla_rocket"}});
+         .pays = {"zorla_hint", "zorla_cups_and_ball_reward_progress"}});
     actions.push_back({.name = "fortune-wheel",
                        .prefs = PlayerAt(20, settled),
                        .lead = {S::AwaitPopup("FortuneWheelPopup")},

@@ -54,7 +54,11 @@ struct PayingAction {
     Json::Map set;
     std::vector<Step> lead;
     std::vector<Step> act;
-    /// Stored keys that the action changes when it is played uninterrupted; one that does not is a fault of the table.
+    /// The game decides some frames after the first step, as a level's opening decides its rockets: until the
+    /// uninterrupted run stores anything, a stop may instead leave all as a stop just before the action does.
+    bool isDecidedLater = false;
+    /// Stored keys that the uninterrupted run leaves changed from the player's start; one that it does not is a fault
+    /// of the table.
     std::vector<std::string> pays;
 };
 

@@ -137,6 +137,7 @@ public:
     /// Plays up to the action. Throws when a step on the way cannot be taken.
     void Lead() {
         Start(_action.now);
+        _started = Holdings(Stored());
         for (const Step& step : _action.lead)
             Take(step, "on the way to it");
     }
@@ -171,6 +172,12 @@ public:
         return true;
     }
 
+    /// Kills the game where it stands, before the action.
+    void Kill() {
+        _game->Kill();
+        _game.reset();
+    }
+
     void Quit() {
         try {
             _game->Do("quit");
@@ -199,6 +206,8 @@ public:
 
     Json Stored() { return _game->Do("prefs")["prefs"]; }
     int Frame() const { return _frame; }
+    /// What the player held as the game first started.
+    const Json::Map& Started() const { return _started; }
 
 private:
     void Start(DateTime now) {
@@ -364,6 +373,7 @@ private:
     std::optional<int> _end;
     bool _isFrameByFrame = false;
     std::function<void()> _onFrame;
+    Json::Map _started;
 };
 
 /// What the uninterrupted run of an action leaves, which every stopped run must leave too.
@@ -375,22 +385,24 @@ struct Reference {
     /// The frames of the window at which a stop can come: a tap takes two, and stops only before or after it.
     std::vector<int> frames;
     Json::Map expected;
+    /// What a stop just before an action that is decided later leaves, which a stop may leave too until the action
+    /// stores anything: it then neither spent nor paid.
+    Json::Map untouched;
 };
 
 Json ToJson(const Reference& reference) {
     Json::List changes(reference.changes.begin(), reference.changes.end());
     Json::List frames(reference.frames.begin(), reference.frames.end());
-    return Json::Map{{"failure", reference.failure},
-                     {"lastFrame", reference.lastFrame},
-                     {"changes", std::move(changes)},
-                     {"frames", std::move(frames)},
-                     {"expected", reference.expected}};
+    return Json::Map{{"failure", reference.failure},   {"lastFrame", reference.lastFrame},
+                     {"changes", std::move(changes)},  {"frames", std::move(frames)},
+                     {"expected", reference.expected}, {"untouched", reference.untouched}};
 }
 
 Reference ReferenceOf(const Json& json) {
     Reference reference{.failure = json["failure"].AsString(),
                         .lastFrame = json["lastFrame"].AsInt(),
-                        .expected = json["expected"].Members()};
+                        .expected = json["expected"].Members(),
+                        .untouched = json["untouched"].Members()};
     for (const Json& frame : json["changes"].Items())
         reference.changes.push_back(frame.AsInt());
     for (const Json& frame : json["frames"].Items())
@@ -398,18 +410,28 @@ Reference ReferenceOf(const Json& json) {
     return reference;
 }
 
-/// Plays the action uninterrupted, closes the game cleanly when it is idle again, and starts it again.
+/// Plays the action uninterrupted, closes the game cleanly when it is idle again, and starts it again; then, for an
+/// action that is decided later, once more killed just before the action. What the action names as paid must differ
+/// from what the player started with.
 Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, const fs::path& scratch) {
     Reference reference;
     try {
         Play play(action, seed, scratch);
         play.Lead();
-        const Json::Map before = Holdings(play.Stored());
+        const Json::Map before = play.Started();
         reference.changes = play.PlayThrough(reference.frames);
         reference.lastFrame = play.Frame();
         play.Quit();
         reference.expected = play.Restart();
         play.Quit();
+        if (action.isDecidedLater) {
+            fs::create_directories(scratch / "untouched");
+            Play untouched(action, seed, scratch / "untouched");
+            untouched.Lead();
+            untouched.Kill();
+            reference.untouched = untouched.Restart();
+            untouched.Quit();
+        }
         std::vector<std::string> faults;
         if (action.pays.empty())
             faults.push_back("it names nothing that it pays");
@@ -440,6 +462,9 @@ std::string PlayStopped(const PayingAction& action, std::uint64_t seed, const Re
             return Format("the run stopped at frame {} in place of {}", play.Frame(), stop.frame);
         const Json::Map seen = play.Restart();
         play.Quit();
+        const bool isBeforeAnyStore = reference.changes.empty() || stop.frame < reference.changes.front();
+        if (action.isDecidedLater && isBeforeAnyStore && Differences(reference.untouched, seen).empty())
+            return "";
         return Differences(reference.expected, seen);
     } catch (const std::exception& error) {
         return error.what();
