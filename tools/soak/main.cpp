@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "soak/paying_actions.h"
 #include "soak/players.h"
 
 #include <CLI/CLI.hpp>
@@ -36,9 +37,18 @@ int main(int argc, char** argv) {
     stored->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
         ->capture_default_str();
     stored->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
+    CLI::App* const sweep = app.add_subcommand(
+        "sweep", "Kills or quits the game at every frame after each action that spends or pays, and compares");
+    std::vector<std::string> only;
+    sweep->add_option("--only", only, "The paying actions to sweep; all without it");
+    sweep->add_option("--slice", slice, "Stops at about one frame in this many, chosen by the seed; all of them at 0")
+        ->capture_default_str();
+    sweep->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
     app.require_subcommand(1);
     CLI11_PARSE(app, argc, argv);
 
+    if (sweep->parsed())
+        return SweepPayingActions(firstSeed, only, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     if (remote->parsed())
         return PlayRemoteJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     if (stored->parsed())

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/data/json_value.h"
+
+namespace lanternook {
+
+/// One thing that the sweep does in the game, through the drive tool.
+struct Step {
+    enum class Kind {
+        /// Waits until the button can be reached, and taps it.
+        Tap,
+        /// Taps the button if it can be reached just now.
+        TapIfShown,
+        AwaitPopup,
+        Wait,
+        /// Puts away whatever covers the home screen, until its play button is there.
+        Home,
+        /// Finds all of the level's hiding cats but `count`.
+        FindAllBut,
+        Find,
+        /// Any other command, with `members`.
+        Command,
+    };
+    Kind kind;
+    std::string name;
+    int count = 0;
+    double seconds = 0;
+    Json::Map members;
+
+    static Step Tap(std::string button) { return {Kind::Tap, std::move(button)}; }
+    static Step TapIfShown(std::string button) { return {Kind::TapIfShown, std::move(button)}; }
+    static Step AwaitPopup(std::string popup) { return {Kind::AwaitPopup, std::move(popup)}; }
+    static Step Wait(double seconds) { return {.kind = Kind::Wait, .seconds = seconds}; }
+    static Step Home() { return {Kind::Home}; }
+    static Step FindAllBut(int count) { return {.kind = Kind::FindAllBut, .count = count}; }
+    static Step Find(int count) { return {.kind = Kind::Find, .count = count}; }
+    static Step Command(std::string command, Json::Map members = {}) {
+        return {.kind = Kind::Command, .name = std::move(command), .members = std::move(members)};
+    }
+};
+
+/// A place where the player spends or is paid, reached by `lead` from a returning player's start, and done by the
+/// first step of `act`, whose other steps play on until the game is idle again.
+struct PayingAction {
+    std::string name;
+    /// Stored before the first start.
+    Json::Map prefs;
+    /// On top of the shipped remote configuration.
+    Json::Map remote;
+    /// The wall clock at the first start: a Friday noon unless the action needs another day.
+    DateTime now = DateTime(2025, 3, 7, 12);
+    /// How the device's services answer, on top of purchases that complete and videos that pay.
+    Json::Map set;
+    std::vector<Step> lead;
+    std::vector<Step> act;
+    /// The game decides some frames after the first step, as a level's opening decides its rockets: until the
+    /// uninterrupted run stores anything, a stop may instead leave all as a stop just before the action does.
+    bool isDecidedLater = false;
+    /// Stored keys that the uninterrupted run leaves changed from the player's start; one that it does not is a fault
+    /// of the table.
+    std::vector<std::string> pays;
+};
+
+std::vector<PayingAction> AllPayingActions();
+
+/// Plays each paying action (those named in `only`, or all) uninterrupted, and then once for each frame of its window,
+/// killed at that frame, and quit cleanly at every tenth, or about one in `slice` of those stops, chosen by the seed.
+/// After each stop the game starts again on the same folder, settles, and must have stored what the uninterrupted run
+/// did. `jobs` runs at once. Prints each action's outcome and the figures; returns the number of actions that failed.
+int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only, int slice, int jobs);
+
+} // namespace lanternook

@@ -1,0 +1,636 @@
+#include "engine/assets/content.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/storage/temporary_folder.h"
+#include "soak/game_process.h"
+#include "soak/paying_actions.h"
+#include "soak/players.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace lanternook {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double FramesASecond = 60;
+/// Each tap is a frame with the finger down and one with it up.
+constexpr int FramesATap = 2;
+/// A clean quit, as a closed window, comes at every this many frames of a window.
+constexpr int FramesBetweenQuits = 10;
+/// The stored values must be still this long at the end of a window, or it ends before the game is idle.
+constexpr int QuietFrames = 60;
+/// Of the game, for a button or a playable picture to come; anything longer is a dead end.
+constexpr double LongestAwaitSeconds = 30;
+/// That greet a player at home, one after the other.
+constexpr int MostPopupsAtHome = 20;
+/// While waiting for something to be seen.
+constexpr int FramesBetweenLooks = 6;
+/// Home stays uncovered this long when nothing more is coming to greet the player.
+constexpr int BareHomeFrames = 60;
+/// After a restart, for the game to pay what it owes and for the player to put away what greets them.
+constexpr double SettleSeconds = 10;
+/// Real seconds that one case may take.
+constexpr int LongestCaseSeconds = 300;
+
+/// From the first start to the start again after a stop, on the wall clock.
+constexpr double MinutesToRestart = 30;
+
+/// Stored values that are no payment, and differ between two runs however alike: keys that hold `part`, and why.
+struct Unpaid {
+    std::string_view part;
+    std::string_view reason;
+};
+constexpr std::array Unpaids{
+    Unpaid{"zorla_levelprogress_data_key", "the times of the level's moves, for the game's figures"},
+    Unpaid{"zorla_ad_total_revenue", "what ads earned, for the game's figures"},
+    Unpaid{"level_started_event_level", "the level whose start was told to the game's figures"},
+    Unpaid{"zorla_interstitial_count", "an ad break comes only when a level's end is played on"},
+    Unpaid{"_previous_", "what a progress bar last showed, from which it next shows the progress moving"},
+};
+
+bool IsUnpaid(std::string_view key) {
+    return std::ranges::any_of(Unpaids,
+                               [&](const Unpaid& unpaid) { return key.find(unpaid.part) != std::string_view::npos; });
+}
+
+/// What a key holds, as the sweep compares it.
+Json Comparable(std::string_view key, const Json& value) {
+    // A purchase paid at the next start is paid under a transaction of that start's time.
+    if (key == "zorla_iap_delivered_transactions" && value.IsString())
+        return std::ranges::count_if(Split(value.AsString(), ','), [](const auto& id) { return !Trim(id).empty(); });
+    // So do the unlimited lives that it brings, which start as it is paid.
+    if (key == "zorla_unlimited_life_starting_time")
+        return !value.IsNull();
+    if (key != "zorla_save_load_key" || !value.IsString() || value.AsString().empty())
+        return value;
+    // The level in hand, whose cats are compared whatever order they were found in.
+    try {
+        Json::Map record = Json::Parse(value.AsString()).Members();
+        if (Json* const cats = record.Find("CatData"); cats && cats->IsList()) {
+            Json::List sorted = cats->Items();
+            std::ranges::sort(sorted, {}, [](const Json& cat) { return cat["catID"].AsInt(); });
+            *cats = std::move(sorted);
+        }
+        return record;
+    } catch (const std::exception&) {
+        return value;
+    }
+}
+
+/// Every stored value that a payment may touch, each as it is compared.
+Json::Map Holdings(const Json& prefs) {
+    Json::Map held;
+    for (const auto& [key, value] : prefs.Members())
+        if (!IsUnpaid(key))
+            held[key] = Comparable(key, value);
+    return held;
+}
+
+Json ValueOf(const Json::Map& held, std::string_view key) {
+    const Json* const value = held.Find(key);
+    return value ? *value : Json();
+}
+
+/// The keys whose values differ, each with both values; empty when all match.
+std::string Differences(const Json::Map& expected, const Json::Map& seen) {
+    std::vector<std::string> lines;
+    std::set<std::string> keys;
+    for (const auto& [key, value] : expected)
+        keys.insert(key);
+    for (const auto& [key, value] : seen)
+        keys.insert(key);
+    for (const std::string& key : keys) {
+        const Json wanted = ValueOf(expected, key);
+        const Json got = ValueOf(seen, key);
+        if (!(expected.Contains(key) && seen.Contains(key) && wanted == got))
+            lines.push_back(Format("{} {} instead of {}", key, got.ToText(), wanted.ToText()));
+    }
+    return Join(lines, "; ");
+}
+
+/// Where a run stops: a kill or a clean quit just after this many frames of the window.
+struct Stop {
+    int frame = 0;
+    bool isQuit = false;
+};
+
+/// One player's folder, played through one paying action, and started again after it.
+class Play {
+public:
+    Play(const PayingAction& action, std::uint64_t seed, const fs::path& scratch)
+        : _action(action), _seed(seed), _folder(scratch / "player"), _remote(scratch / "remote.json"),
+          _prefs(scratch / "prefs.json") {
+        Json::Map remote = Json::Parse(Content::Read("remote_config.json")).Members();
+        for (const auto& [key, value] : action.remote)
+            remote[key] = value;
+        std::ofstream(_remote) << Json(std::move(remote)).ToText();
+        std::ofstream(_prefs) << Json(action.prefs).ToText();
+    }
+
+    /// Plays up to the action. Throws when a step on the way cannot be taken.
+    void Lead() {
+        Start(_action.now);
+        _started = Holdings(Stored());
+        for (const Step& step : _action.lead)
+            Take(step, "on the way to it");
+    }
+
+    /// Plays the action through its whole window. Returns the frames at which the stored values changed, and gives
+    /// each frame at which a stop can come to `reached`.
+    std::vector<int> PlayThrough(std::vector<int>& reached) {
+        std::vector<int> changes;
+        Json::Map held = Holdings(Stored());
+        _onFrame = [&] {
+            reached.push_back(_frame);
+            Json::Map now = Holdings(Stored());
+            if (now != held)
+                changes.push_back(_frame);
+            held = std::move(now);
+        };
+        _isFrameByFrame = true;
+        PlayAct(std::nullopt);
+        _onFrame = nullptr;
+        return changes;
+    }
+
+    /// Plays the action up to the stop, and kills or quits there. False when the window ended first.
+    bool PlayTo(Stop stop) {
+        if (!PlayAct(stop.frame))
+            return false;
+        if (stop.isQuit)
+            Quit();
+        else
+            _game->Kill();
+        _game.reset();
+        return true;
+    }
+
+    /// Kills the game where it stands, before the action.
+    void Kill() {
+        _game->Kill();
+        _game.reset();
+    }
+
+    void Quit() {
+        try {
+            _game->Do("quit");
+        } catch (const GameQuit&) {
+        }
+        _game.reset();
+    }
+
+    /// Starts again on the same folder and lets the game settle, putting away what greets the player, as a player
+    /// does who closes each popup. Returns what is stored then.
+    Json::Map Restart() {
+        _game.reset();
+        std::ofstream(_prefs, std::ios::trunc) << "{}";
+        Start(_action.now.AddMinutes(MinutesToRestart));
+        for (int frame = 0, popups = 0; frame < std::lround(SettleSeconds * FramesASecond);
+             frame += FramesBetweenLooks) {
+            if (const Json sight = _game->Do("see"); IsCovered(sight) && popups < MostPopupsAtHome)
+                if (const std::optional<std::string> way = WayOut(sight)) {
+                    _game->Do("tap", {{"button", *way}});
+                    ++popups;
+                }
+            _game->Do("wait", {{"seconds", FramesBetweenLooks / FramesASecond}});
+        }
+        return Holdings(Stored());
+    }
+
+    Json Stored() { return _game->Do("prefs")["prefs"]; }
+    int Frame() const { return _frame; }
+    /// What the player held as the game first started.
+    const Json::Map& Started() const { return _started; }
+
+private:
+    void Start(DateTime now) {
+        _game.emplace(_folder, _remote, _prefs, _seed, now, SIGKILL);
+        _game->Do("set", {{"purchase", "complete"}, {"rewarded", "pay"}});
+        for (const auto& [member, value] : _action.set)
+            _game->Do("set", {{member, value}});
+    }
+
+    /// The action's steps; with an `end`, up to that frame only. False when the window ended before it.
+    bool PlayAct(std::optional<int> end) {
+        _frame = -1;
+        _end = end;
+        try {
+            for (const Step& step : _action.act) {
+                Take(step, _frame < 0 ? "as the action" : "after the action");
+                if (_frame < 0) {
+                    _frame = 0;
+                    if (_onFrame)
+                        _onFrame();
+                }
+            }
+        } catch (const StopReached&) {
+            return true;
+        }
+        return end && *end == _frame;
+    }
+
+    struct StopReached {};
+
+    /// Frames that the window can run before its stop, of the `frames` that are wanted.
+    long FramesBeforeStop(long frames) const {
+        return _frame < 0 || !_end ? frames : std::min<long>(frames, *_end - _frame);
+    }
+
+    void RunFrames(long frames) {
+        if (_frame >= 0 && _end && _frame >= *_end)
+            throw StopReached();
+        const long running = FramesBeforeStop(frames);
+        if (_isFrameByFrame && _frame >= 0) {
+            for (long frame = 0; frame < running; ++frame) {
+                _game->Do("wait", {{"seconds", 1 / FramesASecond}});
+                ++_frame;
+                _onFrame();
+            }
+        } else if (running > 0) {
+            _game->Do("wait", {{"seconds", static_cast<double>(running) / FramesASecond}});
+            if (_frame >= 0)
+                _frame += static_cast<int>(running);
+        }
+        if (running < frames)
+            throw StopReached();
+    }
+
+    Json Tap(const std::string& button, std::string_view when) {
+        if (_frame >= 0 && _end && _frame + FramesATap > *_end)
+            throw StopReached();
+        const Json reply = _game->Do("tap", {{"button", button}});
+        if (!reply["ok"].AsBool())
+            throw SoakFailure(Format("{} {}: {}", button, when, reply["error"].AsPlainText()));
+        if (_frame >= 0) {
+            _frame += FramesATap;
+            if (_onFrame)
+                _onFrame();
+        }
+        return reply;
+    }
+
+    /// Waits until `isThere` holds of what is to be seen, looking every few frames.
+    Json Await(std::string_view what, std::string_view when, const std::function<bool(const Json&)>& isThere) {
+        for (long frame = 0; frame < std::lround(LongestAwaitSeconds * FramesASecond); frame += FramesBetweenLooks) {
+            if (Json sight = _game->Do("see"); isThere(sight))
+                return sight;
+            RunFrames(FramesBetweenLooks);
+        }
+        throw SoakFailure(Format("{} never came {}; seen: {}", what, when, _game->Do("see").ToText()));
+    }
+
+    static bool HasButton(const Json& sight, std::string_view name) {
+        return std::ranges::any_of(sight["buttons"].Items(),
+                                   [&](const Json& button) { return button["name"].AsString() == name; });
+    }
+
+    static bool IsCovered(const Json& sight) { return !sight["popups"].Items().empty() || !sight["dialog"].IsNull(); }
+
+    void Take(const Step& step, std::string_view when) {
+        switch (step.kind) {
+        case Step::Kind::Tap:
+            Await(Format("button {}", step.name), when, [&](const Json& sight) { return HasButton(sight, step.name); });
+            Tap(step.name, when);
+            break;
+        case Step::Kind::TapIfShown:
+            if (HasButton(_game->Do("see"), step.name))
+                Tap(step.name, when);
+            break;
+        case Step::Kind::AwaitPopup:
+            Await(Format("popup {}", step.name), when, [&](const Json& sight) {
+                return std::ranges::any_of(sight["popups"].Items(),
+                                           [&](const Json& popup) { return popup.AsString() == step.name; });
+            });
+            break;
+        case Step::Kind::Wait: RunFrames(std::lround(step.seconds * FramesASecond)); break;
+        case Step::Kind::Home: {
+            // Puts away whatever greets the player until home can be played from.
+            int popups = 0;
+            int bareFrames = 0;
+            Await("a way on at home", when, [&](const Json& sight) {
+                if (!IsCovered(sight))
+                    return HasButton(sight, "playButton") && (bareFrames += FramesBetweenLooks) > BareHomeFrames;
+                bareFrames = 0;
+                if (const std::optional<std::string> way = WayOut(sight); way && popups++ < MostPopupsAtHome)
+                    Tap(*way, when);
+                return false;
+            });
+            break;
+        }
+        case Step::Kind::FindAllBut: {
+            const Json sight = Await("a playable level", when, Table::IsPlayable);
+            const auto isHiding = [](const Json& cat) { return !cat["found"].AsBool(); };
+            const long hiding = std::ranges::count_if(sight["cats"].Items(), isHiding);
+            if (hiding > step.count)
+                Find(static_cast<int>(hiding - step.count), when);
+            break;
+        }
+        case Step::Kind::Find:
+            Await("a playable level", when, Table::IsPlayable);
+            Find(step.count, when);
+            break;
+        case Step::Kind::Command: {
+            const Json reply = _game->Do(step.name, step.members);
+            if (!reply["ok"].AsBool())
+                throw SoakFailure(Format("{} {}: {}", step.name, when, reply["error"].AsPlainText()));
+            break;
+        }
+        }
+    }
+
+    /// A find is whole: it is only ever the action, or before it.
+    void Find(int count, std::string_view when) {
+        if (_frame >= 0)
+            throw SoakFailure("a find cannot come after the action, whose frames are counted");
+        const Json reply = _game->Do("find", {{"count", count}});
+        if (!reply["ok"].AsBool() || reply["found"].AsInt() != count)
+            throw SoakFailure(Format("find {} {}: {}", count, when, reply.ToText()));
+    }
+
+    static std::optional<std::string> WayOut(const Json& sight) {
+        for (const char* const word :
+             {"close", "continue", "confirm", "skip", "okbutton", "later", "nothanks", "claim"})
+            for (const Json& button : sight["buttons"].Items())
+                if (ToLower(button["name"].AsString()).find(word) != std::string::npos)
+                    return button["name"].AsString();
+        return std::nullopt;
+    }
+
+    const PayingAction& _action;
+    std::uint64_t _seed;
+    fs::path _folder;
+    fs::path _remote;
+    fs::path _prefs;
+    std::optional<GameProcess> _game;
+    int _frame = -1;
+    std::optional<int> _end;
+    bool _isFrameByFrame = false;
+    std::function<void()> _onFrame;
+    Json::Map _started;
+};
+
+/// What the uninterrupted run of an action leaves, which every stopped run must leave too.
+struct Reference {
+    std::string failure;
+    /// The last frame of the window.
+    int lastFrame = 0;
+    std::vector<int> changes;
+    /// The frames of the window at which a stop can come: a tap takes two, and stops only before or after it.
+    std::vector<int> frames;
+    Json::Map expected;
+    /// What a stop just before an action that is decided later leaves, which a stop may leave too until the action
+    /// stores anything: it then neither spent nor paid.
+    Json::Map untouched;
+};
+
+Json ToJson(const Reference& reference) {
+    Json::List changes(reference.changes.begin(), reference.changes.end());
+    Json::List frames(reference.frames.begin(), reference.frames.end());
+    return Json::Map{{"failure", reference.failure},   {"lastFrame", reference.lastFrame},
+                     {"changes", std::move(changes)},  {"frames", std::move(frames)},
+                     {"expected", reference.expected}, {"untouched", reference.untouched}};
+}
+
+Reference ReferenceOf(const Json& json) {
+    Reference reference{.failure = json["failure"].AsString(),
+                        .lastFrame = json["lastFrame"].AsInt(),
+                        .expected = json["expected"].Members(),
+                        .untouched = json["untouched"].Members()};
+    for (const Json& frame : json["changes"].Items())
+        reference.changes.push_back(frame.AsInt());
+    for (const Json& frame : json["frames"].Items())
+        reference.frames.push_back(frame.AsInt());
+    return reference;
+}
+
+/// Plays the action uninterrupted, closes the game cleanly when it is idle again, and starts it again; then, for an
+/// action that is decided later, once more killed just before the action. What the action names as paid must differ
+/// from what the player started with.
+Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, const fs::path& scratch) {
+    Reference reference;
+    try {
+        Play play(action, seed, scratch);
+        play.Lead();
+        const Json::Map before = play.Started();
+        reference.changes = play.PlayThrough(reference.frames);
+        reference.lastFrame = play.Frame();
+        play.Quit();
+        reference.expected = play.Restart();
+        play.Quit();
+        if (action.isDecidedLater) {
+            fs::create_directories(scratch / "untouched");
+            Play untouched(action, seed, scratch / "untouched");
+            untouched.Lead();
+            untouched.Kill();
+            reference.untouched = untouched.Restart();
+            untouched.Quit();
+        }
+        std::vector<std::string> faults;
+        if (action.pays.empty())
+            faults.push_back("it names nothing that it pays");
+        for (const std::string& key : action.pays)
+            if (ValueOf(before, key) == ValueOf(reference.expected, key))
+                faults.push_back(Format("{} never changes", key));
+        if (!reference.changes.empty() && reference.changes.back() > reference.lastFrame - QuietFrames)
+            faults.push_back(Format("the window ends at frame {}, but the stored values still change at frame {}",
+                                    reference.lastFrame, reference.changes.back()));
+        if (!faults.empty())
+            faults.push_back(Format("what changed: {}", Differences(before, reference.expected)));
+        reference.failure = Join(faults, "; ");
+    } catch (const std::exception& error) {
+        reference.failure = Format("the action is not reached: {}", error.what());
+    }
+    return reference;
+}
+
+/// What a run stopped at `stop` left that the uninterrupted run did not, or nothing.
+std::string PlayStopped(const PayingAction& action, std::uint64_t seed, const Reference& reference, Stop stop,
+                        const fs::path& scratch) {
+    try {
+        Play play(action, seed, scratch);
+        play.Lead();
+        if (!play.PlayTo(stop))
+            return Format("the run ended at frame {} before its stop", play.Frame());
+        if (play.Frame() != stop.frame)
+            return Format("the run stopped at frame {} in place of {}", play.Frame(), stop.frame);
+        const Json::Map seen = play.Restart();
+        play.Quit();
+        const bool isBeforeAnyStore = reference.changes.empty() || stop.frame < reference.changes.front();
+        if (action.isDecidedLater && isBeforeAnyStore && Differences(reference.untouched, seen).empty())
+            return "";
+        return Differences(reference.expected, seen);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// Runs every case in a child process of its own, `jobs` at once, and returns what each wrote.
+std::vector<std::string> RunAll(const std::vector<std::function<std::string(const fs::path&)>>& cases, int jobs) {
+    struct Running {
+        pid_t pid;
+        std::size_t index;
+        std::chrono::steady_clock::time_point started;
+    };
+    TemporaryFolder folder;
+    std::vector<std::string> results(cases.size());
+    std::vector<Running> running;
+    std::size_t next = 0;
+    const auto reportOf = [&](std::size_t index) { return folder.Path() / Format("case{}.txt", index); };
+    while (next < cases.size() || !running.empty()) {
+        while (next < cases.size() && std::ssize(running) < std::max(jobs, 1)) {
+            std::fflush(stdout);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const fs::path scratch = folder.Path() / Format("case{}", next);
+                fs::create_directories(scratch);
+                std::string result;
+                try {
+                    result = cases[next](scratch);
+                } catch (const std::exception& error) {
+                    result = error.what();
+                }
+                std::ofstream(reportOf(next)) << result;
+                std::error_code ignored;
+                fs::remove_all(scratch, ignored);
+                std::fflush(nullptr);
+                _exit(0);
+            }
+            running.push_back({pid, next, std::chrono::steady_clock::now()});
+            ++next;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (auto run = running.begin(); run != running.end();) {
+            int status = 0;
+            if (waitpid(run->pid, &status, WNOHANG) == run->pid) {
+                std::ifstream file(reportOf(run->index));
+                results[run->index] = std::string(std::istreambuf_iterator<char>(file), {});
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    results[run->index] = Format("the case's process ended with status {}", status);
+            } else if (std::chrono::steady_clock::now() - run->started > std::chrono::seconds(LongestCaseSeconds)) {
+                kill(run->pid, SIGKILL);
+                waitpid(run->pid, &status, 0);
+                results[run->index] = Format("the case took longer than {} s", LongestCaseSeconds);
+            } else {
+                ++run;
+                continue;
+            }
+            run = running.erase(run);
+        }
+    }
+    return results;
+}
+
+/// Frames as ranges, such as "0-28 31".
+std::string Ranges(const std::vector<int>& frames) {
+    std::vector<std::string> ranges;
+    for (std::size_t first = 0; first < frames.size();) {
+        std::size_t last = first;
+        while (last + 1 < frames.size() && frames[last + 1] <= frames[last] + FramesATap)
+            ++last;
+        ranges.push_back(last == first ? std::to_string(frames[first]) : Format("{}-{}", frames[first], frames[last]));
+        first = last + 1;
+    }
+    return Join(ranges, " ");
+}
+
+} // namespace
+
+int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only, int slice, int jobs) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<PayingAction> actions;
+    for (PayingAction& action : AllPayingActions())
+        if (only.empty() || std::ranges::find(only, action.name) != only.end())
+            actions.push_back(std::move(action));
+    for (const std::string& name : only)
+        if (std::ranges::none_of(actions, [&](const PayingAction& action) { return action.name == name; }))
+            throw SoakFailure(Format("there is no paying action {}", name));
+
+    std::vector<std::function<std::string(const fs::path&)>> uninterrupted;
+    for (const PayingAction& action : actions)
+        uninterrupted.emplace_back([&action, seed](const fs::path& scratch) {
+            return ToJson(PlayUninterrupted(action, seed, scratch)).ToText();
+        });
+    std::vector<Reference> references;
+    for (const std::string& result : RunAll(uninterrupted, jobs)) {
+        try {
+            references.push_back(ReferenceOf(Json::Parse(result)));
+        } catch (const std::exception&) {
+            references.push_back({.failure = result.empty() ? "the uninterrupted run left nothing" : result});
+        }
+    }
+
+    struct Case {
+        std::size_t action;
+        Stop stop;
+    };
+    std::vector<Case> cases;
+    Random random(seed);
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        if (!references[index].failure.empty())
+            continue;
+        for (const int frame : references[index].frames)
+            for (const bool isQuit : {false, true})
+                if ((!isQuit || frame % FramesBetweenQuits == 0) && (slice <= 1 || random.Int(0, slice - 1) == 0))
+                    cases.push_back({index, {frame, isQuit}});
+    }
+    std::vector<std::function<std::string(const fs::path&)>> stopped;
+    for (const Case& stop : cases)
+        stopped.emplace_back([&, stop](const fs::path& scratch) {
+            return PlayStopped(actions[stop.action], seed, references[stop.action], stop.stop, scratch);
+        });
+    const std::vector<std::string> outcomes = RunAll(stopped, jobs);
+
+    int kills = 0;
+    int quits = 0;
+    int matched = 0;
+    int failedActions = 0;
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const Reference& reference = references[index];
+        if (!reference.failure.empty()) {
+            ++failedActions;
+            fmt::print("FAILED {}: {}\n", actions[index].name, reference.failure);
+            continue;
+        }
+        int actionKills = 0;
+        int actionQuits = 0;
+        std::map<bool, std::vector<int>> failedFrames;
+        std::map<bool, std::string> firstFault;
+        for (std::size_t at = 0; at < cases.size(); ++at) {
+            if (cases[at].action != index)
+                continue;
+            const Stop stop = cases[at].stop;
+            ++(stop.isQuit ? actionQuits : actionKills);
+            if (outcomes[at].empty()) {
+                ++matched;
+                continue;
+            }
+            failedFrames[stop.isQuit].push_back(stop.frame);
+            if (!firstFault.contains(stop.isQuit))
+                firstFault[stop.isQuit] = Format("frame {}: {}", stop.frame, outcomes[at]);
+        }
+        kills += actionKills;
+        quits += actionQuits;
+        fmt::print("{} {}: window of {} frames, stored at frames {}; {} kills, {} quits\n",
+                   failedFrames.empty() ? "matched" : "FAILED", actions[index].name, reference.lastFrame + 1,
+                   Ranges(reference.changes), actionKills, actionQuits);
+        for (const auto& [isQuit, frames] : failedFrames)
+            fmt::print("  {} at frames {} differ; first, {}\n", isQuit ? "quits" : "kills", Ranges(frames),
+                       firstFault[isQuit]);
+        failedActions += failedFrames.empty() ? 0 : 1;
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("{} paying actions, {} kills and {} quits sent, {} matched, {} actions failed, in {:.0f} s\n",
+               actions.size(), kills, quits, matched, failedActions, seconds);
+    return failedActions;
+}
+
+} // namespace lanternook
