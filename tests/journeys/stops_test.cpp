@@ -114,34 +114,32 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
     for (int id = 1; id <= 200; ++id)
         timed[std::to_string(id)] = Json::Map{{"duration", 8}, {"extra_gained_duration", 30}};
 
+    // Both spins end with the prize shown and the popup's close button back.
+    const auto wheelTurned = [&] {
+        Wait(2);
+        WaitForButton("closeButton");
+    };
+    const auto wheelStock = [&] {
+        return Stored({"zorla_hint", "zorla_fortunewheel_remaining_free_spin_count",
+                       "zorla_fortunewheel_remaining_ad_spin_count"});
+    };
+
     const std::vector<PayingAction> actions{
         {"the wheel's free spin",
          [&] {
              StartIn(Player(), wheelWith(1));
              Tap("spinButton");
          },
-         [&] {
-             Wait(2);
-             WaitForButton("closeButton");
-         },
-         [&] {
-             return Stored({"zorla_hint", "zorla_fortunewheel_remaining_free_spin_count",
-                            "zorla_fortunewheel_remaining_ad_spin_count"});
-         },
+         wheelTurned,
+         wheelStock,
          {{StopKind::Kill, 100}, {StopKind::Kill, 290}, {StopKind::Quit, 150}}},
         {"the wheel's spin for a video, which pays a second after the tap",
          [&] {
              StartIn(Player(), wheelWith(0));
              Tap("spinButton");
          },
-         [&] {
-             Wait(2);
-             WaitForButton("closeButton");
-         },
-         [&] {
-             return Stored({"zorla_hint", "zorla_fortunewheel_remaining_free_spin_count",
-                            "zorla_fortunewheel_remaining_ad_spin_count"});
-         },
+         wheelTurned,
+         wheelStock,
          {{StopKind::Kill, 64}, {StopKind::Kill, 72}, {StopKind::Quit, 70}}},
         {"a hint from the stock",
          [&] {
