@@ -6,6 +6,7 @@
 #include "engine/storage/preferences_file.h"
 
 #include <optional>
+#include <vector>
 
 namespace lanternook {
 namespace {
@@ -19,6 +20,8 @@ struct PreferencesState {
     /// Set while saving fails.
     std::optional<double> nextAttempt;
     Signal<std::string_view> savingFailed;
+    /// Waiting for the writes made before them to be saved.
+    std::vector<std::function<void()>> whenStored;
 };
 
 template <class T>
@@ -110,15 +113,23 @@ void Preferences::Open(const std::filesystem::path& file) {
 
 void Preferences::Commit() {
     auto& state = Global<PreferencesState>();
-    if (Time::Elapsed(Clock::Real) >= state.nextAttempt.value_or(0))
-        Save(state);
+    if (Time::Elapsed(Clock::Real) < state.nextAttempt.value_or(0) || !Save(state))
+        return;
+    // An action may write or wait again; those are for the next commit.
+    for (auto& action : std::exchange(state.whenStored, {}))
+        Guard(action);
 }
 
 bool Preferences::Close() {
     auto& state = Global<PreferencesState>();
     const bool isSaved = Save(state);
     state.file.reset();
+    state.whenStored.clear();
     return isSaved;
+}
+
+void Preferences::WhenStored(std::function<void()> action) {
+    Global<PreferencesState>().whenStored.push_back(std::move(action));
 }
 
 Signal<std::string_view>& Preferences::SavingFailed() {

@@ -3,6 +3,7 @@
 #include "engine/core/signal.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,8 +42,13 @@ public:
     static void Open(const std::filesystem::path& file);
     /// The engine's commit phase. Writes that fail are kept and tried again a second later.
     static void Commit();
-    /// A last commit, before the program ends. False when something could not be saved.
+    /// A last commit, before the program ends. False when something could not be saved. What waits on `WhenStored`
+    /// is not run.
     static bool Close();
+    /// Runs `action` in the commit phase once every write made so far has reached the file: at the end of this frame,
+    /// or as soon as a retried save succeeds. Until a file is opened, at the end of the frame. Whoever tells another
+    /// party of what the player was given waits for this.
+    static void WhenStored(std::function<void()> action);
     /// Carries a message for the player when saving starts to fail.
     static Signal<std::string_view>& SavingFailed();
 };

@@ -156,6 +156,32 @@ TEST_F(PreferencesTest, FailedWritesAreReportedOnceAndTriedAgain) {
     EXPECT_EQ(Preferences::GetInt("level"), 10);
 }
 
+TEST_F(PreferencesTest, WhatWaitsForTheFileRunsOnceTheWritesBeforeItAreSaved) {
+    Restart();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    int told = 0;
+    {
+        const NoRoomToWrite fullDisk;
+        Preferences::SetInt("level", 10);
+        Preferences::WhenStored([&] { ++told; });
+        Preferences::Commit();
+        Wait(2);
+        Preferences::Commit();
+        EXPECT_EQ(told, 0);
+    }
+    Wait(2);
+    Preferences::Commit();
+    Preferences::Commit();
+    EXPECT_EQ(told, 1);
+
+    // A quit drops what still waits: the next start finds it unsaid.
+    Preferences::WhenStored([&] { ++told; });
+    Preferences::Close();
+    Restart();
+    Preferences::Commit();
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(PreferencesTest, AFolderServesOneGameAtATime) {
     Restart();
     EXPECT_THAT([&] { PlayerFolder::Open(_folder.Path()); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
