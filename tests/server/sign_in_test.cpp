@@ -4,6 +4,7 @@
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/startup/session.h"
+#include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
@@ -109,9 +110,13 @@ TEST_F(SignInTest, ARecordPastTheLastLegendaryLevelIsNoFurtherThanTheEndOfThem) 
     }
 }
 
-TEST_F(SignInTest, ARecordThatCannotBeReadIsRefusedAsOneOutOfRangeIs) {
+// A captive portal's page, a cut reply or an empty body holds no record, so nothing is known of what the server has.
+TEST_F(SignInTest, ARecordThatCannotBeReadIsAskedForAgainAndNothingIsSavedOverIt) {
     constexpr const char* Counts = R"("EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":3)";
     const std::string replies[] = {
+        "<html><body><h1>Welcome</h1><p>Please log in to use the network.</p></body></html>",
+        R"({"Level":30,"LegendaryLevel":0,"Endl)",
+        "",
         Format(R"({{"Level":"60","LegendaryLevel":0,{}}})", Counts),
         Format(R"({{"Level":60.5,"LegendaryLevel":0,{}}})", Counts),
         Format(R"({{"Level":1e300,"LegendaryLevel":0,{}}})", Counts),
@@ -123,20 +128,24 @@ TEST_F(SignInTest, ARecordThatCannotBeReadIsRefusedAsOneOutOfRangeIs) {
         std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xf2\x49\x2d\x4b", 16),
     };
     const auto warnings = RecordWarnings();
-    LevelPrefs::SetNormalLevel(20);
+    LevelPrefs::SetNormalLevel(5);
     const auto signIn = New<SignInManager>();
     for (const std::string& reply : replies) {
         AnswerLoadsWith(reply);
         signIn->LoadUserProgress();
         Wait(0.1f);
+        GlobalBus().Fire<LevelCompleteEvent>({});
+        Wait(0.1f);
         EXPECT_FALSE(IsSceneRemade()) << reply;
-        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 20) << reply;
+        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 5) << reply;
         EXPECT_EQ(StockPrefs::GetHintCount(), 4) << reply;
-        EXPECT_THAT(std::exchange(*warnings, {}),
-                    ElementsAre(HasSubstr("The saved progress is not taken, and this device's stays")))
-            << reply;
-        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php")) << reply;
+        EXPECT_THAT(std::exchange(*warnings, {}), ElementsAre(HasSubstr("The saved progress cannot be read"))) << reply;
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php")) << reply;
     }
+    // The load is asked again 5 seconds after the first, and saving starts once a record has been read.
+    AnswerLoadsWith(R"({"Level":5,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})");
+    Wait(5);
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
 }
 
 } // namespace

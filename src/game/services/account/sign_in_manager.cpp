@@ -191,14 +191,18 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
         return;
     } else {
         DBUser user;
-        std::string wrong;
         try {
             user = FromJson<DBUser>(reply);
-            Log("User Loaded. " + ToJson(user));
-            wrong = CountOutOfRange(user);
         } catch (const JsonError& error) {
-            wrong = Format("it cannot be read, {}", error.what());
+            // Not a record, such as a network's login page: nothing is known of what the server holds, so it is asked
+            // again, as after an error, and nothing is saved over it meanwhile.
+            Console::Warning(
+                Format("[SignInManager] The saved progress cannot be read, and is asked for again: {}.", error.what()));
+            LoadUserFailCallback();
+            return;
         }
+        Log("User Loaded. " + ToJson(user));
+        std::string wrong = CountOutOfRange(user);
         user = WithinTheLevels(user);
         if (wrong.empty() && CheckDBLoad(user) && (!mayRemake || _isSceneRemade))
             wrong = "it is further again just after the game was made anew to take it";
