@@ -1,5 +1,7 @@
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/remote/remote_events.h"
@@ -10,6 +12,9 @@
 #include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace lanternook {
 namespace {
@@ -146,6 +151,63 @@ TEST_F(SignInTest, ARecordThatCannotBeReadIsAskedForAgainAndNothingIsSavedOverIt
     AnswerLoadsWith(R"({"Level":5,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})");
     Wait(5);
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+}
+
+/// Stands in for a full disk: the player's file takes no write while it lives.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit none{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then
+// cannot leave the two apart.
+TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) {
+    const std::pair<const char*, std::function<void(SignInManager&)>> asks[] = {
+        {"saveuserv2.php",
+         [](SignInManager&) {
+             LevelPrefs::SetNormalLevel(21);
+             GlobalBus().Fire<LevelCompleteEvent>({});
+         }},
+        {"deleteuser.php", [](SignInManager& signIn) { signIn.DeleteUser(Unbound([] {})); }},
+    };
+    const TemporaryFolder folder;
+    Preferences::Open(folder / "preferences.db");
+    Preferences::SetString("zorla_sign_in_user_id", "tom");
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    _server.AnswerWith([](const std::string& form) {
+        constexpr const char* Record =
+            R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})";
+        return ScriptedServer::Answer{form == "loaduser.php"     ? Record
+                                      : form == "deleteuser.php" ? "error: the server failed"
+                                                                 : "ok"};
+    });
+    LevelPrefs::SetNormalLevel(20);
+    const auto signIn = New<SignInManager>();
+    signIn->LoadUserProgress();
+    Wait(0.1f);
+    ASSERT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+    for (const auto& [form, ask] : asks) {
+        {
+            const NoRoomToWrite fullDisk;
+            ask(*signIn);
+            Wait(2);
+            EXPECT_THAT(_server.TakeRequests(), testing::IsEmpty()) << form;
+        }
+        Wait(1.1f);
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre(form));
+    }
 }
 
 } // namespace
