@@ -67,10 +67,20 @@ public:
         return "{" + members + "}";
     }
 
+    // A device that has not heard of another's progress, or a save that comes late, never takes a player back. Behind
+    // is the game's own order: the normal level, then normal and legendary together, then the loop level.
     std::string Save(const Form& form) {
-        _database.Run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                      {Word(form, "id"), Word(form, "platform"), Number(form, "level", 1), Number(form, "legendary"),
-                       Number(form, "endless"), Number(form, "epic"), Number(form, "hint"), Number(form, "rocket")});
+        constexpr const char* Upsert =
+            "INSERT INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+            "platform = excluded.platform, level = excluded.level, legendary = excluded.legendary, "
+            "endless = excluded.endless, epic = excluded.epic, hint = excluded.hint, rocket = excluded.rocket "
+            "WHERE NOT (excluded.level < level OR excluded.level + excluded.legendary < level + legendary OR "
+            "(excluded.level + excluded.legendary = level + legendary AND excluded.endless < endless)) RETURNING 1";
+        const std::vector<std::string> record{
+            Word(form, "id"),        Word(form, "platform"), Number(form, "level", 1), Number(form, "legendary"),
+            Number(form, "endless"), Number(form, "epic"),   Number(form, "hint"),     Number(form, "rocket")};
+        if (_database.Run(Upsert, record).empty())
+            throw Refusal("the stored progress is further");
         return Done;
     }
 
@@ -84,10 +94,10 @@ public:
             row[0], row[1], row[2], row[3], row[4], row[5]);
     }
 
+    // A deletion asked again, because its answer was lost, is done as well.
     std::string Delete(const Form& form) {
-        const bool wasThere =
-            !_database.Run("DELETE FROM players WHERE id = ? RETURNING 1", {Word(form, "id")}).empty();
-        return wasThere ? Done : NoSuchUser;
+        _database.Run("DELETE FROM players WHERE id = ?", {Word(form, "id")});
+        return Done;
     }
 
 private:

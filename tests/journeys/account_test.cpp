@@ -231,5 +231,47 @@ TEST_F(SavedProgressJourney, AWinOwedOnThisDeviceIsPaidBeforeTheFurtherRecordIsT
     EXPECT_EQ(Pref("zorla_hint"), 3);
 }
 
+TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartAndNothingBringsTheAccountBack) {
+    // The server deletes the record, and its answer is lost on the way; from then on it holds no such user.
+    auto isDeleted = std::make_shared<std::atomic<bool>>(false);
+    _server.AnswerWith([isDeleted](const std::string& form) {
+        if (form == "deleteuser.php")
+            return ScriptedServer::Answer{.body = "ok", .isCutShort = !isDeleted->exchange(true)};
+        if (form == "loaduser.php" && *isDeleted)
+            return ScriptedServer::Answer{"error: no such user"};
+        return ScriptedServer::Answer{
+            form == "loaduser.php"
+                ? R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0})"
+                : "ok"};
+    });
+    Start({.prefs = PlayerAt(20, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}}),
+           .remote = Json::Map{{"server_parameters", _server.Address()}}});
+    WaitForButton("playButton");
+    Tap("settingsButton");
+    Tap("deleteAccountButton");
+    Tap("acceptButton");
+    Wait(1);
+    EXPECT_THAT(_server.TakeRequests(), Contains("deleteuser.php"));
+    EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
+    EXPECT_EQ(Pref(UserId), "tom");
+
+    // The next start asks again before anything else, and finishes the deletion.
+    Restart();
+    for (int second = 0; second < 10; ++second)
+        if (!ErrorOf("wait", {{"seconds", 1}}).empty())
+            break;
+    EXPECT_EQ(ErrorOf("see"), "the game has quit");
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
+
+    // The one after it is a new player's, who is not signed in and saves nothing anywhere.
+    KillAndRestart();
+    WaitUntil("the first level", [this] { return !(See()["state"] == Json()); });
+    FindCats();
+    Wait(5);
+    EXPECT_EQ(Pref("zorla_level"), 2);
+    EXPECT_EQ(Pref(UserId), Json());
+    EXPECT_THAT(_server.TakeRequests(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace lanternook

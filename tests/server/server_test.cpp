@@ -196,6 +196,50 @@ TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {
     EXPECT_EQ(Post(server, "saveuserv2.php", furthest), "ok");
 }
 
+// Behind is the game's own order: the normal level first, then normal and legendary together, then the loop level.
+TEST_F(ServerTest, ASaveBehindTheStoredRecordKeepsItAndADeletionIsDoneWhetherOrNotItWasThere) {
+    struct Case {
+        const char* level;
+        const char* legendary;
+        const char* endless;
+        bool isKept;
+    };
+    // The stored record is level 10, legendary 1, loop 2.
+    constexpr Case Saves[] = {{"9", "9", "9", true},   {"10", "0", "9", true},  {"9", "2", "9", true},
+                              {"10", "1", "1", true},  {"10", "1", "2", false}, {"11", "1", "0", false},
+                              {"10", "2", "0", false}, {"10", "1", "3", false}};
+    for (const auto& [level, legendary, endless, isKept] : Saves) {
+        const Server server({});
+        HttpForm form = Progress("tom", "10");
+        ASSERT_EQ(Post(server, "saveuserv2.php", form), "ok");
+        form["level"] = level;
+        form["legendary"] = legendary;
+        form["endless"] = endless;
+        form["hint"] = "9";
+        const std::string reply = Post(server, "saveuserv2.php", form);
+        const std::string stored = Post(server, "loaduser.php", {{"id", "tom"}});
+        if (isKept) {
+            EXPECT_EQ(reply, "error: the stored progress is further") << level << " " << legendary << " " << endless;
+            EXPECT_EQ(stored, R"({"Level":10,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,)"
+                              R"("RocketCount":4})");
+        } else {
+            EXPECT_EQ(reply, "ok") << level << " " << legendary << " " << endless;
+            EXPECT_EQ(stored, Format(R"({{"Level":{},"LegendaryLevel":{},"EndlessLevel":{},"EpicLevel":0,)"
+                                     R"("HintCount":9,"RocketCount":4}})",
+                                     level, legendary, endless));
+        }
+    }
+
+    const Server server({});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "18")), "ok");
+    EXPECT_THAT(Post(server, "saveuserv2.php", Progress("tom", "17")), testing::StartsWith("error"));
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":18,)"));
+    // A deletion asked again after its answer was lost finds nothing, and is done all the same.
+    for (int ask = 0; ask < 2; ++ask)
+        EXPECT_EQ(Post(server, "deleteuser.php", {{"id", "tom"}}), "ok") << ask;
+    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: no such user");
+}
+
 // The limit is 64 KB, and what the sockets hold between the two ends is a few megabytes at most.
 TEST_F(ServerTest, AChunkedFormOverTheLimitIsRefusedAsItComes) {
     const Server server({});

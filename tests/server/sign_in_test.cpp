@@ -1,14 +1,20 @@
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/startup/session.h"
+#include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace lanternook {
 namespace {
@@ -109,9 +115,13 @@ TEST_F(SignInTest, ARecordPastTheLastLegendaryLevelIsNoFurtherThanTheEndOfThem) 
     }
 }
 
-TEST_F(SignInTest, ARecordThatCannotBeReadIsRefusedAsOneOutOfRangeIs) {
+// A captive portal's page, a cut reply or an empty body holds no record, so nothing is known of what the server has.
+TEST_F(SignInTest, ARecordThatCannotBeReadIsAskedForAgainAndNothingIsSavedOverIt) {
     constexpr const char* Counts = R"("EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":3)";
     const std::string replies[] = {
+        "<html><body><h1>Welcome</h1><p>Please log in to use the network.</p></body></html>",
+        R"({"Level":30,"LegendaryLevel":0,"Endl)",
+        "",
         Format(R"({{"Level":"60","LegendaryLevel":0,{}}})", Counts),
         Format(R"({{"Level":60.5,"LegendaryLevel":0,{}}})", Counts),
         Format(R"({{"Level":1e300,"LegendaryLevel":0,{}}})", Counts),
@@ -123,19 +133,80 @@ TEST_F(SignInTest, ARecordThatCannotBeReadIsRefusedAsOneOutOfRangeIs) {
         std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xf2\x49\x2d\x4b", 16),
     };
     const auto warnings = RecordWarnings();
-    LevelPrefs::SetNormalLevel(20);
+    LevelPrefs::SetNormalLevel(5);
     const auto signIn = New<SignInManager>();
     for (const std::string& reply : replies) {
         AnswerLoadsWith(reply);
         signIn->LoadUserProgress();
         Wait(0.1f);
+        GlobalBus().Fire<LevelCompleteEvent>({});
+        Wait(0.1f);
         EXPECT_FALSE(IsSceneRemade()) << reply;
-        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 20) << reply;
+        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 5) << reply;
         EXPECT_EQ(StockPrefs::GetHintCount(), 4) << reply;
-        EXPECT_THAT(std::exchange(*warnings, {}),
-                    ElementsAre(HasSubstr("The saved progress is not taken, and this device's stays")))
-            << reply;
-        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php")) << reply;
+        EXPECT_THAT(std::exchange(*warnings, {}), ElementsAre(HasSubstr("The saved progress cannot be read"))) << reply;
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php")) << reply;
+    }
+    // The load is asked again 5 seconds after the first, and saving starts once a record has been read.
+    AnswerLoadsWith(R"({"Level":5,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})");
+    Wait(5);
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+}
+
+/// Stands in for a full disk: the player's file takes no write while it lives.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit none{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then
+// cannot leave the two apart.
+TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) {
+    const std::pair<const char*, std::function<void(SignInManager&)>> asks[] = {
+        {"saveuserv2.php",
+         [](SignInManager&) {
+             LevelPrefs::SetNormalLevel(21);
+             GlobalBus().Fire<LevelCompleteEvent>({});
+         }},
+        {"deleteuser.php", [](SignInManager& signIn) { signIn.DeleteUser(Unbound([] {})); }},
+    };
+    const TemporaryFolder folder;
+    Preferences::Open(folder / "preferences.db");
+    Preferences::SetString("zorla_sign_in_user_id", "tom");
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    _server.AnswerWith([](const std::string& form) {
+        constexpr const char* Record =
+            R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})";
+        return ScriptedServer::Answer{form == "loaduser.php"     ? Record
+                                      : form == "deleteuser.php" ? "error: the server failed"
+                                                                 : "ok"};
+    });
+    LevelPrefs::SetNormalLevel(20);
+    const auto signIn = New<SignInManager>();
+    signIn->LoadUserProgress();
+    Wait(0.1f);
+    ASSERT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+    for (const auto& [form, ask] : asks) {
+        {
+            const NoRoomToWrite fullDisk;
+            ask(*signIn);
+            Wait(2);
+            EXPECT_THAT(_server.TakeRequests(), testing::IsEmpty()) << form;
+        }
+        Wait(1.1f);
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre(form));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/console.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
+#include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr TextPref UserId{"zorla_sign_in_user_id"};
 constexpr TextPref Platform{"zorla_sign_in_platform"};
+/// The account whose deletion this device has asked for and not yet heard done.
+constexpr TextPref DeletingUserId{"zorla_deleting_user_id"};
 constexpr float RetrySeconds = 5;
 
 struct DBUser {
@@ -110,6 +113,24 @@ void DeleteAndQuit() {
     Application::RequestQuit();
 }
 
+bool IsDeletionAsked() {
+    return !DeletingUserId.Get().empty();
+}
+
+/// Asks the server to delete the account this device has marked, once the mark is stored, so that a stop cannot forget
+/// a deletion the server may already have made. Only a refusal or a lost request leaves the mark for a new ask.
+void SendDeletion(const Action& onFailed) {
+    const auto onReply = [onFailed](const std::string& reply) {
+        if (IsErrorReply(reply) && !IsNoSuchUser(reply))
+            onFailed();
+        else
+            DeleteAndQuit();
+    };
+    Preferences::WhenStored([onFailed, onReply, id = DeletingUserId.Get()] {
+        Service<RequestManager>().Post("deleteuser.php", {{"id", id}}, Unbound(onReply), onFailed);
+    });
+}
+
 } // namespace
 
 SignInManager::SignInManager() {
@@ -163,12 +184,18 @@ void SignInManager::SignOut() {
 }
 
 void SignInManager::LoadUserProgress() {
+    // A deletion asked for before is finished first, and nothing is loaded or saved meanwhile: an answer of no such
+    // user must not bring the account back.
+    if (IsDeletionAsked()) {
+        SendDeletion(Bind(&SignInManager::LoadUserFailCallback));
+        return;
+    }
     if (!IsSignedIn())
         return;
     // The scene that was made anew to take the server's progress loads too; whatever it hears, it stays.
     const auto onReply = [this, id = GetUserID(),
                           mayRemake = !std::exchange(_isSceneRemade, false)](const std::string& reply) {
-        if (id == GetUserID())
+        if (id == GetUserID() && !IsDeletionAsked())
             LoadUserSuccessCallback(reply, mayRemake);
     };
     Service<RequestManager>().Post("loaduser.php", {{"id", GetUserID()}}, Bind(onReply),
@@ -191,14 +218,18 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
         return;
     } else {
         DBUser user;
-        std::string wrong;
         try {
             user = FromJson<DBUser>(reply);
-            Log("User Loaded. " + ToJson(user));
-            wrong = CountOutOfRange(user);
         } catch (const JsonError& error) {
-            wrong = Format("it cannot be read, {}", error.what());
+            // Not a record, such as a network's login page: nothing is known of what the server holds, so it is asked
+            // again, as after an error, and nothing is saved over it meanwhile.
+            Console::Warning(
+                Format("[SignInManager] The saved progress cannot be read, and is asked for again: {}.", error.what()));
+            LoadUserFailCallback();
+            return;
         }
+        Log("User Loaded. " + ToJson(user));
+        std::string wrong = CountOutOfRange(user);
         user = WithinTheLevels(user);
         if (wrong.empty() && CheckDBLoad(user) && (!mayRemake || _isSceneRemade))
             wrong = "it is further again just after the game was made anew to take it";
@@ -234,6 +265,17 @@ void SignInManager::LoadUserFailCallback() {
 void SignInManager::SaveUserProgress(const Action& afterwards) {
     if (!CanSaveUser())
         return;
+    // The server hears only of progress that is stored here, so the form is read once this frame's writes are.
+    const Action send = Bind([this, afterwards] { SendUserProgress(afterwards); });
+    Preferences::WhenStored(send.Pinned());
+}
+
+void SignInManager::SendUserProgress(const Action& afterwards) const {
+    if (!CanSaveUser() || IsDeletionAsked()) {
+        if (afterwards)
+            afterwards();
+        return;
+    }
     const HttpForm form{{"id", GetUserID()},
                         {"level", ToText(LevelPrefs::GetNormalLevel())},
                         {"legendary", ToText(LevelPrefs::GetLegendaryLevel())},
@@ -253,17 +295,13 @@ void SignInManager::SaveUserProgress(const Action& afterwards) {
 }
 
 void SignInManager::DeleteUser(const Action& onFailed) {
-    if (!IsSignedIn()) {
+    if (IsSignedIn())
+        DeletingUserId.Set(GetUserID());
+    if (!IsDeletionAsked()) {
         DeleteAndQuit();
         return;
     }
-    const auto onReply = [onFailed](const std::string& reply) {
-        if (IsErrorReply(reply) && !IsNoSuchUser(reply))
-            onFailed();
-        else
-            DeleteAndQuit();
-    };
-    Service<RequestManager>().Post("deleteuser.php", {{"id", GetUserID()}}, Unbound(onReply), onFailed);
+    SendDeletion(onFailed);
 }
 
 } // namespace lanternook

@@ -28,7 +28,8 @@ public:
     void LoadProgressAfterOwedWin();
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
-    /// Wipes the account on the server, then this device, and quits. After `onFailed` everything is as it was.
+    /// Wipes the account on the server, then this device, and quits. After `onFailed` this device is as it was, but
+    /// saves nothing more, and asks again at its next start until the server has answered.
     void DeleteUser(const Action& onFailed);
 
 private:
@@ -36,6 +37,7 @@ private:
     /// Without `mayRemake`, a record further than this device is refused rather than taken.
     void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
+    void SendUserProgress(const Action& afterwards) const;
 
     std::unique_ptr<ISignIn> _signInHelper;
     ISignIn::Callback _callback;
