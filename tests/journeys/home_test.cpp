@@ -250,15 +250,20 @@ TEST_F(HomeJourney, AMalformedWelcomeGiftStaysDue) {
     EXPECT_TRUE(Pref("zorla_welcome_gift_shown").IsNull());
 }
 
-TEST_F(HomeJourney, ClosingTheRocketIntroductionStillGivesItsRockets) {
-    StartAtHome({{"zorla_level", 7}},
+TEST_F(HomeJourney, TheRocketIntroductionOnlyShowsTheGiftThatItsOfferPaid) {
+    StartAtHome({{"zorla_level", 7}, {"zorla_rocket", 1}},
                 {{"rocket_parameters", Json::Map{{"is_active", true}, {"start_level", 7}, {"gift_amount", 5}}}});
-    Menu().OpenPopup<RocketIntroductionPopup>({.rocketClaimAnimTargetRect = Menu().Home().PlayButton()});
-    Tap("closeButton");
-    Wait(3);
-    EXPECT_EQ(Pref("zorla_rocket"), Json(5));
-    EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
-    EXPECT_THAT(Buttons(), ElementsAre("closeButton"));
+    for (int opening = 0; opening < 2; ++opening) {
+        Menu().OpenPopup<RocketIntroductionPopup>({.rocketClaimAnimTargetRect = Menu().Home().PlayButton()});
+        EXPECT_THAT(Texts(), Contains("x5"));
+        Tap("closeButton");
+        Wait(3);
+        EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
+        EXPECT_THAT(Buttons(), ElementsAre("closeButton"));
+        Tap("closeButton");
+        Wait(1);
+    }
+    EXPECT_EQ(Pref("zorla_rocket"), Json(1));
 }
 
 TEST_F(HomeJourney, OnlyFiveStarsLeadToTheStoresReview) {

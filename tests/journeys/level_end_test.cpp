@@ -279,6 +279,13 @@ TEST_F(LevelEndJourney, TheRocketIntroductionComesBeforeTheLaterPopups) {
     Tap("levelCompleteTapToClaimButton");
     WaitForPopup("RocketIntroductionPopup");
     EXPECT_THAT(Popups(), ElementsAre("RocketIntroductionPopup"));
+    // Given as it is offered, so closing the popup still leaves them.
+    EXPECT_EQ(Pref("zorla_rocket"), 5);
+    EXPECT_EQ(Pref("zorla_rocket_introduction"), 1);
+    Tap("closeButton");
+    Wait(3);
+    EXPECT_THAT(Popups(), ElementsAre("RewardClaimPopup"));
+    EXPECT_EQ(Pref("zorla_rocket"), 5);
 }
 
 TEST_F(LevelEndJourney, OnlyAVideoThatPaysDoublesTheReward) {

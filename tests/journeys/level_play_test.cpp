@@ -146,6 +146,12 @@ TEST_F(LevelPlay, RocketsFindThreeCatsAndTheLevelCanStillBeWon) {
     Play({{"zorla_rocket", 4}});
     EXPECT_EQ(CountCats("found"), 3);
     EXPECT_EQ(Pref("zorla_rocket"), Json(1));
+    // The stock is paid for the whole volley at once, and yet each report tells it as that rocket is charged.
+    Strings balances;
+    for (const Json& call : TakeCalls("analytics"))
+        if (call["name"] == "currency_changed" && call["params"]["type"] == "ROCKET")
+            balances.push_back(call["params"]["amount"].AsString());
+    EXPECT_THAT(balances, testing::ElementsAre("4", "3", "2", "1"));
     FindCats();
     WaitUntil("the win", [&] { return Pref("zorla_level") == Json(Level + 1); });
 }

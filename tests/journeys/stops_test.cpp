@@ -81,6 +81,9 @@ struct PayingAction {
     std::function<void()> settle;
     std::function<Json()> observe;
     std::vector<Stop> stops;
+    /// What every stop leaves, where that is known without playing on: a level that stores none of its finds gives
+    /// back what it spent when the game stops in it.
+    std::optional<Json> kept;
 };
 
 TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
@@ -110,6 +113,54 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
          Json::Map{{"reward_progress", "1-R|2,3-H|1"}, {"speed_parameter", "40"}, {"life_count", 1}}}};
     const Json::Map gift{{"rocket_parameters", Json::Map{{"is_active", true}, {"start_level", 5}, {"gift_amount", 5}}}};
     const DateTime monday(2025, 3, 10, 12);
+    // A Friday evening, when the weekly event of hard levels is on. The daily game is on all day.
+    const DateTime friday(2025, 3, 7, 18);
+    const Json::Map unsaved{
+        {"hard_level_event_parameter", Json::Map{{"is_active", true},
+                                                 {"start_week_day", "Friday"},
+                                                 {"end_week_day", "Sunday"},
+                                                 {"start_day_hour", 16},
+                                                 {"end_day_hour", 24},
+                                                 {"starting_level", 31},
+                                                 {"is_timer_active", true},
+                                                 {"start_time_duration", 360},
+                                                 {"is_rocket_enable", true},
+                                                 {"reward_progress", "2-H|1,5-H|3,8-EC|1"}}},
+        {"daily_puzzle_parameters", Json::Map{{"is_active", true}, {"starting_level", 10}, {"life_count", 5}}},
+        {"section_parameters", Json::Parse(R"({"1": {"section_id": 1, "levels": "81,82,83"},
+                                               "2": {"section_id": 2, "levels": "10,9,6"},
+                                               "3": {"section_id": 3, "levels": "56,57,60,58"},
+                                               "4": {"section_id": 4, "levels": "34,32,35,31,33"},
+                                               "5": {"section_id": 5, "levels": "29,28,26,30,h-27"},
+                                               "6": {"section_id": 6, "levels": "15,13,11,12,h-14"},
+                                               "7": {"section_id": 7, "levels": "102,103,101,104,h-105"},
+                                               "8": {"section_id": 8, "levels": "74,72,75,71,h-73"}})")}};
+    const Json::Map eventPlayer{{"zorla_level", 33}, {"zorla_hard_level_event_tutorial", 1}};
+    const Json::Map dailyPlayer{{"zorla_level", 33},
+                                {"zorla_daily_game_introduction_tutorial", 1},
+                                {"zorla_daily_game_level_start_tutorial", 1},
+                                {"zorla_daily_game_progress_tutorial", 1}};
+    // The event's popup greets the player at home.
+    const auto eventLevel = [&] {
+        WaitForPopup("HardLevelEventPopup");
+        Wait(1);
+        Tap("playButton");
+    };
+    const auto hintInPlay = [&](const Json::Map& player, DateTime now, const std::function<void()>& into) {
+        return [&, player, now, into] {
+            StartIn(Player(player), unsaved, {}, now);
+            into();
+            WaitForState("IDLE");
+            Tap("hintButton");
+        };
+    };
+    // As the home screen finds it.
+    const auto stockInPlay = [&](const char* stock) {
+        return [&, stock] {
+            WaitForScene("Game");
+            return Stored({stock, "zorla_level_spent_in_play"});
+        };
+    };
     Json::Map timed;
     for (int id = 1; id <= 200; ++id)
         timed[std::to_string(id)] = Json::Map{{"duration", 8}, {"extra_gained_duration", 30}};
@@ -211,6 +262,36 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
              return Stored({"zorla_rocket", "zorla_rocket_introduction"});
          },
          {{StopKind::Kill, 30}, {StopKind::Quit, 60}}},
+        {"the opening rockets of an event level",
+         [&] {
+             Json::Map player = eventPlayer;
+             player["zorla_rocket"] = 5;
+             StartIn(Player(player), unsaved, {}, friday);
+             eventLevel();
+         },
+         [&] {
+             WaitForState("IDLE");
+             Wait(3);
+         },
+         stockInPlay("zorla_rocket"),
+         {{StopKind::Kill, 150}, {StopKind::Kill, 230}, {StopKind::Quit, 150}},
+         Json::Map{{"zorla_rocket", 5}, {"zorla_level_spent_in_play", nullptr}}},
+        {"a hint in the daily level",
+         hintInPlay(dailyPlayer, DateTime(2025, 3, 7, 12),
+                    [&] {
+                        Tap("dailyButton");
+                        Tap("playButton");
+                    }),
+         [&] { Wait(3); },
+         stockInPlay("zorla_hint"),
+         {{StopKind::Kill, 10}, {StopKind::Quit, 180}},
+         Json::Map{{"zorla_hint", 3}, {"zorla_level_spent_in_play", nullptr}}},
+        {"a hint in an event level",
+         hintInPlay(eventPlayer, friday, eventLevel),
+         [&] { Wait(3); },
+         stockInPlay("zorla_hint"),
+         {{StopKind::Kill, 30}, {StopKind::Quit, 180}},
+         Json::Map{{"zorla_hint", 3}, {"zorla_level_spent_in_play", nullptr}}},
     };
 
     for (const PayingAction& action : actions) {
@@ -219,13 +300,17 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
         action.settle();
         KillAndRestart();
         const Json uninterrupted = action.observe();
+        const Json expected = action.kept.value_or(uninterrupted);
+        if (action.kept) {
+            EXPECT_EQ(uninterrupted.ToText(), expected.ToText());
+        }
         for (const Stop& stop : action.stops) {
             const bool isKill = stop.kind == StopKind::Kill;
             SCOPED_TRACE(Format("{} at frame {}", isKill ? "a kill" : "a quit", stop.frames));
             action.act();
             Wait(stop.frames * Driver::FrameTime);
             isKill ? KillAndRestart() : Restart();
-            EXPECT_EQ(action.observe().ToText(), uninterrupted.ToText());
+            EXPECT_EQ(action.observe().ToText(), expected.ToText());
         }
     }
 }

@@ -47,8 +47,9 @@ TEST_F(RewardsTest, UsesAreReportedAndLeaveTheStockToTheirOwners) {
     RewardController::Initialize();
     const auto used = Record<CurrencyUsedEvent>();
     GlobalBus().Fire<HintUsedEvent>({.gameType = GameType::DAILY});
-    GlobalBus().Fire<RocketUsedEvent>({});
-    EXPECT_THAT(*used, ElementsAre(FieldsAre(GameType::DAILY, HINT, -1), FieldsAre(GameType::NORMAL, ROCKET, -1)));
+    GlobalBus().Fire<RocketUsedEvent>({.rocketsShown = 6});
+    EXPECT_THAT(*used, ElementsAre(FieldsAre(GameType::DAILY, HINT, -1, std::nullopt),
+                                   FieldsAre(GameType::NORMAL, ROCKET, -1, 6)));
     EXPECT_EQ(Prefs::GetHintCount(), 4);
 }
 

@@ -1,8 +1,10 @@
+#include "game/daily/daily_game/daily_game_events.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/save/level_progress_tracker.h"
 #include "game/levels/save/level_statistics.h"
 #include "game/levels/save/save_load_system.h"
+#include "game/levels/save/spent_in_play.h"
 #include "support/level_test.h"
 
 namespace lanternook {
@@ -98,6 +100,84 @@ TEST_F(LevelSave, StatisticsSurviveExtraTimeButNotAWin) {
     GlobalBus().Fire<GoBackHomeEvent>();
     Create();
     EXPECT_THAT(tracker.GetLevelStatistics()->foundCatTimeInSecondsListv2, IsEmpty());
+}
+
+// A daily or an event level stores none of its finds.
+class SpentInLevelWithoutSave : public LevelTest {
+protected:
+    SpentInLevelWithoutSave() {
+        Prefs::SetHintCount(4);
+        Create();
+    }
+
+    void SpendAHint() const {
+        Prefs::DecreaseHintCount();
+        properties.localEventBus->Fire<StockSpentEvent>({.hints = 1});
+    }
+
+    SpentInPlayController& spending = Add<SpentInPlayController>();
+};
+
+TEST_F(SpentInLevelWithoutSave, ComesBackOnlyFromALevelThatTheGameStoppedIn) {
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+        int hints;
+    };
+    const std::vector<Case> cases{
+        {"stopped in play", [] {}, 4},
+        {"won", [] { GlobalBus().Fire<DailyLevelCompleteEvent>({}); }, 3},
+        {"won in the event", [] { GlobalBus().Fire<LevelCompleteEvent>({}); }, 3},
+        {"failed", [] { GlobalBus().Fire<DailyLevelFailedEvent>({}); }, 3},
+        {"continued after a fail",
+         [] {
+             GlobalBus().Fire<LevelFailedEvent>({});
+             GlobalBus().Fire<LevelFailContinueEvent>();
+         },
+         4},
+        {"given more time",
+         [] {
+             GlobalBus().Fire<DailyLevelFailedEvent>({});
+             GlobalBus().Fire<ExtraTimePaidEvent>();
+         },
+         4},
+        {"retried",
+         [this] {
+             GlobalBus().Fire<LevelFailedEvent>({});
+             Create(nullptr, true);
+         },
+         3},
+        {"left for home", [] { GlobalBus().Fire<GoBackHomeEvent>(); }, 3},
+        {"continued and then won",
+         [] {
+             GlobalBus().Fire<LevelFailedEvent>({});
+             GlobalBus().Fire<LevelFailContinueEvent>();
+             GlobalBus().Fire<LevelCompleteEvent>({});
+         },
+         3},
+    };
+    for (const Case& stop : cases) {
+        SCOPED_TRACE(stop.name);
+        Prefs::SetHintCount(4);
+        Create();
+        SpendAHint();
+        stop.then();
+        SpentInPlayController::GiveBack();
+        SpentInPlayController::GiveBack();
+        EXPECT_EQ(Prefs::GetHintCount(), stop.hints);
+    }
+}
+
+TEST_F(SpentInLevelWithoutSave, AddsUpRocketsAndHintsAndADamagedRecordGivesNothing) {
+    SpendAHint();
+    properties.localEventBus->Fire<StockSpentEvent>({.rockets = 3});
+    SpendAHint();
+    EXPECT_EQ(Preferences::GetString("zorla_level_spent_in_play"), R"({"hints":2,"rockets":3})");
+
+    Preferences::SetString("zorla_level_spent_in_play", R"({"hints":-9,"rockets")");
+    SpentInPlayController::GiveBack();
+    EXPECT_EQ(Prefs::GetHintCount(), 2);
+    EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/levels/events/level_events.h"
 #include "game/levels/modules/game_module_initializer.h"
 #include "game/levels/save/save_load_system.h"
+#include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
@@ -54,6 +55,8 @@ MenuController& MenuFeature::Menu() const {
 }
 
 void MenuController::OnCreate() {
+    // No level is in play yet, so one that the game stopped in has gone with its finds.
+    SpentInPlayController::GiveBack();
     // The game stopped after a win that a code's levels waited for was paid: the scene is made anew with them.
     if (RedeemManager::GrantLevelsAfterOwedWin())
         return;

@@ -37,7 +37,7 @@ void OnHintUsed(const HintUsedEventParameters& hint) {
 }
 
 void OnRocketUsed(const RocketUsedEventParameters& rocket) {
-    GlobalBus().Fire<CurrencyUsedEvent>({rocket.gameType, RewardType::ROCKET, -1});
+    GlobalBus().Fire<CurrencyUsedEvent>({rocket.gameType, RewardType::ROCKET, -1, rocket.rocketsShown});
 }
 
 } // namespace

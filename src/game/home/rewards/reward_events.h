@@ -4,6 +4,8 @@
 #include "game/home/rewards/reward_info.h"
 #include "game/levels/modules/game_state.h"
 
+#include <optional>
+
 namespace lanternook {
 
 struct CurrencyEarnedEventParameters {
@@ -19,6 +21,9 @@ struct CurrencyUsedEventParameters {
     RewardType rewardType = RewardType::HINT;
     /// Negative.
     int amount = 0;
+    /// The stock as the player's play has it at this use, where the stored stock is already further on: a volley of
+    /// rockets is paid whole as it is decided, and used one rocket at a time. Otherwise the stored stock.
+    std::optional<int> balance;
 };
 struct CurrencyUsedEvent : EventKey<CurrencyUsedEventParameters> {};
 

@@ -61,17 +61,21 @@ void RocketGameController::RocketSequence() {
     // with all of it, as if the flights had landed. A rocket without a cat is neither fired nor paid.
     _rocketsShown = PlayerPrefsManager::GetRocketCount();
     std::vector<Ref<Cat>> targets;
+    int paid = 0;
     for (int index = 0; index < count; ++index) {
         const Ref<Cat> inView = _levelInfo->GetBiggestInCameraCat();
         const Ref<Cat> target = inView ? inView : _levelInfo->GetClosestCatForRocket();
         if (target) {
             PlayerPrefsManager::DecreaseRocketCount();
+            ++paid;
             GlobalBus().Fire<RocketCatFoundEvent>({target});
             // Marked now, so that the next rocket picks another.
             target->CatFoundWithoutAnimation();
         }
         targets.push_back(target);
     }
+    if (paid > 0)
+        LocalBus().Fire<StockSpentEvent>({.rockets = paid});
     _volley = FireVolley(std::move(targets)).Start();
 }
 

@@ -6,7 +6,6 @@
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/widgets/zorla_text.h"
 #include "game/home/rewards/popups/reward_claim_popup.h"
-#include "game/home/rewards/reward_controller.h"
 #include "game/home/rocket/rocket_manager.h"
 
 namespace lanternook {
@@ -16,13 +15,10 @@ const ComponentTypes<RocketIntroductionPopup> Types;
 void RocketIntroductionPopup::Refresh() {
     _view.infoText->SetText(LocalizeWith("rocketPopupInfoKey", RocketManager::GiftAmount()));
     _view.amountText->SetText(Format("x{}", RocketManager::GiftAmount()));
-    // A popup left open has no end, and a game stopped meanwhile would never offer it again.
-    _gift = {.rewardType = RewardType::ROCKET, .rewardAmount = RocketManager::GiftAmount()};
-    RewardController::RewardIncreaseSystem(_gift, RewardResource::ROCKET_INTRODUCTION);
 }
 
 void RocketIntroductionPopup::ClaimButtonOnClick() {
-    Popups().OpenPopup<RewardClaimPopup>({.rewardInfo = _gift,
+    Popups().OpenPopup<RewardClaimPopup>({.rewardInfo = RocketManager::IntroductionGift(),
                                           .progressBarRewardRectTransform = _view.rocketImageRectTransform,
                                           .nextLevelButtonRectTransform = _properties.rocketClaimAnimTargetRect,
                                           .isRewardedButtonActive = false},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/foundation/popups/popup.h"
-#include "game/home/rewards/reward_info.h"
 
 namespace lanternook {
 
@@ -20,8 +19,8 @@ struct RocketIntroductionPopupView {
     Ref<ZorlaTMPText> amountText;
 };
 
-/// Explains rockets and gives the player some. They are given as it opens, in the same write that marks it as shown;
-/// either of its buttons then only shows them flying in.
+/// Explains rockets and shows the player the ones given with it, which its offer has already stored; either of its
+/// buttons only shows them flying in.
 class RocketIntroductionPopup final : public Popup<RocketIntroductionPopupView, RocketIntroductionPopupProperties> {
 public:
     void Describe(Fields& fields) override;
@@ -29,8 +28,6 @@ public:
 private:
     void Refresh() override;
     void ClaimButtonOnClick();
-
-    RewardInfo _gift;
 };
 
 } // namespace lanternook

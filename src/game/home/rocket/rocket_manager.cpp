@@ -26,4 +26,8 @@ int RocketManager::GiftAmount() {
     return Remote().RocketConfig.GiftAmount;
 }
 
+RewardInfo RocketManager::IntroductionGift() {
+    return {.rewardType = RewardType::ROCKET, .rewardAmount = GiftAmount()};
+}
+
 } // namespace lanternook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/home/rewards/reward_info.h"
 #include "game/home/rocket/rocket_events.h"
 
 namespace lanternook {
@@ -14,6 +15,8 @@ public:
     static bool IsRocketIntroductionAvailable();
     /// How many rockets the introduction gives.
     static int GiftAmount();
+    /// What the introduction gives.
+    static RewardInfo IntroductionGift();
 };
 
 } // namespace lanternook

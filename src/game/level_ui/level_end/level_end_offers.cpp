@@ -5,6 +5,7 @@
 #include "game/foundation/remote/remote_values.h"
 #include "game/home/level_flow/new_levels_popups.h"
 #include "game/home/level_flow/rate_us_popup.h"
+#include "game/home/rewards/reward_controller.h"
 #include "game/home/rocket/rocket_introduction_popup.h"
 #include "game/home/rocket/rocket_manager.h"
 #include "game/home/welcome_gift/welcome_gift_manager.h"
@@ -71,6 +72,9 @@ class LevelEndRocketIntroduction final : public LevelEndFeature {
     void OfferPopup(const Action& next) override {
         if (!RocketManager::IsRocketIntroductionAvailable())
             return next();
+        // Given with the flag that marks it shown: a popup left open has no end, and a game stopped meanwhile would
+        // never offer it again. The popup only shows the gift.
+        RewardController::RewardIncreaseSystem(RocketManager::IntroductionGift(), RewardResource::ROCKET_INTRODUCTION);
         Menu().OpenPopup<RocketIntroductionPopup>(
             {.rocketClaimAnimTargetRect = Panel().levelEndNextButtonRectTransform});
     }

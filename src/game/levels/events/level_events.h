@@ -80,6 +80,13 @@ struct FailLevelContinueEvent : EventKey<> {};
 /// Play resumes, after a continue or after extra time.
 struct RevivedEvent : EventKey<> {};
 
+struct StockSpentEventParameters {
+    int hints = 0;
+    int rockets = 0;
+};
+/// On the local bus, in the frame that takes them from the stored stock for this level.
+struct StockSpentEvent : EventKey<StockSpentEventParameters> {};
+
 /// A restored level has to start over.
 struct ResetLevelDataEvent : EventKey<> {};
 /// Analytics has reported the level's end, so its statistics can go.

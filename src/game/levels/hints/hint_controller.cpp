@@ -46,6 +46,7 @@ void HintController::OnHintButtonClicked(const OnHintButtonClickedEventParameter
         giveHint();
     } else if (PlayerPrefsManager::GetHintCount() > 0) {
         PlayerPrefsManager::DecreaseHintCount();
+        LocalBus().Fire<StockSpentEvent>({.hints = 1});
         giveHint();
     } else if (Remote().HintPopupInGameRewardedConfig.HintPopupIsActive) {
         GlobalBus().Fire<OnHintPopupButtonClickedEvent>();

@@ -28,21 +28,23 @@ ILogger& Sink() {
     return Service<ILogger>();
 }
 
-void LogCurrencyChange(RewardType type, int change, const std::string& source) {
+void LogCurrencyChange(RewardType type, int change, int balance, const std::string& source) {
     if (change == 0)
         return;
-    Sink().LogEvent("currency_changed", {{"type", ToText(type)},
-                                         {"change", ToText(change)},
-                                         {"amount", ToText(RewardController::GetCurrencyCount(type))},
-                                         {"source", source}});
+    Sink().LogEvent(
+        "currency_changed",
+        {{"type", ToText(type)}, {"change", ToText(change)}, {"amount", ToText(balance)}, {"source", source}});
 }
 
 void OnCurrencyEarned(const CurrencyEarnedEventParameters& earned) {
-    LogCurrencyChange(earned.rewardType, earned.amount, ToText(earned.source));
+    LogCurrencyChange(earned.rewardType, earned.amount, RewardController::GetCurrencyCount(earned.rewardType),
+                      ToText(earned.source));
 }
 
 void OnCurrencyUsed(const CurrencyUsedEventParameters& used) {
-    LogCurrencyChange(used.rewardType, used.amount, ToText(used.gameType));
+    LogCurrencyChange(used.rewardType, used.amount,
+                      used.balance.value_or(RewardController::GetCurrencyCount(used.rewardType)),
+                      ToText(used.gameType));
 }
 
 void OnPopupOpened(const PopupOpenedEventParameters& popup) {

@@ -4,6 +4,7 @@
 #include "game/collection_event/hard_level_event/level/hard_level_controllers.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/levels/find/find_cat_controller.h"
+#include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 
 namespace lanternook {
@@ -34,6 +35,7 @@ void HardLevelEventLogicModule::Assemble() {
     Add<HardLevelTimerController>();
     AddSharedControllers();
     Add<HardLevelEventRocketGameController>();
+    Add<SpentInPlayController>();
 }
 
 void HardLevelEventLogicModule::CreateNewLevel(bool isFailLevel) {

@@ -7,6 +7,7 @@
 #include "game/home/rewards/reward_controller.h"
 #include "game/home/rocket/rocket_game_controller.h"
 #include "game/levels/find/find_cat_controller.h"
+#include "game/levels/save/spent_in_play.h"
 
 namespace lanternook {
 
@@ -23,6 +24,7 @@ void DailyGameLogicModule::Assemble() {
     Add<DailyTimerController>();
     AddSharedControllers();
     Add<RocketGameController>();
+    Add<SpentInPlayController>();
 }
 
 void DailyGameLogicModule::CreateNewLevel(bool isFailLevel) {

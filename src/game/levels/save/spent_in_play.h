@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/levels/modules/level_controller.h"
+
+namespace lanternook {
+
+class JsonFields;
+
+/// What the player has spent in the level in play.
+struct SpentInPlay {
+    int hints = 0;
+    int rockets = 0;
+
+    void Describe(JsonFields& fields);
+};
+
+/// Keeps what a level whose finds are not stored, a daily or an event level, has spent, in the write of each spend. A
+/// game stopped in that level starts its picture afresh, and gives it back. A win, a fail and leaving the level use it
+/// up; a fail that is continued puts it back in play.
+class SpentInPlayController final : public LevelController {
+public:
+    explicit SpentInPlayController(const GameLogicModuleProperties& properties);
+
+    /// Before any level is made: what the level in play when the game stopped had spent goes back to the stock.
+    static void GiveBack();
+
+private:
+    void Spend(const StockSpentEventParameters& spent);
+    void UseUp();
+    void Store() const;
+
+    SpentInPlay _spent;
+};
+
+} // namespace lanternook
