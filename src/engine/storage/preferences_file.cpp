@@ -136,6 +136,11 @@ void SetAside(const fs::path& path) {
 std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& path, Preferences::Values& values) {
     if (IsTooLongForSqlite(path))
         throw CannotUse(path, "the path is too long for the database; choose a shorter --data folder");
+    // SQLite would only call a pipe or a device a failing disk.
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw CannotUse(path, fs::is_directory(status) ? "it is a folder" : "it is not a plain file");
     for (bool isFirstAttempt = true;; isFirstAttempt = false) {
         try {
             std::unique_ptr<PreferencesFile> file(new PreferencesFile(path));

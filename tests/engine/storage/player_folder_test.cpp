@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,12 +96,18 @@ TEST_F(PlayerFolderTest, AFolderThatCannotBeUsedIsRefusedInWordsThatSayWhy) {
     std::ofstream(folder / "file") << "hello";
     // Within what the system allows of a path, but beyond what the database takes.
     const fs::path deep = folder / std::string(200, 'a') / std::string(200, 'b') / std::string(100, 'c');
+    fs::create_directories(folder / "pipe");
+    ASSERT_EQ(mkfifo((folder / "pipe/preferences.db").c_str(), 0600), 0);
+    fs::create_directories(folder / "device");
+    fs::create_symlink("/dev/zero", folder / "device/preferences.db");
     const std::pair<fs::path, const char*> cases[] = {
         {folder / "link", "is a link to nothing"},
         {folder / "file", "is a file, not a folder"},
         {folder / "file" / "inside", "is a file, not a folder"},
         {deep, "the path is too long for the database; choose a shorter --data folder"},
         {"", "--data"},
+        {folder / "pipe", "preferences.db: it is not a plain file"},
+        {folder / "device", "preferences.db: it is not a plain file"},
     };
     for (const auto& [path, reason] : cases) {
         ResetGlobals();
