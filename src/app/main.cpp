@@ -13,6 +13,7 @@
 #include "game/services/tools/tool_run.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <random>
 
 namespace lanternook {
@@ -30,6 +31,13 @@ bool Play(const std::filesystem::path& playerFolder, const StartOptions& options
     StartGame(options);
     window.Run();
     return StopGame();
+}
+
+/// A player who started the game from a desktop menu never sees the error output, so a start that cannot go on says
+/// why in a box as well, wherever there is a display to show one on.
+void ShowRefusal(std::string_view message) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        ShowMessageBox(Title, fmt::format("{} cannot start.\n\n{}", Title, message));
 }
 
 /// With no window, and in a temporary player's folder.
@@ -70,10 +78,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     bool hasEndedWell = false;
+    const bool isTool = *check || *number;
     try {
-        hasEndedWell = *check || *number ? RunTool(options) : Play(playerFolder, options);
+        hasEndedWell = isTool ? RunTool(options) : Play(playerFolder, options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        if (!isTool)
+            ShowRefusal(error.what());
     }
     ResetGlobals();
     return hasEndedWell ? EXIT_SUCCESS : EXIT_FAILURE;

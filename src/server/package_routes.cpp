@@ -1,8 +1,10 @@
 #include "server/package_routes.h"
 
-#include <fstream>
-#include <sstream>
+#include "server/served_file.h"
 
+#include <iostream>
+
+#include <fmt/format.h>
 #include <httplib.h>
 
 namespace lanternook {
@@ -11,11 +13,18 @@ void AddPackageRoutes(httplib::Server& http, const std::filesystem::path& folder
     // With no dot and no slash in a name, no request can reach outside the folder.
     constexpr const char* PackageAddress = R"(/(development/Android/[A-Za-z0-9_-]{1,64}))";
     constexpr int NotFound = 404;
+    // As much as the game takes of one package.
+    constexpr std::uintmax_t LargestPackage = 32 << 20;
 
     http.Get(PackageAddress, [folder](const httplib::Request& request, httplib::Response& response) {
-        std::ostringstream bytes;
-        if (bytes << std::ifstream(folder / request.matches.str(1), std::ios::binary).rdbuf())
-            response.set_content(bytes.str(), "application/zip");
+        std::optional<std::string> bytes;
+        try {
+            bytes = ReadServedFile(folder / request.matches.str(1), LargestPackage);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << fmt::format("{}: {}\n", request.path, failure.what());
+        }
+        if (bytes)
+            response.set_content(*std::move(bytes), "application/zip");
         else
             response.status = NotFound;
     });

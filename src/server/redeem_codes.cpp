@@ -1,11 +1,15 @@
 #include "server/redeem_codes.h"
 
-#include <fstream>
+#include "server/served_file.h"
+
 #include <limits>
 #include <sstream>
 
 namespace lanternook {
 namespace {
+
+/// Some tens of thousands of codes.
+constexpr std::uintmax_t LargestCodesFile = 1 << 20;
 
 RedeemCode ReadSettings(std::istream& words, const std::string& code) {
     RedeemCode result{
@@ -23,7 +27,7 @@ RedeemCode ReadSettings(std::istream& words, const std::string& code) {
 } // namespace
 
 std::optional<RedeemCode> FindRedeemCode(const std::filesystem::path& file, const std::string& code) {
-    std::ifstream lines(file);
+    std::istringstream lines(ReadServedFile(file, LargestCodesFile).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
         if (std::string first; words >> first && first == code)

@@ -15,7 +15,7 @@ struct RedeemCode {
 };
 
 /// Reads the operator's file afresh, so an edit needs no restart. Throws `std::runtime_error` when that code's line is
-/// malformed.
+/// malformed, or when the file is no plain file of a size fit for codes.
 std::optional<RedeemCode> FindRedeemCode(const std::filesystem::path& file, const std::string& code);
 
 } // namespace lanternook

@@ -8,6 +8,7 @@
 #include "support/engine_test.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lanternook {
 namespace {
@@ -111,6 +112,28 @@ TEST_F(BackendTest, AServiceForgetsWhatIsNoPlainFileWithoutWaitingOnIt) {
     std::filesystem::create_directory(DeviceFilePath("account.json"));
     for (const char* name : {"purchases.json", "account.json"})
         EXPECT_EQ(ReadWholeFile(DeviceFilePath(name)), std::nullopt) << name;
+}
+
+TEST_F(BackendTest, WhatIsNoPlainFileInPlaceOfAReportOrADraftIsNotWaitedOn) {
+    namespace fs = std::filesystem;
+    const auto cases = std::to_array<std::pair<const char*, void (*)(const fs::path&)>>({
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    });
+    // A wait would be for ever, and this ends the test instead.
+    alarm(20);
+    for (const auto& [what, make] : cases) {
+        ResetGlobals();
+        fs::create_directories(DeviceFilePath(""));
+        for (const char* name : {"analytics.jsonl", "social.jsonl", "attribution.jsonl", "store.json.new"})
+            make(DeviceFilePath(name));
+        for (const char* service : {"analytics", "social", "attribution"})
+            AppendReport(service, {service, "level_started", Json::Map{}});
+        EXPECT_TRUE(ReplaceFile(DeviceFilePath("store.json"), "{}")) << what;
+        EXPECT_EQ(ReadWholeFile(DeviceFilePath("store.json")), "{}") << what;
+    }
+    alarm(0);
 }
 
 TEST_F(BackendTest, AWrongScriptChangesNothing) {

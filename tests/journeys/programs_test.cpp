@@ -67,6 +67,11 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
     EXPECT_THAT(withoutDisplay.errors, ElementsAre(HasSubstr("display")));
     EXPECT_EQ(withoutDisplay.status, 1);
 
+    std::filesystem::create_symlink("gone", _folder / "link");
+    const Outcome linkToNothing = Launch("lanternook --data link");
+    EXPECT_THAT(linkToNothing.errors, ElementsAre(HasSubstr("link cannot be used: it is a link to nothing")));
+    EXPECT_EQ(linkToNothing.status, 1);
+
     PlayerFolder::Open(_folder / "player");
     const Outcome secondCopy = Launch("lanternook --data player");
     EXPECT_THAT(secondCopy.errors, ElementsAre(HasSubstr("already running")));

@@ -50,7 +50,8 @@ void Write(const fs::path& file, std::string_view bytes) {
 std::vector<StoredCase> AllCases() {
     const Json::Map shipped = Json::Parse(Content::Read("remote_config.json")).Members();
     std::vector<StoredCase> cases;
-    const auto add = [&](std::string name, Json::Map prefs, std::function<void(const fs::path&)> prepare = {}) {
+    const auto add = [&](std::string name, Json::Map prefs, std::function<void(const fs::path&)> prepare = {},
+                         std::string redeemCode = {}) {
         Json::Map player = PlayerAt(UsualLevel);
         // A key stored as nothing stays out, for what the case has put into the file itself.
         for (auto& [key, value] : prefs)
@@ -58,8 +59,11 @@ std::vector<StoredCase> AllCases() {
                 player.Remove(key);
             else
                 player[key] = std::move(value);
-        cases.push_back(
-            {std::move(name), {.remote = shipped, .prefs = std::move(player), .prepare = std::move(prepare)}});
+        cases.push_back({std::move(name),
+                         {.remote = shipped,
+                          .prefs = std::move(player),
+                          .prepare = std::move(prepare),
+                          .redeemCode = std::move(redeemCode)}});
     };
 
     // Numbers that fit in an int, stored as the game would store them.
@@ -108,19 +112,27 @@ std::vector<StoredCase> AllCases() {
         {"a link to nowhere", [](const fs::path& file) { fs::create_symlink("nowhere", file); }},
         {"a file of 20 MB", [](const fs::path& file) { Write(file, std::string(20 << 20, ' ')); }},
     };
-    // The settings, the day's log and what the local store and the notifications remember.
+    // The settings, the day's log, what the local store and the notifications remember, the reports of the phone's
+    // services, and the codes of the game's own server, which are read when a code is redeemed.
     const std::pair<const char*, const char*> places[] = {
         {"settings.json", "settings.json"},
         {"the day's log file", DaysLogFile},
         {"the store's record", "device/store.json"},
         {"the notifications' record", "device/notifications.json"},
+        {"the analytics' reports", "device/analytics.jsonl"},
+        {"the social reports", "device/social.jsonl"},
+        {"the attribution's reports", "device/attribution.jsonl"},
+        {"the server's codes", "server/redeem_codes.txt"},
     };
     for (const auto& [place, file] : places)
         for (const auto& [what, make] : specials)
-            add(Format("{} as {}", place, what), {}, [file, make](const fs::path& folder) {
-                fs::create_directories((folder / file).parent_path());
-                make(folder / file);
-            });
+            add(
+                Format("{} as {}", place, what), {},
+                [file, make](const fs::path& folder) {
+                    fs::create_directories((folder / file).parent_path());
+                    make(folder / file);
+                },
+                std::string_view(file).starts_with("server/") ? "PURR42" : "");
     const std::pair<const char*, std::string_view> settings[] = {
         {"broken JSON", "{\"shareUrl\": "},
         {"a list", "[1, 2]"},

@@ -1,9 +1,11 @@
 #include "soak/trial.h"
 
+#include "device/settings.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/net/http.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "soak/table.h"
@@ -40,11 +42,11 @@ bool HasButton(const Json& sight, std::string_view name) {
 class Trial {
 public:
     Trial(const TrialSetup& setup, std::uint64_t seed)
-        : _random(seed), _options{.playerFolder = _folder.Path(),
-                                  .prefs = setup.prefs,
-                                  .remote = setup.remote,
-                                  .now = DateTime(2025, 3, 7, 17),
-                                  .start = {.seed = seed}} {
+        : _redeemCode(setup.redeemCode), _random(seed), _options{.playerFolder = _folder.Path(),
+                                                                 .prefs = setup.prefs,
+                                                                 .remote = setup.remote,
+                                                                 .now = DateTime(2025, 3, 7, 17),
+                                                                 .start = {.seed = seed}} {
         if (setup.prepare)
             setup.prepare(_folder.Path());
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
@@ -63,6 +65,8 @@ public:
         const int level = PlayerPrefsManager::GetLevel();
         if (level < 1)
             throw SoakFailure(Format("the player stands on level {}", level));
+        if (!_redeemCode.empty())
+            Redeem();
         WinTheLevel(level);
         Do("wait", {{"seconds", 2}});
         Do("quit");
@@ -91,6 +95,17 @@ private:
         if (_driver->HasQuit() && command != "quit")
             throw SoakFailure("the game quit by itself");
         return reply;
+    }
+
+    void Redeem() {
+        constexpr double MostSeconds = 10;
+        const auto answer =
+            Http::Send({.url = Settings::Get().gameServerUrl + "redeem.php", .form = HttpForm{{"code", _redeemCode}}});
+        for (double waited = 0; !answer->IsDone(); waited += 0.5) {
+            if (waited > MostSeconds)
+                throw SoakFailure(Format("the code {} was not answered in {} s", _redeemCode, MostSeconds));
+            Do("wait", {{"seconds", 0.5}});
+        }
     }
 
     /// At the top of the range the level cannot go up, and the panel after the win is all there is to see of it.
@@ -139,6 +154,7 @@ private:
     }
 
     TemporaryFolder _folder;
+    std::string _redeemCode;
     Random _random;
     DriveOptions _options;
     std::shared_ptr<std::string> _error = std::make_shared<std::string>();

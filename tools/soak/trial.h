@@ -15,6 +15,9 @@ struct TrialSetup {
     Json::Map prefs;
     /// Puts files into the player's folder before the first start.
     std::function<void(const std::filesystem::path& folder)> prepare;
+    /// A code that is sent to the game's own server once the game is home, as the redeem popup sends it; none when
+    /// empty. Whatever the answer, it must come.
+    std::string redeemCode;
     /// Parts of exception lines that the game is right to log for what is spoilt, such as a report of a level list's
     /// entry that names no level. Any other exception line fails the case.
     std::vector<std::string> expectedExceptions;

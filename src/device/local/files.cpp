@@ -4,7 +4,8 @@
 #include "engine/storage/plain_file.h"
 #include "engine/storage/player_folder.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lanternook {
 
@@ -32,13 +33,20 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
+    // Whatever lies where the draft goes is a draft left behind, or something that would stand in for one: a pipe that
+    // waits, or a link that would be put in the file's place.
     const fs::path draft = path.string() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (file)
+    fs::remove(draft, error);
+    bool isWritten = false;
+    try {
+        const int file = OpenPlainFile(draft, O_WRONLY | O_CREAT | O_EXCL);
+        isWritten = file >= 0 && WriteAll(file, bytes);
+        isWritten = file >= 0 && close(file) == 0 && isWritten;
+    } catch (const UnusableFile&) {
+    }
+    if (isWritten)
         fs::rename(draft, path, error);
-    if (file && !error)
+    if (isWritten && !error)
         return true;
     Console::Warning(Format("{} cannot be written", path.string()));
     return false;
@@ -57,7 +65,12 @@ void AppendReport(std::string_view file, const DeviceCall& report) {
         fs::create_directories(path.parent_path(), error);
     else if (size + line.size() > LargestReportFile)
         fs::rename(path, DeviceFilePath(Format("{}.old.jsonl", file)), error);
-    std::ofstream(path, std::ios::app) << line;
+    try {
+        const int opened = OpenPlainFile(path, O_WRONLY | O_APPEND | O_CREAT);
+        WriteAll(opened, line);
+        close(opened);
+    } catch (const UnusableFile&) {
+    }
 }
 
 void SendReport(std::string_view file, DeviceCall report) {

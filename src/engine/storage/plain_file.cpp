@@ -56,6 +56,18 @@ int OpenPlainFile(const std::filesystem::path& path, int flags) {
     return file.Release();
 }
 
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std::uintmax_t largest) {
     const Descriptor file(OpenPlainFile(path, O_RDONLY));
     if (file.Get() < 0)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lanternook {
 
@@ -19,6 +20,9 @@ struct UnusableFile : std::runtime_error {
 /// and throws `UnusableFile` for anything but a plain file; only to be written, a character device such as /dev/null
 /// serves too, since it takes what it is given without waiting. The caller closes it.
 int OpenPlainFile(const std::filesystem::path& path, int flags);
+
+/// Writes the whole of `bytes` to a descriptor of `OpenPlainFile`. False when they could not all be written.
+bool WriteAll(int descriptor, std::string_view bytes);
 
 /// The whole of a plain file of at most `largest` bytes, or nothing when there is no file. Throws `UnusableFile` for
 /// anything else.

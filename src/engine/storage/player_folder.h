@@ -7,7 +7,8 @@ namespace lanternook {
 /// Where everything of one player lives: preferences, downloads and logs. One running game has it to itself.
 class PlayerFolder {
 public:
-    /// `lanternook` under the XDG data folder.
+    /// `lanternook` under the XDG data folder, of the account's own home where the environment names none. Empty when
+    /// the account has no home either.
     static std::filesystem::path Default();
 
     /// Makes the folder, claims it for as long as this game runs and opens its preferences. Throws `StorageError` when

@@ -91,6 +91,31 @@ StorageError CannotUse(const fs::path& path, std::string_view reason) {
     return StorageError(Format("Your progress cannot be read or saved in {}: {}.", path.string(), reason));
 }
 
+/// What the player can make of a failure of SQLite's.
+std::string InPlayersWords(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN: return "the file cannot be opened";
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return "the game may not write it";
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_IOERR: return "the disk could not be read or written";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program is using it";
+    default: return sqlite3_errstr(code);
+    }
+}
+
+/// SQLite opens no file whose name, or that of its journal, is longer than its own bound, and says only that it
+/// cannot open it.
+bool IsTooLongForSqlite(const fs::path& path) {
+    constexpr std::size_t LongestSuffix = std::string_view("-journal").size();
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(path), error);
+    const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+    return system && (error ? fs::absolute(path) : full).string().size() + LongestSuffix >
+                         static_cast<std::size_t>(system->mxPathname);
+}
+
 void SetAside(const fs::path& path) {
     std::error_code error;
     std::string aside;
@@ -109,6 +134,13 @@ void SetAside(const fs::path& path) {
 } // namespace
 
 std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& path, Preferences::Values& values) {
+    if (IsTooLongForSqlite(path))
+        throw CannotUse(path, "the path is too long for the database; choose a shorter --data folder");
+    // SQLite would only call a pipe or a device a failing disk.
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw CannotUse(path, fs::is_directory(status) ? "it is a folder" : "it is not a plain file");
     for (bool isFirstAttempt = true;; isFirstAttempt = false) {
         try {
             std::unique_ptr<PreferencesFile> file(new PreferencesFile(path));
@@ -116,7 +148,7 @@ std::unique_ptr<PreferencesFile> PreferencesFile::Open(const fs::path& path, Pre
             return file;
         } catch (const SqliteFailure& failure) {
             if (!failure.IsDamage() || !isFirstAttempt)
-                throw CannotUse(path, sqlite3_errstr(failure.code));
+                throw CannotUse(path, InPlayersWords(failure.code));
             SetAside(path);
         }
     }
@@ -155,7 +187,7 @@ void PreferencesFile::Write(const std::set<std::string>& keys, const Preferences
     } catch (const SqliteFailure& failure) {
         // Some failures have rolled back already, so this one's own result says nothing.
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw CannotUse(_path, sqlite3_errstr(failure.code));
+        throw CannotUse(_path, InPlayersWords(failure.code));
     }
 }
 

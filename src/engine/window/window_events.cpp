@@ -4,11 +4,30 @@
 #include "engine/input/input.h"
 
 #include <SDL.h>
+#include <csignal>
 
 namespace lanternook {
 namespace {
 
 constexpr int MouseFinger = 0;
+
+volatile std::sig_atomic_t isHungUp = 0;
+
+void OnHangUp(int) {
+    isHungUp = 1;
+}
+
+/// SDL makes a quit of an interrupt and of a termination, but a closed terminal or an ended session is no less a
+/// reason to stop cleanly. A hang-up that is ignored, as under nohup, stays ignored, as SDL does with its own.
+void QuitOnHangUp() {
+    struct sigaction usual {};
+    if (sigaction(SIGHUP, nullptr, &usual) != 0 || usual.sa_handler != SIG_DFL)
+        return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 void PressKey(SDL_Keycode key) {
     switch (key) {
@@ -44,9 +63,14 @@ Letterbox LetterboxOf(SDL_Window* window) {
 WindowEvents::WindowEvents(SDL_Window* window) : _window(window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    QuitOnHangUp();
 }
 
 void WindowEvents::Pump() {
+    if (isHungUp) {
+        isHungUp = 0;
+        Application::RequestQuit();
+    }
     if (InputFeed::WantsText() != bool(SDL_IsTextInputActive()))
         InputFeed::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
 
