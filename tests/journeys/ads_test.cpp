@@ -2,6 +2,8 @@
 #include "engine/text/localization.h"
 #include "journeys/journey.h"
 
+#include <sqlite3.h>
+
 namespace lanternook {
 namespace {
 
@@ -9,6 +11,21 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+
+/// Another program holding the write lock of the player's file, so that every save fails until it lets go.
+class HeldWriteLock {
+public:
+    explicit HeldWriteLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldWriteLock() { sqlite3_close_v2(_database); }
+    HeldWriteLock(const HeldWriteLock&) = delete;
+    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
+
+private:
+    sqlite3* _database = nullptr;
+};
 
 /// A player on level 5 with one life and no hints, past the tutorials.
 class AdsJourney : public Journey {
@@ -231,6 +248,32 @@ TEST_F(AdsJourney, APurchasePaidJustBeforeAKillIsGrantedOnce) {
             EXPECT_EQ(Pref("zorla_hint"), 7) << "goods saved: " << wereGoodsSaved << ", start " << start;
         }
     }
+}
+
+TEST_F(AdsJourney, APurchaseStaysUnconfirmedUntilItsGoodsAreSaved) {
+    StartPlaying(
+        R"({"hint_popup_ingame_rewarded_parameters": {"hint_popup_is_active": true, "hint_popup_product1_amount": 5}})");
+    Tap("hintButton");
+    const auto unconfirmed = [this] {
+        return Json::Parse(ReadWholeFile(Folder() / "device" / "store.json").value_or("{}"))["unconfirmed"].Items();
+    };
+    {
+        const HeldWriteLock lock(Folder() / "preferences.db");
+        Tap("product1PurchaseButton");
+        Wait(3);
+        EXPECT_EQ(Pref("zorla_hint"), 5);
+        EXPECT_EQ(unconfirmed().size(), 1) << "confirmed while its goods could not be saved";
+    }
+    KillAndRestart();
+    WaitForScene("Game");
+    Wait(2);
+    EXPECT_EQ(Pref("zorla_hint"), 5);
+    EXPECT_THAT(unconfirmed(), IsEmpty());
+
+    Restart();
+    WaitForScene("Game");
+    Wait(2);
+    EXPECT_EQ(Pref("zorla_hint"), 5);
 }
 
 } // namespace
