@@ -2,8 +2,6 @@
 #include "engine/text/localization.h"
 #include "journeys/journey.h"
 
-#include <sqlite3.h>
-
 namespace lanternook {
 namespace {
 
@@ -11,21 +9,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-
-/// Another program holding the write lock of the player's file, so that every save fails until it lets go.
-class HeldWriteLock {
-public:
-    explicit HeldWriteLock(const std::filesystem::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &_database), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~HeldWriteLock() { sqlite3_close_v2(_database); }
-    HeldWriteLock(const HeldWriteLock&) = delete;
-    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
-
-private:
-    sqlite3* _database = nullptr;
-};
 
 /// A player on level 5 with one life and no hints, past the tutorials.
 class AdsJourney : public Journey {

@@ -63,6 +63,7 @@ void MenuController::OnCreate() {
     SectionManager::SetLegendaryLoopStatus();
     Service<SignInManager>().LoadUserProgress();
     SignInManager::SetFirebaseUserID();
+    RedeemManager::AskAgain();
 
     if (std::exchange(Launch::Get().isProgressReplaced, false)) {
         LoginSceneLoadAction();
