@@ -12,6 +12,12 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
                                         endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
     CREATE TABLE IF NOT EXISTS redemptions (code TEXT PRIMARY KEY, uses INTEGER);
+    CREATE TABLE IF NOT EXISTS redeemers (code TEXT, player TEXT, level INTEGER, legendary INTEGER, endless INTEGER,
+                                          hint INTEGER, rocket INTEGER, no_ad INTEGER, PRIMARY KEY (code, player))
+                                          WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS redeemer_takes_a_use AFTER INSERT ON redeemers BEGIN
+        INSERT INTO redemptions VALUES (NEW.code, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1;
+    END;
 )";
 
 void Check(int status) {

@@ -5,8 +5,10 @@
 #include "server/redeem_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iostream>
+#include <map>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -58,13 +60,25 @@ public:
 
     std::string Redeem(const Form& form) {
         const std::string code = Word(form, "code");
+        if (!form.has_param("id")) {
+            const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
+            if (!found || !TakeUse(code, found->uses))
+                throw Refusal("no such code");
+            return GrantReply(found->grants);
+        }
+        // A player who asks again, because the answer never reached them, hears what they were granted the first time.
+        const std::string player = Word(form, "id");
+        if (auto granted = GrantedTo(code, player))
+            return GrantReply(*granted);
         const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
-        if (!found || !TakeUse(code, found->uses))
+        if (!found)
             throw Refusal("no such code");
-        std::string members;
-        for (const auto& [name, amount] : found->grants)
-            members += fmt::format(R"({}"{}":{})", members.empty() ? "" : ",", name, amount);
-        return "{" + members + "}";
+        if (TakeUseFor(code, player, *found))
+            return GrantReply(found->grants);
+        // Both of two asks at once have found no grant; the other one took the use.
+        if (auto granted = GrantedTo(code, player))
+            return GrantReply(*granted);
+        throw Refusal("no such code");
     }
 
     // A device that has not heard of another's progress, or a save that comes late, never takes a player back. Behind
@@ -106,6 +120,43 @@ private:
         constexpr const char* Count = "INSERT INTO redemptions VALUES (?, 1) ON CONFLICT (code) "
                                       "DO UPDATE SET uses = uses + 1 WHERE uses < CAST(? AS INTEGER) RETURNING uses";
         return limit > 0 && !_database.Run(Count, {code, std::to_string(limit)}).empty();
+    }
+
+    static constexpr std::array RedeemerColumns{
+        std::pair{"level", "Level"},          std::pair{"legendary", "LegendaryLevel"},
+        std::pair{"endless", "EndlessLevel"}, std::pair{"hint", "Hint"},
+        std::pair{"rocket", "Rocket"},        std::pair{"no_ad", "NoAd"}};
+
+    static std::string GrantReply(const std::map<std::string, int>& grants) {
+        std::string members;
+        for (const auto& [name, amount] : grants)
+            members += fmt::format(R"({}"{}":{})", members.empty() ? "" : ",", name, amount);
+        return "{" + members + "}";
+    }
+
+    std::optional<std::map<std::string, int>> GrantedTo(const std::string& code, const std::string& player) {
+        const std::vector<int> row = _database.Run(
+            "SELECT level, legendary, endless, hint, rocket, no_ad FROM redeemers WHERE code = ? AND player = ?",
+            {code, player});
+        if (row.empty())
+            return std::nullopt;
+        std::map<std::string, int> grants;
+        for (std::size_t column = 0; column < RedeemerColumns.size(); ++column)
+            grants[RedeemerColumns[column].second] = row[column];
+        return grants;
+    }
+
+    // One statement, so that two players cannot both take the last use, nor one player two uses. The table's trigger
+    // counts the use.
+    bool TakeUseFor(const std::string& code, const std::string& player, const RedeemCode& found) {
+        constexpr const char* Take =
+            "INSERT INTO redeemers SELECT ?1, ?2, ?4, ?5, ?6, ?7, ?8, ?9 "
+            "WHERE COALESCE((SELECT uses FROM redemptions WHERE code = ?1), 0) < CAST(?3 AS INTEGER) "
+            "ON CONFLICT DO NOTHING RETURNING 1";
+        std::vector<std::string> values{code, player, std::to_string(found.uses)};
+        for (const auto& [column, name] : RedeemerColumns)
+            values.push_back(std::to_string(found.grants.at(name)));
+        return found.uses > 0 && !_database.Run(Take, values).empty();
     }
 
     Database _database;

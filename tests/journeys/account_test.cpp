@@ -6,6 +6,8 @@
 #include <atomic>
 #include <fstream>
 
+#include <httplib.h>
+
 namespace lanternook {
 namespace {
 
@@ -15,6 +17,49 @@ using testing::Not;
 
 constexpr const char* UserId = "zorla_sign_in_user_id";
 
+/// Passes every form on to the game's server, and while it loses replies, hangs up half way through the answer, as a
+/// phone between networks does.
+class ReplyLosingFront {
+public:
+    explicit ReplyLosingFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
+        _http.Post("/.*", [this](const httplib::Request& request, httplib::Response& response) {
+            ++asked;
+            const httplib::Result answer = httplib::Client(_server).Post(request.path, request.params);
+            std::string body = answer ? answer->body : "";
+            if (!isLosing) {
+                response.set_content(body, "text/plain");
+                return;
+            }
+            const std::size_t size = body.size();
+            response.set_content_provider(size, "text/plain",
+                                          [body = std::move(body)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write(body.data(), body.size() / 2);
+                                              return false;
+                                          });
+        });
+        _address = Format("http://127.0.0.1:{}/", _http.bind_to_any_port("127.0.0.1"));
+        _listener = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running())
+            std::this_thread::yield();
+    }
+
+    ~ReplyLosingFront() {
+        _http.stop();
+        _listener.join();
+    }
+
+    const std::string& Address() const { return _address; }
+
+    std::atomic<bool> isLosing = true;
+    std::atomic<int> asked = 0;
+
+private:
+    std::string _server;
+    httplib::Server _http;
+    std::string _address;
+    std::thread _listener;
+};
+
 class AccountJourney : public Journey {
 protected:
     void StartInSettings(const Json::Map& prefs, int level = 5) {
@@ -23,7 +68,7 @@ protected:
     }
 
     void StartOnNewDevice(const Json::Map& prefs = {}, const Json::Map& set = {}) {
-        const Json::Map remote{{"server_parameters", _server->Address()},
+        const Json::Map remote{{"server_parameters", _serverAddress},
                                {"redeem_parameters", Json::Map{{"is_active", true}}},
                                {"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}};
         Start({.playerFolder = _data / ("device" + std::to_string(++_devices)),
@@ -54,6 +99,7 @@ protected:
 
     TemporaryFolder _data;
     std::optional<Server> _server{Server::Options{.data = _data / "."}};
+    std::string _serverAddress = _server->Address();
     int _devices = 0;
 };
 
@@ -71,6 +117,59 @@ TEST_F(AccountJourney, OnlyAGoodCodeGrantsAndNoneTakesAway) {
     EXPECT_EQ(Pref("zorla_rocket"), std::numeric_limits<int>::max());
     EXPECT_EQ(Pref("zorla_level"), 5);
     EXPECT_EQ(Pref("zorla_no_ad_status"), 1);
+}
+
+TEST_F(AccountJourney, ACodeWhoseReplyIsLostIsPaidOnceAndUsedOnce) {
+    std::ofstream(_data / "redeem_codes.txt") << "K00001 Hint=5 Rocket=1 Uses=1\nK00002 Hint=5 Rocket=1 Uses=1\n";
+    ReplyLosingFront front(_server->Address());
+    _serverAddress = front.Address();
+    for (const bool isRestarted : {true, false}) {
+        SCOPED_TRACE(isRestarted ? "the game is started again" : "the player presses OK again");
+        const char* const code = isRestarted ? "k00001" : "k00002";
+        StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}, {"zorla_rocket", 0}}),
+                         {{"deviceId", Format("device{}", _devices + 1)}});
+        Tap("settingsButton");
+        front.isLosing = true;
+        front.asked = 0;
+        {
+            // The code is sent only once the game has kept it.
+            const HeldWriteLock lock(Folder() / "preferences.db");
+            Redeem(code);
+            Wait(2);
+            EXPECT_EQ(front.asked, 0);
+        }
+        Wait(2);
+        EXPECT_EQ(front.asked, 1);
+        EXPECT_EQ(Pref("zorla_hint"), 0);
+
+        front.isLosing = false;
+        if (isRestarted)
+            KillAndRestart();
+        else
+            Tap("okButton");
+        WaitForButton("playButton");
+        Wait(1);
+        EXPECT_EQ(Pref("zorla_hint"), 5);
+        EXPECT_EQ(Pref("zorla_rocket"), 1);
+
+        // Typed once more, it pays nothing.
+        Tap("settingsButton");
+        Redeem(code);
+        WaitForText("That code didn't work.");
+        Restart();
+        WaitForButton("playButton");
+        Wait(1);
+        EXPECT_EQ(Pref("zorla_hint"), 5);
+        EXPECT_EQ(Pref("zorla_rocket"), 1);
+    }
+
+    // Each code's one use was taken once.
+    StartInSettings({});
+    for (const char* code : {"k00001", "k00002"}) {
+        Redeem(code);
+        WaitForText("That code didn't work.");
+        Tap("closeButton");
+    }
 }
 
 TEST_F(AccountJourney, AWinLeftBehindAtHomeIsPaidOnceACodeHasMadeTheSceneAgain) {

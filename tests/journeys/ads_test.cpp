@@ -233,5 +233,31 @@ TEST_F(AdsJourney, APurchasePaidJustBeforeAKillIsGrantedOnce) {
     }
 }
 
+TEST_F(AdsJourney, APurchaseStaysUnconfirmedUntilItsGoodsAreSaved) {
+    StartPlaying(
+        R"({"hint_popup_ingame_rewarded_parameters": {"hint_popup_is_active": true, "hint_popup_product1_amount": 5}})");
+    Tap("hintButton");
+    const auto unconfirmed = [this] {
+        return Json::Parse(ReadWholeFile(Folder() / "device" / "store.json").value_or("{}"))["unconfirmed"].Items();
+    };
+    {
+        const HeldWriteLock lock(Folder() / "preferences.db");
+        Tap("product1PurchaseButton");
+        Wait(3);
+        EXPECT_EQ(Pref("zorla_hint"), 5);
+        EXPECT_EQ(unconfirmed().size(), 1) << "confirmed while its goods could not be saved";
+    }
+    KillAndRestart();
+    WaitForScene("Game");
+    Wait(2);
+    EXPECT_EQ(Pref("zorla_hint"), 5);
+    EXPECT_THAT(unconfirmed(), IsEmpty());
+
+    Restart();
+    WaitForScene("Game");
+    Wait(2);
+    EXPECT_EQ(Pref("zorla_hint"), 5);
+}
+
 } // namespace
 } // namespace lanternook

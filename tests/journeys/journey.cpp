@@ -6,6 +6,8 @@
 #include "engine/core/wall_clock.h"
 #include "engine/data/json.h"
 
+#include <sqlite3.h>
+
 namespace lanternook {
 namespace {
 
@@ -27,6 +29,15 @@ bool Holds(const std::vector<std::string>& list, std::string_view item) {
 }
 
 } // namespace
+
+HeldWriteLock::HeldWriteLock(const std::filesystem::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &_database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+HeldWriteLock::~HeldWriteLock() {
+    sqlite3_close_v2(_database);
+}
 
 Journey::~Journey() {
     _driver.reset();

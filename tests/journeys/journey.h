@@ -8,7 +8,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+struct sqlite3;
+
 namespace lanternook {
+
+/// Another program holding the write lock of the player's file, so that every save fails until it lets go.
+class HeldWriteLock {
+public:
+    explicit HeldWriteLock(const std::filesystem::path& file);
+    ~HeldWriteLock();
+    HeldWriteLock(const HeldWriteLock&) = delete;
+    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
+
+private:
+    sqlite3* _database = nullptr;
+};
 
 /// Plays the real game, in this process, through the drive tool's commands. A command that fails ends the test, and any
 /// exception, uncaught or reported, in the game fails it.

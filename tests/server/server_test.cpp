@@ -156,8 +156,10 @@ TEST_F(ServerTest, HostileFormsAreRefusedAndChangeNothing) {
                                            std::string(100'000, '9')};
     for (const std::string& text : hostile)
         for (const std::string& reply :
-             {Post(server, "redeem.php", {{"code", text}}), Post(server, "loaduser.php", {{"id", text}}),
-              Post(server, "deleteuser.php", {{"id", text}}), Post(server, "saveuserv2.php", Progress(text, "1")),
+             {Post(server, "redeem.php", {{"code", text}}),
+              Post(server, "redeem.php", {{"code", "PURR42"}, {"id", text}}),
+              Post(server, "loaduser.php", {{"id", text}}), Post(server, "deleteuser.php", {{"id", text}}),
+              Post(server, "saveuserv2.php", Progress(text, "1")),
               Post(server, "saveuserv2.php", Progress("tom", text))})
             EXPECT_TRUE(reply.starts_with("error") && reply != "error: no such user") << reply;
 
@@ -175,6 +177,25 @@ TEST_F(ServerTest, ACodeIsUsedUpForGoodAndAMistypedOneGrantsNothing) {
     EXPECT_TRUE(isGranted("TWICE2"));
     for (const char* code : {"TWICE2", "TYPO00", "HIDDEN"})
         EXPECT_FALSE(isGranted(code)) << code;
+}
+
+TEST_F(ServerTest, APlayerAskingAgainForACodeIsAnsweredAlikeAndTakesNoOtherUse) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "K00001 Hint=5 Rocket=1 Uses=1\nTWICE2 Hint=1 Uses=2\n";
+    const auto ask = [&](const char* code, const char* player) {
+        return Post(Server({.data = folder / "."}), "redeem.php", {{"code", code}, {"id", player}});
+    };
+    const std::string grant = R"({"EndlessLevel":0,"Hint":5,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":1})";
+    EXPECT_EQ(ask("K00001", "tom"), grant);
+    EXPECT_EQ(ask("K00001", "tom"), grant) << "a reply lost on its way";
+    EXPECT_TRUE(ask("K00001", "ann").starts_with("error")) << "its one use is tom's";
+    std::ofstream(folder / "redeem_codes.txt") << "TWICE2 Hint=1 Uses=2\n";
+    EXPECT_EQ(ask("K00001", "tom"), grant) << "what tom was granted, though the code is gone";
+
+    const std::tuple<const char*, bool> asks[] = {{"tom", true}, {"tom", true},  {"ann", true},
+                                                  {"ann", true}, {"bob", false}, {"tom", true}};
+    for (const auto& [player, isGranted] : asks)
+        EXPECT_EQ(ask("TWICE2", player).starts_with('{'), isGranted) << player;
 }
 
 TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {

@@ -66,6 +66,7 @@ void MenuController::OnCreate() {
     SectionManager::SetLegendaryLoopStatus();
     Service<SignInManager>().LoadUserProgress();
     SignInManager::SetFirebaseUserID();
+    RedeemManager::AskAgain();
 
     if (std::exchange(Launch::Get().isProgressReplaced, false)) {
         LoginSceneLoadAction();

@@ -2,9 +2,9 @@
 
 #include "engine/core/console.h"
 #include "engine/core/global.h"
-#include "engine/core/routine.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
+#include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/prefs/monetization_prefs.h"
 #include "game/foundation/runtime/resources_manager.h"
@@ -86,9 +86,10 @@ private:
 
     void ProcessPurchase(const std::string& productId, const std::string& transactionId) {
         _properties.OnPurchaseCompleted(FindByStoreId(productId), productId, transactionId);
-        // The store may forget the transaction only once the goods are saved, which is at the end of this frame.
+        // The store may forget the transaction only once the goods are in the player's file. Should the game stop
+        // before that, the store offers it again at the next start, and it is not paid twice.
         if (!transactionId.empty())
-            RunNextFrame(Unbound([transactionId] { Device::Store().ConfirmPurchase(transactionId); }));
+            Preferences::WhenStored([transactionId] { Device::Store().ConfirmPurchase(transactionId); });
     }
 
     void OnPurchaseFailed(const std::string& productId, PurchaseFailure reason) {

@@ -1,5 +1,6 @@
 #include "game/services/account/redeem_manager.h"
 
+#include "device/device_info.h"
 #include "engine/core/console.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
@@ -11,6 +12,7 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/scene_reload.h"
+#include "game/services/account/sign_in_manager.h"
 
 #include <tuple>
 
@@ -35,8 +37,54 @@ struct RedeemClass {
     }
 };
 
+/// A code sent to the server, and the player it was sent for, so that asking again is the same ask.
+struct AskedCode {
+    std::string code;
+    std::string id;
+
+    void Describe(JsonFields& fields) {
+        fields("code", code);
+        fields("id", id);
+    }
+};
+
 /// The levels of a code redeemed while a win was owed on the current level, kept until that win is paid.
 constexpr TextPref LevelsAfterOwedWin{"zorla_redeem_levels_after_win"};
+/// Codes sent whose reply has not come: the server may have granted one and the reply been lost, so they are asked
+/// again at the next start.
+constexpr TextPref AskedCodes{"zorla_redeem_asked_codes", "[]"};
+/// Every code paid, separated by commas. The server answers a code's second ask as its first, and that pays nothing.
+constexpr TextPref PaidCodes{"zorla_redeem_paid_codes"};
+
+std::vector<AskedCode> Asked() {
+    try {
+        return FromJson<std::vector<AskedCode>>(AskedCodes.Get());
+    } catch (const JsonError& error) {
+        Console::Error(Format("Redeem: the codes waiting for a reply cannot be read. {}", error.what()));
+        return {};
+    }
+}
+
+void Forget(const std::string& code) {
+    std::vector<AskedCode> asked = Asked();
+    if (std::erase_if(asked, [&](const AskedCode& ask) { return ask.code == code; }))
+        AskedCodes.Set(ToJson(asked));
+}
+
+bool IsPaid(const std::string& code) {
+    const std::vector<std::string> paid = Split(PaidCodes.Get(), ',');
+    return std::ranges::find(paid, code) != paid.end();
+}
+
+void MarkPaid(const std::string& code) {
+    const std::string paid = PaidCodes.Get();
+    PaidCodes.Set(paid.empty() ? code : paid + "," + code);
+}
+
+/// Whom the server knows the code's use by: the signed-in player, or else this device.
+std::string PlayerId() {
+    return SignInManager::IsSignedIn() ? SignInManager::GetUserID() : Device::Info().UniqueId();
+}
 
 /// Where the player stands in each range of levels.
 std::tuple<int, int, int> LevelsNow() {
@@ -74,9 +122,10 @@ void Grant(const RedeemClass& gift) {
         MonetizationPrefs::SetNoAdStatus(1);
 }
 
-void OnCompleteAction(const std::string& reply, const Action& onFailed) {
+void OnCompleteAction(const std::string& reply, const std::string& code, const Action& onFailed) {
     Console::Log(reply);
     if (IsErrorReply(reply)) {
+        Forget(code);
         onFailed();
         return;
     }
@@ -84,15 +133,27 @@ void OnCompleteAction(const std::string& reply, const Action& onFailed) {
     try {
         gift = FromJson<RedeemClass>(reply);
     } catch (const JsonError& error) {
-        // Something other than the game's server answered, or not all of the reply came. Nothing is granted, and the
-        // player hears that the code did not work, as for a refusal.
+        // Something other than the game's server answered, or not all of the reply came. Nothing is granted, the code
+        // is asked again at the next start, and the player hears that it did not work, as for a refusal.
         Console::Error(Format("Redeem: the reply cannot be read. {}", error.what()));
         onFailed();
         return;
     }
+    Forget(code);
+    if (IsPaid(code)) {
+        onFailed();
+        return;
+    }
     Grant(gift);
+    MarkPaid(code);
     Launch::Get().isProgressReplaced = true;
     ReloadGameScene();
+}
+
+void Send(const AskedCode& ask, const Action& onFailed) {
+    Service<RequestManager>().Post(
+        "redeem.php", {{"code", ask.code}, {"id", ask.id}},
+        Unbound([code = ask.code, onFailed](const std::string& reply) { OnCompleteAction(reply, code, onFailed); }));
 }
 
 } // namespace
@@ -116,9 +177,20 @@ bool RedeemManager::GrantLevelsAfterOwedWin() {
 }
 
 void RedeemManager::Redeem(const std::string& code, const Action& failCallback) {
-    Service<RequestManager>().Post("redeem.php", {{"code", code}}, Unbound([failCallback](const std::string& reply) {
-                                       OnCompleteAction(reply, failCallback);
-                                   }));
+    std::vector<AskedCode> asked = Asked();
+    const auto earlier = std::ranges::find(asked, code, &AskedCode::code);
+    const AskedCode ask = earlier == asked.end() ? AskedCode{code, PlayerId()} : *earlier;
+    if (earlier == asked.end()) {
+        asked.push_back(ask);
+        AskedCodes.Set(ToJson(asked));
+    }
+    // The server may count the use as soon as it hears the code, so the game keeps it first.
+    Preferences::WhenStored([ask, failCallback] { Send(ask, failCallback); });
+}
+
+void RedeemManager::AskAgain() {
+    for (const AskedCode& ask : Asked())
+        Send(ask, {});
 }
 
 } // namespace lanternook

@@ -13,8 +13,11 @@ public:
     /// scene anew as the code would have. False when there are none to give yet.
     static bool GrantLevelsAfterOwedWin();
     /// A good code is granted and the scene made anew, even if whoever asked is gone by then. `failCallback` hears of a
-    /// refusal; nobody hears of a request that got no reply.
+    /// refusal, and of a code that was paid before; nobody hears of a request that got no reply, and the code is asked
+    /// again at the next start.
     static void Redeem(const std::string& code, const Action& failCallback);
+    /// Asks once more for every code whose reply never came.
+    static void AskAgain();
 };
 
 } // namespace lanternook
