@@ -10,6 +10,9 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,22 +45,55 @@ constexpr int LongestCaseSeconds = 300;
 /// From the first start to the start again after a stop, on the wall clock.
 constexpr double MinutesToRestart = 30;
 
-/// Stored values that are no payment, and differ between two runs however alike: keys that hold `part`, and why.
+/// Stored values that are no payment, and differ between two runs however alike: each key, and why.
 struct Unpaid {
-    std::string_view part;
+    std::string_view key;
     std::string_view reason;
 };
+/// What a progress bar last showed, from which it next shows the progress moving.
+constexpr std::string_view ShownProgress = "what its progress bar last showed, from which it next shows it moving";
 constexpr std::array Unpaids{
     Unpaid{"zorla_levelprogress_data_key", "the times of the level's moves, for the game's figures"},
     Unpaid{"zorla_ad_total_revenue", "what ads earned, for the game's figures"},
     Unpaid{"level_started_event_level", "the level whose start was told to the game's figures"},
     Unpaid{"zorla_interstitial_count", "an ad break comes only when a level's end is played on"},
-    Unpaid{"_previous_", "what a progress bar last showed, from which it next shows the progress moving"},
+    Unpaid{"zorla_daily_quest_previous_progress", ShownProgress},
+    Unpaid{"zorla_daily_game_previous_reward_progress", ShownProgress},
+    Unpaid{"zorla_hard_level_event_previous_progress", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_LEVEL", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_STREAK", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_CAT", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_BLACKCAT", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_DAILY", ShownProgress},
 };
 
 bool IsUnpaid(std::string_view key) {
-    return std::ranges::any_of(Unpaids,
-                               [&](const Unpaid& unpaid) { return key.find(unpaid.part) != std::string_view::npos; });
+    return std::ranges::any_of(Unpaids, [&](const Unpaid& unpaid) { return key == unpaid.key; });
+}
+
+/// The local store's record of the player's transactions, compared beside the stored values under this name.
+constexpr std::string_view StoreRecord = "device/store.json";
+
+/// The store's record as the sweep compares it: a transaction's id holds the time it was paid at, so the unconfirmed
+/// ones are compared by their products.
+Json ComparableStoreRecord(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return Json();
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    try {
+        Json::Map record = Json::Parse(text).Members();
+        if (Json* const unconfirmed = record.Find("unconfirmed"); unconfirmed && unconfirmed->IsList()) {
+            Json::List products;
+            for (const Json& transaction : unconfirmed->Items())
+                products.push_back(transaction["productId"]);
+            std::ranges::sort(products, {}, [](const Json& product) { return product.ToText(); });
+            *unconfirmed = std::move(products);
+        }
+        return record;
+    } catch (const std::exception&) {
+        return text;
+    }
 }
 
 /// What a key holds, as the sweep compares it.
@@ -137,7 +173,7 @@ public:
     /// Plays up to the action. Throws when a step on the way cannot be taken.
     void Lead() {
         Start(_action.now);
-        _started = Holdings(Stored());
+        _started = Held();
         for (const Step& step : _action.lead)
             Take(step, "on the way to it");
     }
@@ -146,10 +182,10 @@ public:
     /// each frame at which a stop can come to `reached`.
     std::vector<int> PlayThrough(std::vector<int>& reached) {
         std::vector<int> changes;
-        Json::Map held = Holdings(Stored());
+        Json::Map held = Held();
         _onFrame = [&] {
             reached.push_back(_frame);
-            Json::Map now = Holdings(Stored());
+            Json::Map now = Held();
             if (now != held)
                 changes.push_back(_frame);
             held = std::move(now);
@@ -172,6 +208,14 @@ public:
         return true;
     }
 
+    /// Takes `steps` uncounted, as the player plays on after the window or comes back to the level.
+    void PlayOn(const std::vector<Step>& steps, std::string_view when) {
+        _frame = -1;
+        _end.reset();
+        for (const Step& step : steps)
+            Take(step, when);
+    }
+
     /// Kills the game where it stands, before the action.
     void Kill() {
         _game->Kill();
@@ -190,6 +234,7 @@ public:
     /// does who closes each popup. Returns what is stored then.
     Json::Map Restart() {
         _game.reset();
+        _saveBlocker.reset();
         std::ofstream(_prefs, std::ios::trunc) << "{}";
         Start(_action.now.AddMinutes(MinutesToRestart));
         for (int frame = 0, popups = 0; frame < std::lround(SettleSeconds * FramesASecond);
@@ -201,10 +246,16 @@ public:
                 }
             _game->Do("wait", {{"seconds", FramesBetweenLooks / FramesASecond}});
         }
-        return Holdings(Stored());
+        return Held();
     }
 
     Json Stored() { return _game->Do("prefs")["prefs"]; }
+    /// What is stored, and the store's record, as they are compared.
+    Json::Map Held() {
+        Json::Map held = Holdings(Stored());
+        held[std::string(StoreRecord)] = ComparableStoreRecord(_folder / StoreRecord);
+        return held;
+    }
     int Frame() const { return _frame; }
     /// What the player held as the game first started.
     const Json::Map& Started() const { return _started; }
@@ -342,7 +393,18 @@ private:
                 throw SoakFailure(Format("{} {}: {}", step.name, when, reply["error"].AsPlainText()));
             break;
         }
+        case Step::Kind::BlockSaving: BlockSaving(when); break;
+        case Step::Kind::AllowSaving: _saveBlocker.reset(); break;
         }
+    }
+
+    /// As another program would: a connection of its own holds the file's write lock until it is closed.
+    void BlockSaving(std::string_view when) {
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open((_folder / "preferences.db").c_str(), &database);
+        _saveBlocker.reset(database);
+        if (opened != SQLITE_OK || sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw SoakFailure(Format("the preferences cannot be locked {}: {}", when, sqlite3_errmsg(database)));
     }
 
     /// A find is whole: it is only ever the action, or before it.
@@ -374,6 +436,8 @@ private:
     bool _isFrameByFrame = false;
     std::function<void()> _onFrame;
     Json::Map _started;
+    /// Closing the connection gives up its lock.
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _saveBlocker{nullptr, sqlite3_close};
 };
 
 /// What the uninterrupted run of an action leaves, which every stopped run must leave too.
@@ -421,6 +485,7 @@ Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, cons
         const Json::Map before = play.Started();
         reference.changes = play.PlayThrough(reference.frames);
         reference.lastFrame = play.Frame();
+        play.PlayOn(action.finish, "after the window");
         play.Quit();
         reference.expected = play.Restart();
         play.Quit();
@@ -460,15 +525,57 @@ std::string PlayStopped(const PayingAction& action, std::uint64_t seed, const Re
             return Format("the run ended at frame {} before its stop", play.Frame());
         if (play.Frame() != stop.frame)
             return Format("the run stopped at frame {} in place of {}", play.Frame(), stop.frame);
-        const Json::Map seen = play.Restart();
+        Json::Map seen = play.Restart();
+        if (!action.replay.empty()) {
+            play.PlayOn(action.replay, "on the way back to it");
+            play.PlayOn(action.act, "once more");
+            play.PlayOn(action.finish, "after it once more");
+            play.Quit();
+            seen = play.Restart();
+        }
         play.Quit();
         const bool isBeforeAnyStore = reference.changes.empty() || stop.frame < reference.changes.front();
         if (action.isDecidedLater && isBeforeAnyStore && Differences(reference.untouched, seen).empty())
             return "";
-        return Differences(reference.expected, seen);
+        Json::Map expected = reference.expected;
+        for (const auto& [key, reason] : action.unpaid) {
+            expected.Remove(key);
+            seen.Remove(key);
+        }
+        return Differences(expected, seen);
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+
+/// Where the stops of an action come: at every frame of its window, or with a `slice`, at about one in `slice` of them,
+/// chosen by `random`, and always at the frames around each frame at which its uninterrupted run stored something,
+/// where a payment split in two would show: a kill just before that frame and one just after it, and a quit at the
+/// nearest frames on either side where quits come. An action gets at least one stop.
+std::vector<Stop> StopsOf(const Reference& reference, int slice, Random& random) {
+    const std::vector<int>& frames = reference.frames;
+    const auto isQuitFrame = [](int frame) { return frame % FramesBetweenQuits == 0; };
+    std::set<std::pair<int, bool>> around;
+    for (const int change : reference.changes) {
+        const auto at = std::ranges::lower_bound(frames, change);
+        if (at != frames.begin())
+            around.insert({*(at - 1), false});
+        around.insert({change, false});
+        if (const auto before = std::find_if(std::make_reverse_iterator(at), frames.rend(), isQuitFrame);
+            before != frames.rend())
+            around.insert({*before, true});
+        if (const auto after = std::find_if(at, frames.end(), isQuitFrame); after != frames.end())
+            around.insert({*after, true});
+    }
+    std::vector<Stop> stops;
+    for (const int frame : frames)
+        for (const bool isQuit : {false, true})
+            if ((!isQuit || isQuitFrame(frame)) &&
+                (slice <= 1 || around.contains({frame, isQuit}) || random.Int(0, slice) == 0))
+                stops.push_back({frame, isQuit});
+    if (stops.empty() && !frames.empty())
+        stops.push_back({random.Pick(frames), false});
+    return stops;
 }
 
 /// Runs every case in a child process of its own, `jobs` at once, and returns what each wrote.
@@ -573,14 +680,10 @@ int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only,
     };
     std::vector<Case> cases;
     Random random(seed);
-    for (std::size_t index = 0; index < actions.size(); ++index) {
-        if (!references[index].failure.empty())
-            continue;
-        for (const int frame : references[index].frames)
-            for (const bool isQuit : {false, true})
-                if ((!isQuit || frame % FramesBetweenQuits == 0) && (slice <= 1 || random.Int(0, slice - 1) == 0))
-                    cases.push_back({index, {frame, isQuit}});
-    }
+    for (std::size_t index = 0; index < actions.size(); ++index)
+        if (references[index].failure.empty())
+            for (const Stop stop : StopsOf(references[index], slice, random))
+                cases.push_back({index, stop});
     std::vector<std::function<std::string(const fs::path&)>> stopped;
     for (const Case& stop : cases)
         stopped.emplace_back([&, stop](const fs::path& scratch) {
