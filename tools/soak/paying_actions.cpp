@@ -281,6 +281,21 @@ std::vector<PayingAction> AllPayingActions() {
                   S::AwaitPopup("HintPopup"), S::BlockSaving()},
          .act = {S::Tap("product1PurchaseButton"), S::Wait(3), S::AllowSaving(), S::Wait(4)},
          .pays = {"zorla_hint"}});
+    // A code whose reply is lost on its way back, after the server counted its one use; the player asks again.
+    const std::vector<Step> codeTyped{S::Home(),
+                                      S::Tap("settingsButton"),
+                                      S::Tap("redeemButton"),
+                                      S::AwaitPopup("RedeemPopup"),
+                                      S::Wait(1),
+                                      S::Command("type", {{"text", "K00001"}})};
+    actions.push_back({.name = "redeem-whose-reply-is-lost",
+                       .prefs = PlayerAt(20, settled),
+                       .remote = {{"redeem_parameters", Json::Map{{"is_active", true}}}},
+                       .codes = "K00001 Hint=5 Rocket=1 Uses=1\n",
+                       .lead = codeTyped,
+                       .act = {S::Tap("okButton"), S::Wait(2), S::TapIfShown("okButton"), S::Wait(5)},
+                       .replay = codeTyped,
+                       .pays = {"zorla_hint", "zorla_rocket"}});
     // Offered at the start to a player who is out of hints.
     actions.push_back(
         {.name = "welcome-gift",

@@ -56,6 +56,9 @@ struct PayingAction {
     Json::Map remote;
     /// The wall clock at the first start: a Friday noon unless the action needs another day.
     DateTime now = DateTime(2025, 3, 7, 12);
+    /// With these redeem codes, the game's forms go to a server of the sweep's own, behind a front that loses the
+    /// reply to the first redeem.
+    std::string codes;
     /// How the device's services answer, on top of purchases that complete and videos that pay.
     Json::Map set;
     std::vector<Step> lead;
@@ -63,11 +66,12 @@ struct PayingAction {
     /// The game decides some frames after the first step, as a level's opening decides its rockets: until the
     /// uninterrupted run stores anything, a stop may instead leave all as a stop just before the action does.
     bool isDecidedLater = false;
-    /// In a level whose finds are not stored, the way back into it from home. A run that was stopped is started
-    /// again, takes these steps, the whole action and `finish`, and is closed and started again before it is compared,
-    /// as a player who comes back plays the level again; the uninterrupted run plays `finish` after its window.
+    /// Where a stop leaves the player to do it again, as in a level whose finds are not stored, the way back to it
+    /// from home. A run that was stopped is started again, takes these steps, the whole action and `finish`, and is
+    /// closed and started again before it is compared, as a player who comes back does it again; the uninterrupted run
+    /// plays `finish` after its window.
     std::vector<Step> replay;
-    /// The rest of that level, to its end.
+    /// What follows the action, such as the rest of that level to its end.
     std::vector<Step> finish;
     /// Stored keys that a stopped run may leave otherwise in this action only, each with why that is no payment.
     std::vector<std::pair<std::string, std::string>> unpaid;

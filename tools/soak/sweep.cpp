@@ -2,13 +2,16 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/storage/temporary_folder.h"
+#include "server/server.h"
 #include "soak/game_process.h"
 #include "soak/paying_actions.h"
 #include "soak/players.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <httplib.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -151,6 +154,45 @@ std::string Differences(const Json::Map& expected, const Json::Map& seen) {
     return Join(lines, "; ");
 }
 
+/// Stands before the game's server and passes each form on, but loses the reply to the first redeem on its way back,
+/// as a phone between networks does: the server has answered, and the game hears only that the request failed.
+class LossyFront {
+public:
+    explicit LossyFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
+        _http.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client client(_server);
+            const httplib::Result answer =
+                client.Post(request.path, request.body, request.get_header_value("Content-Type"));
+            if (!answer || (request.matches[1] == "redeem.php" && !_hasLostOne.exchange(true))) {
+                response.status = 502;
+                return;
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        });
+        _address = Format("http://127.0.0.1:{}/", _http.bind_to_any_port("127.0.0.1"));
+        _listener = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running())
+            std::this_thread::yield();
+    }
+    LossyFront(const LossyFront&) = delete;
+    LossyFront& operator=(const LossyFront&) = delete;
+    ~LossyFront() {
+        _http.stop();
+        _listener.join();
+    }
+
+    /// The base address, ending in "/".
+    const std::string& Address() const { return _address; }
+
+private:
+    std::string _server;
+    std::atomic<bool> _hasLostOne = false;
+    httplib::Server _http;
+    std::string _address;
+    std::thread _listener;
+};
+
 /// Where a run stops: a kill or a clean quit just after this many frames of the window.
 struct Stop {
     int frame = 0;
@@ -166,6 +208,13 @@ public:
         Json::Map remote = Json::Parse(Content::Read("remote_config.json")).Members();
         for (const auto& [key, value] : action.remote)
             remote[key] = value;
+        if (!action.codes.empty()) {
+            fs::create_directories(scratch / "server");
+            std::ofstream(scratch / "server" / "redeem_codes.txt") << action.codes;
+            _server.emplace(Server::Options{.data = scratch / "server"});
+            _front.emplace(_server->Address());
+            remote["server_parameters"] = _front->Address();
+        }
         std::ofstream(_remote) << Json(std::move(remote)).ToText();
         std::ofstream(_prefs) << Json(action.prefs).ToText();
     }
@@ -426,6 +475,8 @@ private:
     }
 
     const PayingAction& _action;
+    std::optional<Server> _server;
+    std::optional<LossyFront> _front;
     std::uint64_t _seed;
     fs::path _folder;
     fs::path _remote;
