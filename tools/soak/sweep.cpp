@@ -53,8 +53,8 @@ struct Unpaid {
     std::string_view key;
     std::string_view reason;
 };
-/// What a progress bar last showed, from which it next shows the progress moving.
-constexpr std::string_view ShownProgress = "what its progress bar last showed, from which it next shows it moving";
+constexpr std::string_view ShownProgress =
+    "what a progress bar last showed, from which it next shows the progress moving";
 constexpr std::array Unpaids{
     Unpaid{"zorla_levelprogress_data_key", "the times of the level's moves, for the game's figures"},
     Unpaid{"zorla_ad_total_revenue", "what ads earned, for the game's figures"},
