@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
         "sweep", "Kills or quits the game at every frame after each action that spends or pays, and compares");
     std::vector<std::string> only;
     sweep->add_option("--only", only, "The paying actions to sweep; all without it");
-    sweep->add_option("--slice", slice, "Stops at about one frame in this many, chosen by the seed; all of them at 0")
+    sweep
+        ->add_option(
+            "--slice", slice,
+            "Stops at about one frame in this many, chosen by the seed, and around each store; all of them at 0")
         ->capture_default_str();
     sweep->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
     app.require_subcommand(1);

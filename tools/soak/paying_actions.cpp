@@ -36,6 +36,11 @@ std::vector<Step> Then(std::vector<Step> way, Step next) {
     return way;
 }
 
+Json::Map Then(Json::Map prefs, std::pair<std::string, Json> more) {
+    prefs[more.first] = std::move(more.second);
+    return prefs;
+}
+
 /// Every level lasts so many seconds.
 Json::Map TimedLevels(int seconds) {
     constexpr int HighestLevelId = 200;
@@ -234,6 +239,63 @@ std::vector<PayingAction> AllPayingActions() {
                        .lead = {S::Home(), S::Tap("starterPackButton")},
                        .act = {S::Tap("purchaseButton"), S::Wait(5)},
                        .pays = {"zorla_hint"}});
+    // The daily picture and the event's levels store none of their finds: a player who was stopped plays the level
+    // again, and must end it with what one who was not has.
+    const std::vector<Step> wonInPlace{S::FindAllBut(0), S::Wait(8)};
+    const Json::Map eventPlayer{{"zorla_rocket_introduction", 1}, {"zorla_hard_level_event_tutorial", 1}};
+    const std::vector<Step> intoTheEvent{S::Home(), S::Tap("hardLevelEventButton")};
+    actions.push_back({.name = "event-level-rockets",
+                       .prefs = PlayerAt(33, Then(eventPlayer, {"zorla_rocket", 5})),
+                       .now = DateTime(2025, 3, 7, 18),
+                       .lead = intoTheEvent,
+                       .act = {S::Tap("playButton"), S::Wait(7)},
+                       .replay = intoTheEvent,
+                       .finish = wonInPlace,
+                       .unpaid = {{"zorla_daily_task_mission_progress_CAT",
+                                   "a rocket's cat counts for the day's task as it is launched, also in a level that a "
+                                   "stop then takes away"}},
+                       .pays = {"zorla_rocket", "zorla_hard_level_event_current_progress"}});
+    const std::vector<Step> intoTheDaily{S::Home(), S::Tap("dailyButton"), S::Tap("playButton"), S::FindAllBut(1000)};
+    actions.push_back({.name = "daily-hint",
+                       .prefs = PlayerAt(33, Then(daily, {"zorla_hint", 4})),
+                       .lead = intoTheDaily,
+                       .act = {S::Tap("hintButton"), S::Wait(3)},
+                       .replay = intoTheDaily,
+                       .finish = wonInPlace,
+                       .pays = {"zorla_hint", "zorla_dailylevel_completed_count"}});
+    const std::vector<Step> intoTheEventLevel = Then(Then(intoTheEvent, S::Tap("playButton")), S::FindAllBut(1000));
+    actions.push_back({.name = "event-hint",
+                       .prefs = PlayerAt(33, Then(eventPlayer, {"zorla_hint", 4})),
+                       .now = DateTime(2025, 3, 7, 18),
+                       .lead = intoTheEventLevel,
+                       .act = {S::Tap("hintButton"), S::Wait(3)},
+                       .replay = intoTheEventLevel,
+                       .finish = wonInPlace,
+                       .pays = {"zorla_hint", "zorla_hard_level_event_current_progress"}});
+    // Another program holds the preferences' write lock as the hint pack is bought, and lets it go a few seconds on;
+    // a stop before then finds the goods still owed by the store.
+    actions.push_back(
+        {.name = "hint-purchase-while-saving-fails",
+         .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1}, {"zorla_hint", 0}, {"zorla_welcome_gift_shown", 1}}),
+         .lead = {S::Home(), S::Tap("playButton"), S::FindAllBut(1000), S::Tap("hintButton"),
+                  S::AwaitPopup("HintPopup"), S::BlockSaving()},
+         .act = {S::Tap("product1PurchaseButton"), S::Wait(3), S::AllowSaving(), S::Wait(4)},
+         .pays = {"zorla_hint"}});
+    // A code whose reply is lost on its way back, after the server counted its one use; the player asks again.
+    const std::vector<Step> codeTyped{S::Home(),
+                                      S::Tap("settingsButton"),
+                                      S::Tap("redeemButton"),
+                                      S::AwaitPopup("RedeemPopup"),
+                                      S::Wait(1),
+                                      S::Command("type", {{"text", "K00001"}})};
+    actions.push_back({.name = "redeem-whose-reply-is-lost",
+                       .prefs = PlayerAt(20, settled),
+                       .remote = {{"redeem_parameters", Json::Map{{"is_active", true}}}},
+                       .codes = "K00001 Hint=5 Rocket=1 Uses=1\n",
+                       .lead = codeTyped,
+                       .act = {S::Tap("okButton"), S::Wait(2), S::TapIfShown("okButton"), S::Wait(5)},
+                       .replay = codeTyped,
+                       .pays = {"zorla_hint", "zorla_rocket"}});
     // Offered at the start to a player who is out of hints.
     actions.push_back(
         {.name = "welcome-gift",

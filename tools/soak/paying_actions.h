@@ -21,6 +21,10 @@ struct Step {
         Find,
         /// Any other command, with `members`.
         Command,
+        /// Another program takes the write lock of the player's preferences, so that the game's saves fail until
+        /// `AllowSaving`, or until the game is started again.
+        BlockSaving,
+        AllowSaving,
     };
     Kind kind;
     std::string name;
@@ -38,6 +42,8 @@ struct Step {
     static Step Command(std::string command, Json::Map members = {}) {
         return {.kind = Kind::Command, .name = std::move(command), .members = std::move(members)};
     }
+    static Step BlockSaving() { return {Kind::BlockSaving}; }
+    static Step AllowSaving() { return {Kind::AllowSaving}; }
 };
 
 /// A place where the player spends or is paid, reached by `lead` from a returning player's start, and done by the
@@ -50,6 +56,9 @@ struct PayingAction {
     Json::Map remote;
     /// The wall clock at the first start: a Friday noon unless the action needs another day.
     DateTime now = DateTime(2025, 3, 7, 12);
+    /// With these redeem codes, the game's forms go to a server of the sweep's own, behind a front that loses the
+    /// reply to the first redeem.
+    std::string codes;
     /// How the device's services answer, on top of purchases that complete and videos that pay.
     Json::Map set;
     std::vector<Step> lead;
@@ -57,6 +66,15 @@ struct PayingAction {
     /// The game decides some frames after the first step, as a level's opening decides its rockets: until the
     /// uninterrupted run stores anything, a stop may instead leave all as a stop just before the action does.
     bool isDecidedLater = false;
+    /// Where a stop leaves the player to do it again, as in a level whose finds are not stored, the way back to it
+    /// from home. A run that was stopped is started again, takes these steps, the whole action and `finish`, and is
+    /// closed and started again before it is compared, as a player who comes back does it again; the uninterrupted run
+    /// plays `finish` after its window.
+    std::vector<Step> replay;
+    /// What follows the action, such as the rest of that level to its end.
+    std::vector<Step> finish;
+    /// Stored keys that a stopped run may leave otherwise in this action only, each with why that is no payment.
+    std::vector<std::pair<std::string, std::string>> unpaid;
     /// Stored keys that the uninterrupted run leaves changed from the player's start; one that it does not is a fault
     /// of the table.
     std::vector<std::string> pays;
@@ -65,9 +83,11 @@ struct PayingAction {
 std::vector<PayingAction> AllPayingActions();
 
 /// Plays each paying action (those named in `only`, or all) uninterrupted, and then once for each frame of its window,
-/// killed at that frame, and quit cleanly at every tenth, or about one in `slice` of those stops, chosen by the seed.
-/// After each stop the game starts again on the same folder, settles, and must have stored what the uninterrupted run
-/// did. `jobs` runs at once. Prints each action's outcome and the figures; returns the number of actions that failed.
+/// killed at that frame, and quit cleanly at every tenth, or about one in `slice` of those stops, chosen by the seed,
+/// and always those around each frame at which the uninterrupted run stored something. After each stop the game starts
+/// again on the same folder, settles, and must have stored what the uninterrupted run did, and the store must hold the
+/// same record. `jobs` runs at once. Prints each action's outcome and the figures; returns the number of actions that
+/// failed.
 int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only, int slice, int jobs);
 
 } // namespace lanternook

@@ -2,14 +2,20 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/storage/temporary_folder.h"
+#include "server/server.h"
 #include "soak/game_process.h"
 #include "soak/paying_actions.h"
 #include "soak/players.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <httplib.h>
 #include <map>
+#include <memory>
+#include <set>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,22 +48,55 @@ constexpr int LongestCaseSeconds = 300;
 /// From the first start to the start again after a stop, on the wall clock.
 constexpr double MinutesToRestart = 30;
 
-/// Stored values that are no payment, and differ between two runs however alike: keys that hold `part`, and why.
+/// Stored values that are no payment, and differ between two runs however alike: each key, and why.
 struct Unpaid {
-    std::string_view part;
+    std::string_view key;
     std::string_view reason;
 };
+constexpr std::string_view ShownProgress =
+    "what a progress bar last showed, from which it next shows the progress moving";
 constexpr std::array Unpaids{
     Unpaid{"zorla_levelprogress_data_key", "the times of the level's moves, for the game's figures"},
     Unpaid{"zorla_ad_total_revenue", "what ads earned, for the game's figures"},
     Unpaid{"level_started_event_level", "the level whose start was told to the game's figures"},
     Unpaid{"zorla_interstitial_count", "an ad break comes only when a level's end is played on"},
-    Unpaid{"_previous_", "what a progress bar last showed, from which it next shows the progress moving"},
+    Unpaid{"zorla_daily_quest_previous_progress", ShownProgress},
+    Unpaid{"zorla_daily_game_previous_reward_progress", ShownProgress},
+    Unpaid{"zorla_hard_level_event_previous_progress", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_LEVEL", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_STREAK", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_CAT", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_BLACKCAT", ShownProgress},
+    Unpaid{"zorla_daily_task_mission_previous_progress_DAILY", ShownProgress},
 };
 
 bool IsUnpaid(std::string_view key) {
-    return std::ranges::any_of(Unpaids,
-                               [&](const Unpaid& unpaid) { return key.find(unpaid.part) != std::string_view::npos; });
+    return std::ranges::any_of(Unpaids, [&](const Unpaid& unpaid) { return key == unpaid.key; });
+}
+
+/// The local store's record of the player's transactions, compared beside the stored values under this name.
+constexpr std::string_view StoreRecord = "device/store.json";
+
+/// The store's record as the sweep compares it: a transaction's id holds the time it was paid at, so the unconfirmed
+/// ones are compared by their products.
+Json ComparableStoreRecord(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        return Json();
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    try {
+        Json::Map record = Json::Parse(text).Members();
+        if (Json* const unconfirmed = record.Find("unconfirmed"); unconfirmed && unconfirmed->IsList()) {
+            Json::List products;
+            for (const Json& transaction : unconfirmed->Items())
+                products.push_back(transaction["productId"]);
+            std::ranges::sort(products, {}, [](const Json& product) { return product.ToText(); });
+            *unconfirmed = std::move(products);
+        }
+        return record;
+    } catch (const std::exception&) {
+        return text;
+    }
 }
 
 /// What a key holds, as the sweep compares it.
@@ -115,6 +154,45 @@ std::string Differences(const Json::Map& expected, const Json::Map& seen) {
     return Join(lines, "; ");
 }
 
+/// Stands before the game's server and passes each form on, but loses the reply to the first redeem on its way back,
+/// as a phone between networks does: the server has answered, and the game hears only that the request failed.
+class LossyFront {
+public:
+    explicit LossyFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
+        _http.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client client(_server);
+            const httplib::Result answer =
+                client.Post(request.path, request.body, request.get_header_value("Content-Type"));
+            if (!answer || (request.matches[1] == "redeem.php" && !_hasLostOne.exchange(true))) {
+                response.status = 502;
+                return;
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        });
+        _address = Format("http://127.0.0.1:{}/", _http.bind_to_any_port("127.0.0.1"));
+        _listener = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running())
+            std::this_thread::yield();
+    }
+    LossyFront(const LossyFront&) = delete;
+    LossyFront& operator=(const LossyFront&) = delete;
+    ~LossyFront() {
+        _http.stop();
+        _listener.join();
+    }
+
+    /// The base address, ending in "/".
+    const std::string& Address() const { return _address; }
+
+private:
+    std::string _server;
+    std::atomic<bool> _hasLostOne = false;
+    httplib::Server _http;
+    std::string _address;
+    std::thread _listener;
+};
+
 /// Where a run stops: a kill or a clean quit just after this many frames of the window.
 struct Stop {
     int frame = 0;
@@ -130,6 +208,13 @@ public:
         Json::Map remote = Json::Parse(Content::Read("remote_config.json")).Members();
         for (const auto& [key, value] : action.remote)
             remote[key] = value;
+        if (!action.codes.empty()) {
+            fs::create_directories(scratch / "server");
+            std::ofstream(scratch / "server" / "redeem_codes.txt") << action.codes;
+            _server.emplace(Server::Options{.data = scratch / "server"});
+            _front.emplace(_server->Address());
+            remote["server_parameters"] = _front->Address();
+        }
         std::ofstream(_remote) << Json(std::move(remote)).ToText();
         std::ofstream(_prefs) << Json(action.prefs).ToText();
     }
@@ -137,7 +222,7 @@ public:
     /// Plays up to the action. Throws when a step on the way cannot be taken.
     void Lead() {
         Start(_action.now);
-        _started = Holdings(Stored());
+        _started = Held();
         for (const Step& step : _action.lead)
             Take(step, "on the way to it");
     }
@@ -146,10 +231,10 @@ public:
     /// each frame at which a stop can come to `reached`.
     std::vector<int> PlayThrough(std::vector<int>& reached) {
         std::vector<int> changes;
-        Json::Map held = Holdings(Stored());
+        Json::Map held = Held();
         _onFrame = [&] {
             reached.push_back(_frame);
-            Json::Map now = Holdings(Stored());
+            Json::Map now = Held();
             if (now != held)
                 changes.push_back(_frame);
             held = std::move(now);
@@ -172,6 +257,14 @@ public:
         return true;
     }
 
+    /// Takes `steps` uncounted, as the player plays on after the window or comes back to the level.
+    void PlayOn(const std::vector<Step>& steps, std::string_view when) {
+        _frame = -1;
+        _end.reset();
+        for (const Step& step : steps)
+            Take(step, when);
+    }
+
     /// Kills the game where it stands, before the action.
     void Kill() {
         _game->Kill();
@@ -190,6 +283,7 @@ public:
     /// does who closes each popup. Returns what is stored then.
     Json::Map Restart() {
         _game.reset();
+        _saveBlocker.reset();
         std::ofstream(_prefs, std::ios::trunc) << "{}";
         Start(_action.now.AddMinutes(MinutesToRestart));
         for (int frame = 0, popups = 0; frame < std::lround(SettleSeconds * FramesASecond);
@@ -201,10 +295,16 @@ public:
                 }
             _game->Do("wait", {{"seconds", FramesBetweenLooks / FramesASecond}});
         }
-        return Holdings(Stored());
+        return Held();
     }
 
     Json Stored() { return _game->Do("prefs")["prefs"]; }
+    /// What is stored, and the store's record, as they are compared.
+    Json::Map Held() {
+        Json::Map held = Holdings(Stored());
+        held[std::string(StoreRecord)] = ComparableStoreRecord(_folder / StoreRecord);
+        return held;
+    }
     int Frame() const { return _frame; }
     /// What the player held as the game first started.
     const Json::Map& Started() const { return _started; }
@@ -342,7 +442,18 @@ private:
                 throw SoakFailure(Format("{} {}: {}", step.name, when, reply["error"].AsPlainText()));
             break;
         }
+        case Step::Kind::BlockSaving: BlockSaving(when); break;
+        case Step::Kind::AllowSaving: _saveBlocker.reset(); break;
         }
+    }
+
+    /// As another program would: a connection of its own holds the file's write lock until it is closed.
+    void BlockSaving(std::string_view when) {
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open((_folder / "preferences.db").c_str(), &database);
+        _saveBlocker.reset(database);
+        if (opened != SQLITE_OK || sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw SoakFailure(Format("the preferences cannot be locked {}: {}", when, sqlite3_errmsg(database)));
     }
 
     /// A find is whole: it is only ever the action, or before it.
@@ -364,6 +475,8 @@ private:
     }
 
     const PayingAction& _action;
+    std::optional<Server> _server;
+    std::optional<LossyFront> _front;
     std::uint64_t _seed;
     fs::path _folder;
     fs::path _remote;
@@ -374,6 +487,8 @@ private:
     bool _isFrameByFrame = false;
     std::function<void()> _onFrame;
     Json::Map _started;
+    /// Closing the connection gives up its lock.
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _saveBlocker{nullptr, sqlite3_close};
 };
 
 /// What the uninterrupted run of an action leaves, which every stopped run must leave too.
@@ -421,6 +536,7 @@ Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, cons
         const Json::Map before = play.Started();
         reference.changes = play.PlayThrough(reference.frames);
         reference.lastFrame = play.Frame();
+        play.PlayOn(action.finish, "after the window");
         play.Quit();
         reference.expected = play.Restart();
         play.Quit();
@@ -460,15 +576,57 @@ std::string PlayStopped(const PayingAction& action, std::uint64_t seed, const Re
             return Format("the run ended at frame {} before its stop", play.Frame());
         if (play.Frame() != stop.frame)
             return Format("the run stopped at frame {} in place of {}", play.Frame(), stop.frame);
-        const Json::Map seen = play.Restart();
+        Json::Map seen = play.Restart();
+        if (!action.replay.empty()) {
+            play.PlayOn(action.replay, "on the way back to it");
+            play.PlayOn(action.act, "once more");
+            play.PlayOn(action.finish, "after it once more");
+            play.Quit();
+            seen = play.Restart();
+        }
         play.Quit();
         const bool isBeforeAnyStore = reference.changes.empty() || stop.frame < reference.changes.front();
         if (action.isDecidedLater && isBeforeAnyStore && Differences(reference.untouched, seen).empty())
             return "";
-        return Differences(reference.expected, seen);
+        Json::Map expected = reference.expected;
+        for (const auto& [key, reason] : action.unpaid) {
+            expected.Remove(key);
+            seen.Remove(key);
+        }
+        return Differences(expected, seen);
     } catch (const std::exception& error) {
         return error.what();
     }
+}
+
+/// Where the stops of an action come: at every frame of its window, or with a `slice`, at about one in `slice` of them,
+/// chosen by `random`, and always at the frames around each frame at which its uninterrupted run stored something,
+/// where a payment split in two would show: a kill just before that frame and one just after it, and a quit at the
+/// nearest frames on either side where quits come. An action gets at least one stop.
+std::vector<Stop> StopsOf(const Reference& reference, int slice, Random& random) {
+    const std::vector<int>& frames = reference.frames;
+    const auto isQuitFrame = [](int frame) { return frame % FramesBetweenQuits == 0; };
+    std::set<std::pair<int, bool>> around;
+    for (const int change : reference.changes) {
+        const auto at = std::ranges::lower_bound(frames, change);
+        if (at != frames.begin())
+            around.insert({*(at - 1), false});
+        around.insert({change, false});
+        if (const auto before = std::find_if(std::make_reverse_iterator(at), frames.rend(), isQuitFrame);
+            before != frames.rend())
+            around.insert({*before, true});
+        if (const auto after = std::find_if(at, frames.end(), isQuitFrame); after != frames.end())
+            around.insert({*after, true});
+    }
+    std::vector<Stop> stops;
+    for (const int frame : frames)
+        for (const bool isQuit : {false, true})
+            if ((!isQuit || isQuitFrame(frame)) &&
+                (slice <= 1 || around.contains({frame, isQuit}) || random.Int(0, slice) == 0))
+                stops.push_back({frame, isQuit});
+    if (stops.empty() && !frames.empty())
+        stops.push_back({random.Pick(frames), false});
+    return stops;
 }
 
 /// Runs every case in a child process of its own, `jobs` at once, and returns what each wrote.
@@ -573,14 +731,10 @@ int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only,
     };
     std::vector<Case> cases;
     Random random(seed);
-    for (std::size_t index = 0; index < actions.size(); ++index) {
-        if (!references[index].failure.empty())
-            continue;
-        for (const int frame : references[index].frames)
-            for (const bool isQuit : {false, true})
-                if ((!isQuit || frame % FramesBetweenQuits == 0) && (slice <= 1 || random.Int(0, slice - 1) == 0))
-                    cases.push_back({index, {frame, isQuit}});
-    }
+    for (std::size_t index = 0; index < actions.size(); ++index)
+        if (references[index].failure.empty())
+            for (const Stop stop : StopsOf(references[index], slice, random))
+                cases.push_back({index, stop});
     std::vector<std::function<std::string(const fs::path&)>> stopped;
     for (const Case& stop : cases)
         stopped.emplace_back([&, stop](const fs::path& scratch) {
