@@ -20,6 +20,7 @@ PackageFetch Receive(const std::string& name, unsigned version, const HttpRespon
     if (!response.IsSuccess())
         return {.result = response.result, .status = response.status, .error = response.error};
     PackageFetch fetch = Open(name, response.body);
+    fetch.status = response.status;
     if (fetch.content)
         PackageCache::Store(name, version, response.body);
     return fetch;

@@ -128,7 +128,7 @@ void SectionManager::EnsureRandomLevelSectionInfoLoaded(const Delegate<void(cons
 void SectionManager::RefetchFailedSection(const SectionPtr& section, const Action& onLoaded) {
     // The empty section past the lists has no asset of its own.
     const bool hasFailed = UnknownCatSprite() && section->catImage == UnknownCatSprite() && section->sectionId != 0;
-    if (hasFailed && !AssetBundleDownloader::IsNotFound(Format("section_{}", section->sectionId)))
+    if (hasFailed && !AssetBundleDownloader::IsMissing(Format("section_{}", section->sectionId)))
         DownloadCurrentSection(*section, onLoaded, {});
 }
 
