@@ -29,7 +29,8 @@ void UseEmbeddedServerWhereNoneIsSet() {
 void UseTimeoutsOfSettings() {
     const Settings& settings = Settings::Get();
     Http::SetTimeouts({.connect = std::chrono::seconds(settings.connectTimeoutSeconds),
-                       .stall = std::chrono::seconds(settings.stallTimeoutSeconds)});
+                       .stall = std::chrono::seconds(settings.stallTimeoutSeconds),
+                       .slowest = settings.slowestBytesPerSecond});
 }
 
 void UseServer(std::string url) {

@@ -37,16 +37,18 @@ void KeepAddressesWhole(Settings& settings, const Settings& shipped) {
     keepWhole(settings.gameServerUrl, shipped.gameServerUrl, "gameServerUrl");
 }
 
-/// A time-out of no time at all would be none, and leave a request to a silent server waiting for ever.
+/// A time-out of no time at all would be none, and leave a request to a silent server waiting for ever. So would a
+/// speed of nothing at all.
 void KeepTimeoutsReal(Settings& settings, const Settings& shipped) {
-    const auto keepReal = [](int& seconds, int shippedSeconds, std::string_view name) {
-        if (seconds > 0)
+    const auto keepReal = [](int& value, int shippedValue, std::string_view name, std::string_view least) {
+        if (value > 0)
             return;
-        Console::Warning(Format("{} in {} is refused: it must be a second or more", name, FileName));
-        seconds = shippedSeconds;
+        Console::Warning(Format("{} in {} is refused: it must be {} or more", name, FileName, least));
+        value = shippedValue;
     };
-    keepReal(settings.connectTimeoutSeconds, shipped.connectTimeoutSeconds, "connectTimeoutSeconds");
-    keepReal(settings.stallTimeoutSeconds, shipped.stallTimeoutSeconds, "stallTimeoutSeconds");
+    keepReal(settings.connectTimeoutSeconds, shipped.connectTimeoutSeconds, "connectTimeoutSeconds", "a second");
+    keepReal(settings.stallTimeoutSeconds, shipped.stallTimeoutSeconds, "stallTimeoutSeconds", "a second");
+    keepReal(settings.slowestBytesPerSecond, shipped.slowestBytesPerSecond, "slowestBytesPerSecond", "a byte a second");
 }
 
 Settings WithPlayersChanges(const Json& shipped) {
@@ -110,6 +112,7 @@ void Settings::Describe(JsonFields& fields) {
     fields("remoteConfigFile", remoteConfigFile);
     fields("connectTimeoutSeconds", connectTimeoutSeconds);
     fields("stallTimeoutSeconds", stallTimeoutSeconds);
+    fields("slowestBytesPerSecond", slowestBytesPerSecond);
     fields("shareUrl", shareUrl);
     fields("supportAddress", supportAddress);
     fields("privacyPolicyUrl", privacyPolicyUrl);

@@ -45,6 +45,8 @@ struct Settings {
     /// Of every web request, in seconds.
     int connectTimeoutSeconds = 5;
     int stallTimeoutSeconds = 20;
+    /// Slower than this over the stall time-out, a request has stalled too.
+    int slowestBytesPerSecond = 500;
 
     std::string shareUrl;
     std::string supportAddress;

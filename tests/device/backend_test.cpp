@@ -210,11 +210,15 @@ TEST_F(SettingsTest, AServerAddressWithControlCharactersIsRefusedAndTheRestServe
 TEST_F(SettingsTest, ATimeOutOfNoTimeAtAllIsRefusedAndTheShippedOneServes) {
     for (const char* spoilt : {"0", "-1", "-2147483648"}) {
         Restart();
-        ReplaceFile(PlayerFolder::Path() / "settings.json",
-                    Format(R"({{"connectTimeoutSeconds": {0}, "stallTimeoutSeconds": {0}}})", spoilt));
+        ReplaceFile(
+            PlayerFolder::Path() / "settings.json",
+            Format(R"({{"connectTimeoutSeconds": {0}, "stallTimeoutSeconds": {0}, "slowestBytesPerSecond": {0}}})",
+                   spoilt));
         EXPECT_EQ(Settings::Get().connectTimeoutSeconds, 5) << spoilt;
         EXPECT_EQ(Settings::Get().stallTimeoutSeconds, 20) << spoilt;
-        EXPECT_THAT(warnings, ElementsAre(HasSubstr("connectTimeoutSeconds"), HasSubstr("stallTimeoutSeconds")))
+        EXPECT_EQ(Settings::Get().slowestBytesPerSecond, 500) << spoilt;
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("connectTimeoutSeconds"), HasSubstr("stallTimeoutSeconds"),
+                                          HasSubstr("slowestBytesPerSecond")))
             << spoilt;
     }
 }

@@ -103,5 +103,34 @@ TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAn
     WaitForState("IDLE");
 }
 
+TEST_F(Journey, ASectionThatASilentServerKeptBackArrivesWhenItIsNextShown) {
+    HungServer server;
+    const TemporaryFolder folder;
+    std::ofstream(folder / "settings.json") << R"({"connectTimeoutSeconds": 1, "stallTimeoutSeconds": 1})";
+    Start({.playerFolder = folder.Path(), .prefs = PlayerAt(16), .start = {.serverUrl = server.Address()}});
+    WaitForButton("playButton");
+    Tap("playButton");
+    WaitForPopup("NoConnectionPopup");
+    Tap("confirmButton");
+    // Both requests of the start, each with its retry, have given up on the section.
+    const auto asked = std::make_shared<int>(0);
+    WaitUntil("the section's fetches to end", [&] {
+        for (const std::string& url : TakeCallNames("http"))
+            *asked += url.ends_with("/section_5");
+        return *asked >= 4 && SectionManager::GetCurrentSection()->catImage == SectionManager::UnknownCatSprite();
+    });
+    Wait(2.5);
+
+    server.Answer();
+    Tap("playButton");
+    WaitForText("Find Pip's neighbours");
+    WaitForState("IDLE");
+    Tap("inGameSettingsButton");
+    Tap("homeButton");
+    WaitForText("Pip");
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("???")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "cache/packages/section_5"));
+}
+
 } // namespace
 } // namespace lanternook

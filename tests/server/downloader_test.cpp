@@ -64,6 +64,21 @@ TEST_F(DownloaderTest, EveryBadAnswerLeadsToTheOtherServerAndLeavesNothingBehind
     }
 }
 
+TEST_F(DownloaderTest, APackageOnItsWayWaitsOnTheDiskAndLeavesNothingThere) {
+    const auto sent = std::make_shared<std::vector<HttpRequest>>();
+    Http::Sent().Add(Unbound([sent](const HttpRequest& request) { sent->push_back(request); }));
+    _main.Always({std::string(1 << 20, 'x')});
+    ServeEverything(_fallback);
+    EXPECT_THAT(Download("7"), ElementsAre("complete"));
+    EXPECT_THAT(Download("8"), ElementsAre("complete"));
+    ASSERT_EQ(sent->size(), 4);
+    for (const HttpRequest& request : *sent)
+        EXPECT_FALSE(request.file.empty()) << request.url;
+    EXPECT_THAT(Cached(), testing::UnorderedElementsAre("7", "8"));
+    std::error_code none;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PlayerFolder::CachePath() / "downloads", none), {}), 0);
+}
+
 TEST_F(DownloaderTest, TheFallbackServerCanBeMadeTheFirst) {
     Tuning().UseFallBackServer = true;
     EXPECT_THAT(Download("7"), ElementsAre("complete"));

@@ -1,3 +1,4 @@
+#include "engine/net/http.h"
 #include "engine/packages/package_cache.h"
 #include "engine/render/texture.h"
 #include "game/daily/daily_game/daily_game_events.h"
@@ -81,6 +82,33 @@ TEST_F(LevelDeliveryTest, ALevelThatTheServerDoesNotHavePlaysTheBuiltInLevelOfIt
     EXPECT_TRUE(AddressableManager::LoadedLevel("57"));
     EXPECT_THAT(_main.TakeRequests(), IsEmpty());
     EXPECT_EQ(warnings->size(), 1);
+}
+
+TEST_F(LevelDeliveryTest, ALevelThatNoServerGivesSoundPlaysTheBuiltInLevelOfItsOrder) {
+    Prefs::SetLevel(8);
+    const auto warnings = std::make_shared<int>(0);
+    Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
+        *warnings += text.find("[Warning]") != std::string_view::npos;
+    }));
+    // A copy that rotted in the cache is no answer of a server's.
+    PackageCache::Store("13", 0, "rotted on the disk");
+    Http::SetReachable(false);
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "13");
+    Http::SetReachable(true);
+
+    const ScriptedServer::Answer damaged{SoundPackage("13").substr(0, 300)};
+    _main.AnswerWith([damaged](const std::string& name) {
+        return name == "13" ? damaged : ScriptedServer::Answer{SoundPackage(name)};
+    });
+    _fallback.Always(damaged);
+    for (int play = 0; play < 2; ++play)
+        EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded")) << play;
+    EXPECT_TRUE(AddressableManager::LoadedLevel("57"));
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("13", "57"));
+    EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("13"));
+    EXPECT_EQ(*warnings, 1);
+    EXPECT_EQ(Prefs::GetLevel(), 8);
 }
 
 TEST_F(LevelDeliveryTest, WithoutANetworkOrWithTheBuiltInLevelMissingTooTheLevelIsNotLoaded) {

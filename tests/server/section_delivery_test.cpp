@@ -66,6 +66,34 @@ TEST_F(SectionDeliveryTest, NobodyIsLeftWaitingForASectionThatCannotCome) {
     EXPECT_EQ(Sections::GetSectionWithSectionId(4)->catImage, Sections::UnknownCatSprite());
 }
 
+TEST_F(SectionDeliveryTest, ASectionIsAskedForAgainOnlyAfterTheNetworkKeptItBack) {
+    _main.Always({.status = 500});
+    _fallback.Always({.status = 503});
+    StartAt(16);
+    const SectionPtr pip = Sections::GetCurrentSection();
+    ASSERT_EQ(pip->catImage, Sections::UnknownCatSprite());
+    _main.TakeRequests();
+
+    _main.Always({.status = 404});
+    Sections::RefetchFailedSection(pip, Say("arrived"));
+    Wait(0.1f);
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("section_5"));
+    // The server's word holds for the run.
+    ServeEverything(_main);
+    Sections::RefetchFailedSection(pip, Say("arrived"));
+    Wait(0.1f);
+    EXPECT_THAT(_main.TakeRequests(), IsEmpty());
+
+    Sections::LoadSectionInfo(pip->sectionOrder);
+    Wait(0.1f);
+    EXPECT_EQ(pip->catHeaderString, "section_5 header");
+    Sections::RefetchFailedSection(pip, Say("arrived"));
+    Sections::RefetchFailedSection(Sections::EmptySection(), Say("arrived"));
+    Wait(0.1f);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(_main.TakeRequests(), ElementsAre("section_5"));
+}
+
 TEST_F(SectionDeliveryTest, ACatThatArrivesAfterAFetchDoesNotTakeAnothersPlace) {
     BuildSections();
     Sections::LoadSectionInfo(5);

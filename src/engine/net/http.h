@@ -21,11 +21,12 @@ struct HttpRequest {
     std::size_t sizeLimit = 64 << 20;
 };
 
-/// How long a transfer may take to reach its server, and how long it may then go on moving less than a byte a second,
-/// before it fails as a lost connection does.
+/// How long a transfer may take to reach its server, and how long it may then go on moving less than `slowest` bytes a
+/// second, before it fails as a lost connection does.
 struct HttpTimeouts {
     std::chrono::milliseconds connect{5'000};
     std::chrono::seconds stall{20};
+    long slowest = 1;
 };
 
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

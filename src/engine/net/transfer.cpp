@@ -25,8 +25,9 @@ Transfer::Transfer(HttpRequest request, const HttpTimeouts& timeouts, std::share
     curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, MostRedirects);
     curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
     // A server that takes the connection and then says nothing, or next to nothing, must not hold a player for ever.
+    // Nor must one that trickles: no usable connection is that slow.
     curl_easy_setopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
-    curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_LIMIT, timeouts.slowest);
     curl_easy_setopt(Handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.stall.count()));
     curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);

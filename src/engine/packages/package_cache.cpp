@@ -1,6 +1,7 @@
 #include "engine/packages/package_cache.h"
 
 #include "engine/core/console.h"
+#include "engine/core/global.h"
 #include "engine/packages/package_archive.h"
 #include "engine/storage/player_folder.h"
 
@@ -14,6 +15,17 @@ namespace fs = std::filesystem;
 fs::path Root() {
     return PlayerFolder::CachePath() / "packages";
 }
+
+struct Downloads {
+    Downloads() {
+        std::error_code error;
+        fs::remove_all(Folder(), error);
+    }
+
+    static fs::path Folder() { return PlayerFolder::CachePath() / "downloads"; }
+
+    unsigned made = 0;
+};
 
 bool Write(const fs::path& file, std::string_view bytes) {
     std::ofstream stream(file, std::ios::binary);
@@ -54,6 +66,25 @@ void PackageCache::Store(const std::string& name, unsigned version, std::string_
         Console::Warning("Cannot keep the package " + name + " in " + folder.string());
         Remove(name);
     }
+}
+
+void PackageCache::Keep(const std::string& name, unsigned version, const fs::path& download) {
+    if (!IsPlainName(name))
+        return;
+    Remove(name);
+    const fs::path folder = Root() / name;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::rename(download, folder / std::to_string(version), error);
+    if (error) {
+        Console::Warning("Cannot keep the package " + name + " in " + folder.string());
+        Remove(name);
+    }
+}
+
+fs::path PackageCache::DownloadPath() {
+    Downloads& downloads = Global<Downloads>();
+    return Downloads::Folder() / std::to_string(++downloads.made);
 }
 
 bool PackageCache::Remove(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ public:
     static std::optional<std::string> Find(const std::string& name, unsigned version);
     /// Replaces any other version. The file appears whole or not at all.
     static void Store(const std::string& name, unsigned version, std::string_view zip);
+    /// The same for a download that has proved sound, which moves in.
+    static void Keep(const std::string& name, unsigned version, const std::filesystem::path& download);
+    /// A new place for a download to wait in until it is known to be a package, so that none waits in memory. What an
+    /// earlier run left there is gone by then.
+    static std::filesystem::path DownloadPath();
     /// Says whether there was anything to remove.
     static bool Remove(const std::string& name);
     static void Clear();

@@ -60,18 +60,19 @@ protected:
         });
         _server.Get("/held", [this](const Request&, Response&) { _released.wait(); });
         _server.Post("/held", [this](const Request&, Response&) { _released.wait(); });
-        // One byte, then another after each `pause`, `count` in all or without end.
+        // `bytes` (one unless said), then as many again after each `pause`, `count` bytes in all or without end.
         _server.Get("/drip", [this](const Request& asked, Response& reply) {
             const auto pause = std::chrono::milliseconds(std::stoi(asked.get_param_value("pause")));
             const int count = asked.has_param("count") ? std::stoi(asked.get_param_value("count")) : -1;
-            reply.set_chunked_content_provider(
-                "text/plain", [this, pause, count](std::size_t sent, httplib::DataSink& sink) {
-                    if (static_cast<int>(sent) == count) {
-                        sink.done();
-                        return true;
-                    }
-                    return sink.write("m", 1) && _released.wait_for(pause) == std::future_status::timeout;
-                });
+            const std::string drop(asked.has_param("bytes") ? std::stoi(asked.get_param_value("bytes")) : 1, 'm');
+            reply.set_chunked_content_provider("text/plain", [this, pause, count, drop](std::size_t sent,
+                                                                                        httplib::DataSink& sink) {
+                if (static_cast<int>(sent) >= count && count >= 0) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(drop.data(), drop.size()) && _released.wait_for(pause) == std::future_status::timeout;
+            });
         });
         _server.set_keep_alive_max_count(1);
         _server.new_task_queue = [] { return new httplib::ThreadPool(32); };
@@ -149,6 +150,14 @@ TEST_F(HttpTest, AReplyThatKeepsComingIsNotCutOff) {
     const HttpResponse response = Fetch({.url = _base + "/drip?pause=250&count=10"});
     EXPECT_TRUE(response.IsSuccess()) << response.error;
     EXPECT_EQ(response.body, "mmmmmmmmmm");
+}
+
+TEST_F(HttpTest, AReplyThatCrawlsFailsAsALostConnectionDoesAndASlowOneFinishes) {
+    Http::SetTimeouts({.connect = 1s, .stall = 1s, .slowest = 1'000});
+    EXPECT_EQ(Fetch({.url = _base + "/drip?pause=100&count=50"}).result, HttpResult::ConnectionError);
+    const HttpResponse slow = Fetch({.url = _base + "/drip?pause=100&bytes=500&count=10000"});
+    EXPECT_TRUE(slow.IsSuccess()) << slow.error;
+    EXPECT_EQ(slow.body.size(), 10'000u);
 }
 
 TEST_F(HttpTest, FailsWhileTheNetworkIsCut) {

@@ -53,6 +53,10 @@ void HomeScreen::SetMainScreenCatInfo() {
     _catHolder->SetLegendaryCatHolder();
     _catHolder->SetCatRibbonSprite(level);
     SetBaseLevelsCatInfo();
+    SectionManager::RefetchFailedSection(SectionManager::GetCurrentSection(), Bind([this] {
+                                             if (IsRunning())
+                                                 SetBaseLevelsCatInfo();
+                                         }));
 }
 
 void HomeScreen::SetBaseLevelsCatInfo() {

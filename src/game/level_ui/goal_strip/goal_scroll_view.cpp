@@ -70,8 +70,13 @@ void GoalScrollView::Initialize(LevelInfo& levelInfo) {
 }
 
 void GoalScrollView::ShowObjectiveName() {
-    if (!PlayerPrefsManager::IsPlayingLegendary())
-        return _sectionObjectiveNameText->SetText(SectionManager::GetCurrentSection()->SectionObjectiveName);
+    if (!PlayerPrefsManager::IsPlayingLegendary()) {
+        const SectionPtr section = SectionManager::GetCurrentSection();
+        _sectionObjectiveNameText->SetText(section->SectionObjectiveName);
+        SectionManager::RefetchFailedSection(
+            section, Bind([this, section] { _sectionObjectiveNameText->SetText(section->SectionObjectiveName); }));
+        return;
+    }
     _sectionObjectiveNameText->SetText("");
     SectionManager::EnsureRandomLevelSectionInfoLoaded(
         Bind([this](const Section& replayed) { _sectionObjectiveNameText->SetText(replayed.SectionObjectiveName); }));

@@ -80,13 +80,13 @@ void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
     FetchLevel(key, isLocal, callbacks);
 }
 
-/// A level that the content server does not have is replaced by the built-in list's level of its order, and that one
-/// is loaded instead. Without a network nothing is known, and the failure stands. So it does when a fetch has given the
-/// order another level meanwhile, since what is missing is not that one.
+/// A level that the content server does not have, or has only damaged, is replaced by the built-in list's level of its
+/// order, and that one is loaded instead. Without a network nothing is known, and the failure stands. So it does when a
+/// fetch has given the order another level meanwhile, since what is missing is not that one.
 void LoadNormalLevel(int order, const Callbacks& callbacks) {
     const std::string key = SectionManager::GetLevelIdString(order);
     const auto onNotLoaded = [order, key, callbacks] {
-        if (!IsLocal(key) && AssetBundleDownloader::IsNotFound(key) && SectionManager::GetLevelIdString(order) == key) {
+        if (!IsLocal(key) && AssetBundleDownloader::IsMissing(key) && SectionManager::GetLevelIdString(order) == key) {
             SectionManager::ReplaceMissingLevel(order);
             if (SectionManager::GetLevelIdString(order) != key) {
                 LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});

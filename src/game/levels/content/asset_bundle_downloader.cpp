@@ -26,8 +26,14 @@ constexpr int NotFoundStatus = 404;
 struct Downloads {
     std::map<std::string, ContentTemplate> held;
     std::set<std::string> inFlight;
-    std::set<std::string> notFound;
+    std::set<std::string> missing;
 };
+
+/// A server said that it has no such package, or gave something that is none. A copy in the cache that has rotted is no
+/// word of a server's.
+bool IsRefusal(const PackageFetch& fetch) {
+    return fetch.status == NotFoundStatus || (fetch.status / 100 == 2 && !fetch.content);
+}
 
 /// One caller's request, from the first server to the second. Whatever it waits for keeps it alive.
 class Download : public Object {
@@ -71,7 +77,7 @@ private:
     }
 
     void Complete(const ContentTemplate& content) const {
-        Global<Downloads>().notFound.erase(_name);
+        Global<Downloads>().missing.erase(_name);
         Global<Downloads>().held.emplace(_name, content);
         CompleteIfHeld();
     }
@@ -81,7 +87,7 @@ private:
             Complete(*fetch.content);
             return;
         }
-        _isNotFound = fetch.status == NotFoundStatus;
+        _isRefused = IsRefusal(fetch);
         if (fetch.result != HttpResult::Success) {
             LogFirstFailure(fetch);
             EndFlight();
@@ -100,10 +106,10 @@ private:
         }
         Report(fetch);
         EndFlight();
-        if (_isNotFound || fetch.status == NotFoundStatus)
-            Global<Downloads>().notFound.insert(_name);
+        if (_isRefused || IsRefusal(fetch))
+            Global<Downloads>().missing.insert(_name);
         else
-            Global<Downloads>().notFound.erase(_name);
+            Global<Downloads>().missing.erase(_name);
         _onFailed();
     }
 
@@ -137,7 +143,7 @@ private:
     TemplateCallback _onComplete;
     Action _onFailed;
     bool _usesFallbackFirst = false;
-    bool _isNotFound = false;
+    bool _isRefused = false;
     std::string _url;
 };
 
@@ -152,8 +158,8 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::string& bundleName, c
         download->StartAfterOther().Start();
 }
 
-bool AssetBundleDownloader::IsNotFound(const std::string& bundleName) {
-    return Global<Downloads>().notFound.contains(bundleName);
+bool AssetBundleDownloader::IsMissing(const std::string& bundleName) {
+    return Global<Downloads>().missing.contains(bundleName);
 }
 
 void AssetBundleDownloader::ReleaseAssetBundle(const std::string& key) {

@@ -12,9 +12,9 @@ public:
     /// the log what the package is for.
     static void DownloadAssetBundle(const std::string& bundleName, const TemplateCallback& onComplete,
                                     const Action& onFailed, const std::string& source);
-    /// The last request for the package failed, and a server answered that it has no such package: it is no use
-    /// asking again, unlike after a failure of the network.
-    static bool IsNotFound(const std::string& bundleName);
+    /// The last request for the package failed, and a server answered that it has no such package, or with one that
+    /// cannot be read: it is no use asking again, unlike after a failure of the network.
+    static bool IsMissing(const std::string& bundleName);
     /// Forgets the package everywhere, the cache included.
     static void ReleaseAssetBundle(const std::string& key);
 

@@ -14,6 +14,7 @@ struct PackageFetch {
 
     std::optional<ContentTemplate> content;
     HttpResult result = HttpResult::Success;
+    /// The server's, 0 when the package came from the cache or no server answered.
     int status = 0;
     std::string error;
 };

@@ -6,6 +6,7 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/remote/remote_values.h"
 #include "game/levels/content/addressable_manager.h"
+#include "game/levels/content/asset_bundle_downloader.h"
 #include "game/levels/sections/section_lists.h"
 #include "game/levels/sections/section_load.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
@@ -122,6 +123,13 @@ void SectionManager::EnsureRandomLevelSectionInfoLoaded(const Delegate<void(cons
         LoadSectionInfo(section->sectionOrder, Unbound([section, onReady = onReady.Pinned()] { onReady(*section); }));
     else
         onReady(*section);
+}
+
+void SectionManager::RefetchFailedSection(const SectionPtr& section, const Action& onLoaded) {
+    // The empty section past the lists has no asset of its own.
+    const bool hasFailed = UnknownCatSprite() && section->catImage == UnknownCatSprite() && section->sectionId != 0;
+    if (hasFailed && !AssetBundleDownloader::IsMissing(Format("section_{}", section->sectionId)))
+        DownloadCurrentSection(*section, onLoaded, {});
 }
 
 } // namespace lanternook

@@ -82,7 +82,7 @@ void SectionManager::ReplaceMissingLevel(int levelOrder) {
     if (IsStandIn(listed) || !FindNormalSectionByLevel(normalOrder) || BuiltInLevelId(normalOrder) == listed)
         return;
     Lists().missingLevelIds.insert(listed);
-    HalvoLog::WarningLog(Format("The content server does not have level {} \"{}\", so the built-in level {} serves",
+    HalvoLog::WarningLog(Format("The content server has no sound level {} \"{}\", so the built-in level {} serves",
                                 normalOrder, listed, BuiltInLevelId(normalOrder)),
                          "Addressable");
 }

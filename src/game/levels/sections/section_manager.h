@@ -113,6 +113,9 @@ public:
     static void LoadSectionInfoForLoginLoadAction(const Action& onLoaded, const Action& onFailed);
     /// In the legendary range, hands over the normal section being replayed once its texts are there.
     static void EnsureRandomLevelSectionInfoLoaded(const Delegate<void(const Section&)>& onReady);
+    /// A section that got the unknown cat because its asset could not be fetched is fetched again when it is next
+    /// shown, unless the server has said that it has no such asset. `onLoaded` runs once it has arrived.
+    static void RefetchFailedSection(const SectionPtr& section, const Action& onLoaded);
 };
 
 } // namespace lanternook
