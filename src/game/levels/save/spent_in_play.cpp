@@ -33,9 +33,12 @@ SpentInPlayController::SpentInPlayController(const GameLogicModuleProperties& pr
 
 void SpentInPlayController::GiveBack() {
     // A record that is no spending gives nothing back.
+    // A stock that was never spent is left as it is, not written at its default.
     if (const std::optional<SpentInPlay> spent = Record().Load()) {
-        PlayerPrefsManager::IncreaseHintCount(std::max(spent->hints, 0));
-        PlayerPrefsManager::IncreaseRocketCount(std::max(spent->rockets, 0));
+        if (spent->hints > 0)
+            PlayerPrefsManager::IncreaseHintCount(spent->hints);
+        if (spent->rockets > 0)
+            PlayerPrefsManager::IncreaseRocketCount(spent->rockets);
     }
     Record().Delete();
 }
