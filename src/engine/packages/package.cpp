@@ -13,9 +13,11 @@ namespace {
 constexpr std::size_t MostTemplateBytes = 256 << 10;
 constexpr int DeepestElement = 8;
 constexpr float LargestNumber = 1e6f;
-constexpr int LongestPictureSide = 8192;
-/// Of all pictures together: a quarter of a gigabyte once decoded.
-constexpr std::int64_t MostPixels = 64 << 20;
+/// The game's largest pictures are 2500 x 4200, and its largest package holds 14.3 million pixels: these leave a
+/// fifth more. A level at the bound takes about 60 MB more than the largest of the game's own once drawn.
+constexpr int LongestPictureSide = 5120;
+/// Of all pictures together.
+constexpr std::int64_t MostPixels = 17 << 20;
 constexpr float FewestPixelsPerUnit = 1;
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -89,7 +91,7 @@ void PackageElement::Reject(std::string_view problem) const {
     throw ContentError(Format("<{}>: {}", tag, problem));
 }
 
-Package::Package(const std::string& name, std::string_view zip) {
+Package::Package(const std::string& name, std::string_view zip, PictureCheck check) {
     std::map<std::string, std::string> files = Unzip(zip);
     const auto text = files.extract(name + ".xml");
     if (!text)
@@ -104,6 +106,8 @@ Package::Package(const std::string& name, std::string_view zip) {
         pixels += std::int64_t{picture->Width()} * picture->Height();
         if (std::max(picture->Width(), picture->Height()) > LongestPictureSide || pixels > MostPixels)
             throw ContentError(Format("The picture {} is too large", fileName));
+        if (check == PictureCheck::Whole && !picture->CanBeDecoded())
+            throw ContentError(Format("The picture {} cannot be decoded", fileName));
         _pictures.emplace(fileName, picture);
     }
 }
