@@ -121,8 +121,8 @@ void LevelPrefs::SetTotalLevelUpdatePrefs(int levelCount) {
         if (IsPlayingLegendary()) {
             SectionManager::News().isLevelCountUpdated = true;
         } else if (level - 1 > oldCount) {
-            // Only the level after the last of the old ones can follow them, so this count is not what the player saw
-            // and says nothing of where they should be.
+            // Added levels never send a player back: a count this far below their level is mended, and they stay
+            // where they are, with their save.
             HalvoLog::WarningLog(Format("zorla_level_update_v2 is {} under level {}, so it becomes {} and the player "
                                         "stays",
                                         oldCount, level, levelCount),
