@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "soak/table.h"
@@ -40,11 +41,11 @@ bool HasButton(const Json& sight, std::string_view name) {
 class Trial {
 public:
     Trial(const TrialSetup& setup, std::uint64_t seed)
-        : _random(seed), _options{.playerFolder = _folder.Path(),
-                                  .prefs = setup.prefs,
-                                  .remote = setup.remote,
-                                  .now = DateTime(2025, 3, 7, 17),
-                                  .start = {.seed = seed}} {
+        : _setup(setup), _random(seed), _options{.playerFolder = _folder.Path(),
+                                                 .prefs = setup.prefs,
+                                                 .remote = setup.remote,
+                                                 .now = DateTime(2025, 3, 7, 17),
+                                                 .start = {.seed = seed, .serverUrl = setup.serverUrl}} {
         if (setup.prepare)
             setup.prepare(_folder.Path());
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
@@ -61,12 +62,17 @@ public:
         Launch();
         _options.prefs = Json();
         const int level = PlayerPrefsManager::GetLevel();
-        if (level < 1)
+        if (level < 1 || level != _setup.startLevel.value_or(level))
             throw SoakFailure(Format("the player stands on level {}", level));
+        for (const std::string& key : _setup.keptKeys)
+            if (!Preferences::HasKey(key))
+                throw SoakFailure(Format("the start removed {}", key));
         WinTheLevel(level);
         Do("wait", {{"seconds", 2}});
         Do("quit");
         _driver.reset();
+        if (const std::uintmax_t bytes = LogBytes(); _setup.mostLogBytes > 0 && bytes > _setup.mostLogBytes)
+            throw SoakFailure(Format("the log holds {} bytes", bytes));
         _options.now = DateTime(2025, 3, 7, 18);
         Launch();
         const int kept = level == TopLevel ? level : level + 1;
@@ -112,7 +118,19 @@ private:
         }
     }
 
+    std::uintmax_t LogBytes() const {
+        std::uintmax_t bytes = 0;
+        std::error_code none;
+        for (const auto& file : fs::directory_iterator(_folder / "Logs", none))
+            bytes += file.file_size(none);
+        return bytes;
+    }
+
     void PlayPicture(const Json& sight) {
+        if (_setup.drawsLevels && _drawnLevel != PlayerPrefsManager::GetLevel()) {
+            _drawnLevel = PlayerPrefsManager::GetLevel();
+            Do("shot", {{"file", (_folder / "level.png").string()}});
+        }
         const std::string state = sight["state"].AsString();
         const Vec2 middle = Screen::Size() / 2;
         if (state == "TUTORIAL_ZOOM")
@@ -139,8 +157,10 @@ private:
     }
 
     TemporaryFolder _folder;
+    const TrialSetup& _setup;
     Random _random;
     DriveOptions _options;
+    int _drawnLevel = 0;
     std::shared_ptr<std::string> _error = std::make_shared<std::string>();
     std::optional<Driver> _driver;
 };
