@@ -51,9 +51,10 @@ public:
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
         Console::Written().Add(Unbound(
             [error = _error, expected = setup.expectedExceptions](Console::Severity severity, std::string_view text) {
+                // What was thrown past its reader is never right, whatever it says.
                 const auto isExpected = [text](const std::string& part) { return text.find(part) != text.npos; };
                 if (severity >= Console::Severity::Exception && error->empty() &&
-                    !std::ranges::any_of(expected, isExpected))
+                    (severity == Console::Severity::Uncaught || !std::ranges::any_of(expected, isExpected)))
                     *error = text;
             }));
     }

@@ -16,7 +16,7 @@ struct TrialSetup {
     /// Puts files into the player's folder before the first start.
     std::function<void(const std::filesystem::path& folder)> prepare;
     /// Parts of exception lines that the game is right to log for what is spoilt, such as a report of a level list's
-    /// entry that names no level. Any other exception line fails the case.
+    /// entry that names no level. Any other exception line fails the case, and so does any uncaught error.
     std::vector<std::string> expectedExceptions;
     /// An outside server for content and forms, in place of the embedded one; none when empty.
     std::string serverUrl;
