@@ -44,7 +44,8 @@ TEST_F(DownloaderTest, EveryBadAnswerLeadsToTheOtherServerAndLeavesNothingBehind
         {"a zip bomb", {LevelWith("cat.webp", Webp(1, 1) + std::string(40 << 20, '\0'))}},
         {"a path for a name", {LevelWith("../x", Webp(1, 1))}},
         {"an absurd picture", {LevelWith("cat.webp", WebpClaiming(100'000, 100'000))}},
-        {"a picture just too wide", {LevelWith("cat.webp", Webp(8193, 1))}},
+        {"a picture just too wide", {LevelWith("cat.webp", Webp(4609, 1))}},
+        {"a picture that cannot be decoded", {LevelWith("picture.webp", WebpOfJunk(40, 60))}},
     };
     for (const auto& [what, answer] : answers) {
         SCOPED_TRACE(what);

@@ -70,6 +70,30 @@ TEST_F(PackageTest, RefusesAZipThatLiesAboutAFile) {
     }
 }
 
+TEST_F(PackageTest, APictureIsWithinTheBoundOfTheGamesOwnAndDecodedWhollyWhenAsked) {
+    const auto read = [](const std::string& picture, PictureCheck check, const std::string& cat = Webp(10, 10)) {
+        PackageFiles files = LevelFiles("7");
+        files["picture.webp"] = picture;
+        files["cat.webp"] = cat;
+        ContentTemplate::Read("7", Zip(files), check);
+    };
+    for (const auto& [width, height] : {std::pair{8192, 7882}, {4609, 2}, {2800, 4200}})
+        EXPECT_THAT([&] { read(WebpClaiming(width, height), PictureCheck::Header); },
+                    ThrowsMessage<ContentError>(HasSubstr("too large")))
+            << width << " x " << height;
+    EXPECT_NO_THROW(read(WebpClaiming(2500, 4200), PictureCheck::Header, WebpClaiming(2000, 2000)));
+    EXPECT_THAT([&] { read(WebpClaiming(2500, 4200), PictureCheck::Header, WebpClaiming(2500, 2200)); },
+                ThrowsMessage<ContentError>(HasSubstr("too large")));
+
+    const std::string sound = Webp(40, 60);
+    for (const std::string& damaged : {WebpOfJunk(40, 60), WebpClaiming(40, 60), sound.substr(0, sound.size() - 8)}) {
+        EXPECT_NO_THROW(read(damaged, PictureCheck::Header));
+        EXPECT_THAT([&] { read(damaged, PictureCheck::Whole); },
+                    ThrowsMessage<ContentError>(HasSubstr("picture.webp cannot be decoded")));
+    }
+    EXPECT_NO_THROW(read(sound, PictureCheck::Whole));
+}
+
 TEST_F(PackageTest, TheCacheKeepsOneVersionAndNoNameLeadsOutOfIt) {
     PackageCache::Store("7", 1, "old");
     PackageCache::Store("7", 2, "new");

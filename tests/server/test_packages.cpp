@@ -58,6 +58,14 @@ std::string WebpClaiming(int width, int height) {
     return "RIFF" + LittleEndian(22, 4) + "WEBPVP8X" + LittleEndian(10, 4) + canvas;
 }
 
+std::string WebpOfJunk(int width, int height) {
+    constexpr char Signature = 0x2f;
+    const std::string junk(16, '\xa5');
+    const std::string header = Signature + LittleEndian((width - 1) | (height - 1) << 14, 4);
+    const std::string chunk = "VP8L" + LittleEndian(int(header.size() + junk.size()), 4) + header + junk;
+    return "RIFF" + LittleEndian(int(4 + chunk.size()), 4) + "WEBP" + chunk;
+}
+
 PackageFiles LevelFiles(const std::string& name) {
     const std::string level = fmt::format(R"(<Level name="{}" isDaily="false" levelCatType="DISAPPEARED">
   <Picture image="picture.webp" pixelsPerUnit="10">

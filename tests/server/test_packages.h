@@ -14,6 +14,8 @@ std::string Zip(const PackageFiles& files);
 std::string Webp(int width, int height);
 /// Only the header of a picture, which may claim any size.
 std::string WebpClaiming(int width, int height);
+/// The header of a lossless picture, followed by bytes that are no picture's data.
+std::string WebpOfJunk(int width, int height);
 
 /// A picture of 4 x 6 units with two cats, a moving part and an obstacle.
 PackageFiles LevelFiles(const std::string& name);

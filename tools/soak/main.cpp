@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
     stored->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
         ->capture_default_str();
     stored->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
+    CLI::App* const packages = app.add_subcommand(
+        "packages", "Serves a crafted, damaged or oversized package for the player's level, and wins a level with it");
+    packages->add_option("--slice", slice, "Plays about one case in this many, chosen by the seed; all of them at 0")
+        ->capture_default_str();
+    packages->add_option("--jobs", jobs, "Cases at once")->capture_default_str();
     CLI::App* const sweep = app.add_subcommand(
         "sweep", "Kills or quits the game at every frame after each action that spends or pays, and compares");
     std::vector<std::string> only;
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
         return PlayRemoteJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     if (stored->parsed())
         return PlayStoredJunk(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (packages->parsed())
+        return PlayCraftedPackages(firstSeed, slice, jobs) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 
     int failures = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {

@@ -30,4 +30,9 @@ int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs);
 /// minute and under 1 GB.
 int PlayStoredJunk(std::uint64_t seed, int slice, int jobs);
 
+/// The same for each way a content server could answer for the player's level and the next with a package that is
+/// crafted, damaged or too large, from a content server of its own, with every level's picture drawn; each case
+/// within four minutes and under 400 MB.
+int PlayCraftedPackages(std::uint64_t seed, int slice, int jobs);
+
 } // namespace lanternook

@@ -16,6 +16,8 @@ namespace {
 constexpr TrialLimits Limits{.time = std::chrono::seconds(240)};
 /// Levels the player may stand on: a new player, one in the first sections, and one with every feature on.
 constexpr int Levels[] = {1, 13, 33};
+/// However much junk there is, a start writes no more of it than this: what repeats is told of once.
+constexpr std::uintmax_t MostLogBytes = 1 << 20;
 
 /// One remote value made wrong: the whole fetched configuration that carries it.
 struct JunkCase {
@@ -221,6 +223,25 @@ std::vector<JunkCase> AllCases() {
         spoiled[name] = Json::Map{{"section_id", 99}, {"levels", "81"}};
         add("section_parameters", "", Format("a member named \"{}\"", name), spoiled);
     }
+    // The shipped sections under other names: 1, 5, 9, ..., and 2, 3, 4, ...
+    const std::pair<const char*, int (*)(int)> renamings[] = {
+        {"orders with gaps", [](int order) { return 4 * order - 3; }},
+        {"no first order", [](int order) { return order + 1; }},
+    };
+    for (const auto& [kind, rename] : renamings) {
+        Json::Map renamed;
+        for (int order = 1; sections.Has(std::to_string(order)); ++order)
+            renamed[std::to_string(rename(order))] = sections[std::to_string(order)];
+        add("section_parameters", "", kind, renamed);
+        cases.back().expectedExceptions = {"[SectionManager] section_parameters has no member"};
+    }
+    add("section_parameters", "", "many members that name no order", sections);
+    cases.back().grow = [sections](Json::Map& remote) {
+        Json::Map named = sections.Members();
+        for (int name = 1; name <= ManyMembers; ++name)
+            named[Format("x{}", name)] = Json::Map{{"section_id", 99}, {"levels", "81"}};
+        remote["section_parameters"] = std::move(named);
+    };
     AddLevelIdCases(sections, [&](const std::string& member, std::string_view kind, const Json& junk) {
         add("section_parameters", member, kind, junk);
         // An entry without a level id that can be read is reported as it is built, and the built-in level plays.
@@ -260,7 +281,8 @@ int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
         const JunkCase& junk = all[index];
         TrialSetup setup{.remote = junk.remote,
                          .prefs = PlayerAt(Levels[(seed + index) % std::size(Levels)]),
-                         .expectedExceptions = junk.expectedExceptions};
+                         .expectedExceptions = junk.expectedExceptions,
+                         .mostLogBytes = MostLogBytes};
         if (junk.grow)
             junk.grow(setup.remote);
         PlayTrial(setup, seed + index);

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "soak/table.h"
@@ -42,19 +43,20 @@ bool HasButton(const Json& sight, std::string_view name) {
 class Trial {
 public:
     Trial(const TrialSetup& setup, std::uint64_t seed)
-        : _redeemCode(setup.redeemCode), _random(seed), _options{.playerFolder = _folder.Path(),
-                                                                 .prefs = setup.prefs,
-                                                                 .remote = setup.remote,
-                                                                 .now = DateTime(2025, 3, 7, 17),
-                                                                 .start = {.seed = seed}} {
+        : _setup(setup), _random(seed), _options{.playerFolder = _folder.Path(),
+                                                 .prefs = setup.prefs,
+                                                 .remote = setup.remote,
+                                                 .now = DateTime(2025, 3, 7, 17),
+                                                 .start = {.seed = seed, .serverUrl = setup.serverUrl}} {
         if (setup.prepare)
             setup.prepare(_folder.Path());
         // The console may outlive the trial, so its listener shares the error rather than pointing into the trial.
         Console::Written().Add(Unbound(
             [error = _error, expected = setup.expectedExceptions](Console::Severity severity, std::string_view text) {
+                // What was thrown past its reader is never right, whatever it says.
                 const auto isExpected = [text](const std::string& part) { return text.find(part) != text.npos; };
                 if (severity >= Console::Severity::Exception && error->empty() &&
-                    !std::ranges::any_of(expected, isExpected))
+                    (severity == Console::Severity::Uncaught || !std::ranges::any_of(expected, isExpected)))
                     *error = text;
             }));
     }
@@ -63,14 +65,19 @@ public:
         Launch();
         _options.prefs = Json();
         const int level = PlayerPrefsManager::GetLevel();
-        if (level < 1)
+        if (level < 1 || level != _setup.startLevel.value_or(level))
             throw SoakFailure(Format("the player stands on level {}", level));
-        if (!_redeemCode.empty())
+        for (const std::string& key : _setup.keptKeys)
+            if (!Preferences::HasKey(key))
+                throw SoakFailure(Format("the start removed {}", key));
+        if (!_setup.redeemCode.empty())
             Redeem();
         WinTheLevel(level);
         Do("wait", {{"seconds", 2}});
         Do("quit");
         _driver.reset();
+        if (const std::uintmax_t bytes = LogBytes(); _setup.mostLogBytes > 0 && bytes > _setup.mostLogBytes)
+            throw SoakFailure(Format("the log holds {} bytes", bytes));
         _options.now = DateTime(2025, 3, 7, 18);
         Launch();
         const int kept = level == TopLevel ? level : level + 1;
@@ -100,10 +107,10 @@ private:
     void Redeem() {
         constexpr double MostSeconds = 10;
         const auto answer =
-            Http::Send({.url = Settings::Get().gameServerUrl + "redeem.php", .form = HttpForm{{"code", _redeemCode}}});
+            Http::Send({.url = Settings::Get().gameServerUrl + "redeem.php", .form = HttpForm{{"code", _setup.redeemCode}}});
         for (double waited = 0; !answer->IsDone(); waited += 0.5) {
             if (waited > MostSeconds)
-                throw SoakFailure(Format("the code {} was not answered in {} s", _redeemCode, MostSeconds));
+                throw SoakFailure(Format("the code {} was not answered in {} s", _setup.redeemCode, MostSeconds));
             Do("wait", {{"seconds", 0.5}});
         }
     }
@@ -127,7 +134,19 @@ private:
         }
     }
 
+    std::uintmax_t LogBytes() const {
+        std::uintmax_t bytes = 0;
+        std::error_code none;
+        for (const auto& file : fs::directory_iterator(_folder / "Logs", none))
+            bytes += file.file_size(none);
+        return bytes;
+    }
+
     void PlayPicture(const Json& sight) {
+        if (_setup.drawsLevels && _drawnLevel != PlayerPrefsManager::GetLevel()) {
+            _drawnLevel = PlayerPrefsManager::GetLevel();
+            Do("shot", {{"file", (_folder / "level.png").string()}});
+        }
         const std::string state = sight["state"].AsString();
         const Vec2 middle = Screen::Size() / 2;
         if (state == "TUTORIAL_ZOOM")
@@ -154,9 +173,10 @@ private:
     }
 
     TemporaryFolder _folder;
-    std::string _redeemCode;
+    const TrialSetup& _setup;
     Random _random;
     DriveOptions _options;
+    int _drawnLevel = 0;
     std::shared_ptr<std::string> _error = std::make_shared<std::string>();
     std::optional<Driver> _driver;
 };

@@ -19,8 +19,18 @@ struct TrialSetup {
     /// empty. Whatever the answer, it must come.
     std::string redeemCode;
     /// Parts of exception lines that the game is right to log for what is spoilt, such as a report of a level list's
-    /// entry that names no level. Any other exception line fails the case.
+    /// entry that names no level. Any other exception line fails the case, and so does any uncaught error.
     std::vector<std::string> expectedExceptions;
+    /// An outside server for content and forms, in place of the embedded one; none when empty.
+    std::string serverUrl;
+    /// Where the player must stand once the game has started, when that is known, and stored keys that the start must
+    /// keep.
+    std::optional<int> startLevel;
+    std::vector<std::string> keptKeys;
+    /// Draws each level's picture once, as a screen would, so that its pixels are decoded and held.
+    bool drawsLevels = false;
+    /// The most that the player's log may hold after the first start; no bound at 0.
+    std::uintmax_t mostLogBytes = 0;
 };
 
 /// What one case may cost, from the first start to the win seen again after a restart.

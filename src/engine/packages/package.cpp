@@ -13,9 +13,13 @@ namespace {
 constexpr std::size_t MostTemplateBytes = 256 << 10;
 constexpr int DeepestElement = 8;
 constexpr float LargestNumber = 1e6f;
-constexpr int LongestPictureSide = 8192;
-/// Of all pictures together: a quarter of a gigabyte once decoded.
-constexpr std::int64_t MostPixels = 64 << 20;
+/// The game's largest pictures are 2500 x 4200, and its largest package holds 14.3 million pixels in all: the bounds
+/// leave a tenth more. Decoded, a picture takes four bytes a pixel and a third more for its smaller levels, so a level
+/// at the bounds stays within a few tens of MB of the game's own.
+constexpr int LongestPictureSide = 4608;
+constexpr std::int64_t MostPixelsInAPicture = 11 << 20;
+/// Of all pictures together.
+constexpr std::int64_t MostPixels = 15 << 20;
 constexpr float FewestPixelsPerUnit = 1;
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -89,7 +93,7 @@ void PackageElement::Reject(std::string_view problem) const {
     throw ContentError(Format("<{}>: {}", tag, problem));
 }
 
-Package::Package(const std::string& name, std::string_view zip) {
+Package::Package(const std::string& name, std::string_view zip, PictureCheck check) {
     std::map<std::string, std::string> files = Unzip(zip);
     const auto text = files.extract(name + ".xml");
     if (!text)
@@ -101,9 +105,13 @@ Package::Package(const std::string& name, std::string_view zip) {
     std::int64_t pixels = 0;
     for (auto& [fileName, bytes] : files) {
         const std::shared_ptr<Texture> picture = Texture::FromWebp(std::move(bytes));
-        pixels += std::int64_t{picture->Width()} * picture->Height();
-        if (std::max(picture->Width(), picture->Height()) > LongestPictureSide || pixels > MostPixels)
+        const std::int64_t own = std::int64_t{picture->Width()} * picture->Height();
+        pixels += own;
+        if (std::max(picture->Width(), picture->Height()) > LongestPictureSide || own > MostPixelsInAPicture ||
+            pixels > MostPixels)
             throw ContentError(Format("The picture {} is too large", fileName));
+        if (check == PictureCheck::Whole && !picture->CanBeDecoded())
+            throw ContentError(Format("The picture {} cannot be decoded", fileName));
         _pictures.emplace(fileName, picture);
     }
 }

@@ -27,11 +27,16 @@ struct PackageElement {
     std::vector<PackageElement> children;
 };
 
+/// How much of a package's pictures is read with it: their headers, or all their data. A sound header says nothing of
+/// the data behind it, and only decoding the whole picture shows that it can be drawn.
+enum class PictureCheck { Header, Whole };
+
 /// A zip of one template and its WebP pictures, as docs/packages.md describes it. The pictures stay compressed.
 class Package {
 public:
-    /// Throws `ContentError` unless the zip is sound, within the limits, and holds a template of that name.
-    Package(const std::string& name, std::string_view zip);
+    /// Throws `ContentError` unless the zip is sound, within the limits, and holds a template of that name. A whole
+    /// check is slow, and safe on any thread.
+    Package(const std::string& name, std::string_view zip, PictureCheck check = PictureCheck::Header);
 
     const PackageElement& Root() const { return _root; }
     /// Throws `ContentError` when the package has no such picture.

@@ -20,11 +20,21 @@ const std::uint8_t* BytesOf(const std::string& text) {
     return reinterpret_cast<const std::uint8_t*>(text.data());
 }
 
-bool DecodeInto(Bitmap& bitmap, const std::string& webp) {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+/// Scaled, to the bitmap's size.
+bool DecodeInto(Bitmap& bitmap, const std::string& webp, bool isScaled = false) {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
         return false;
     config.options.use_threads = 1;
+    config.options.use_scaling = isScaled;
+    config.options.scaled_width = bitmap.width;
+    config.options.scaled_height = bitmap.height;
     config.output.colorspace = MODE_rgbA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {bitmap.bytes.data(), bitmap.width * bitmap.channels, bitmap.bytes.size()};
@@ -55,12 +65,15 @@ std::shared_ptr<Texture> Texture::Sheet(int width, int height, int channels) {
     return texture;
 }
 
+bool Texture::CanBeDecoded() const {
+    // Scaled down, a lossy picture is decoded a few rows at a time.
+    Bitmap pixel(1, 1);
+    return DecodeInto(pixel, IsFile() ? ReadAll(_file) : _webp, /*isScaled=*/true);
+}
+
 Bitmap Texture::Decode() const {
     Bitmap bitmap(_width, _height);
-    std::ostringstream fromFile;
-    if (IsFile())
-        fromFile << std::ifstream(_file, std::ios::binary).rdbuf();
-    if (!DecodeInto(bitmap, IsFile() ? std::move(fromFile).str() : _webp))
+    if (!DecodeInto(bitmap, IsFile() ? ReadAll(_file) : _webp))
         throw ContentError("Cannot decode " + (IsFile() ? _file.string() : "a picture"));
     return bitmap;
 }

@@ -36,6 +36,8 @@ public:
 
     /// The pixels of a WebP picture. Slow, and safe on any thread. Throws `ContentError` when they are damaged.
     Bitmap Decode() const;
+    /// Whether `Decode` would succeed, found by decoding to a single pixel. As slow, and safe on any thread.
+    bool CanBeDecoded() const;
 
     void Paste(Patch patch) { _patches.push_back(std::move(patch)); }
     /// Everything pasted into a sheet so far, oldest first.

@@ -220,10 +220,19 @@ TEST_F(Rendering, DamagedPicturesAndUnknownNamesAreReported) {
     EXPECT_THROW(Sprite::Named("kit/no_such_thing"), ContentError);
 
     const std::string webp = Webp(64, 64, [](int x, int y) { return Color::Hex(x * y * 4099); });
-    list.Quad(Sprite::Of(Texture::FromWebp(webp.substr(0, webp.size() / 2))), Whole, {});
+    const std::shared_ptr<Texture> damaged = Texture::FromWebp(webp.substr(0, webp.size() / 2));
+    EXPECT_FALSE(damaged->CanBeDecoded());
+    EXPECT_TRUE(Texture::FromWebp(webp)->CanBeDecoded());
+    std::vector<Console::Severity> reports;
+    Console::Written().Add(Unbound([&reports](Console::Severity severity, std::string_view text) {
+        if (text.find("Cannot decode") != text.npos)
+            reports.push_back(severity);
+    }));
+    list.Quad(Sprite::Of(damaged), Whole, {});
     list.Quad(Sprite::Named("kit/white"), {{0, 0}, {50, 50}}, {}, Green);
     Capture();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot decode")));
+    // Drawing goes on without it: it is an error of the content, not of the game.
+    EXPECT_THAT(reports, ElementsAre(Console::Severity::Error));
     EXPECT_THAT(At(25, 25), Is(Green));
     EXPECT_THAT(At(100, 100), Is(Black));
 }

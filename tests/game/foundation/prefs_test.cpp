@@ -73,7 +73,7 @@ TEST_F(LevelPrefsTest, AddedLevelsBringBackOnlyAPlayerWhoWasReplaying) {
     EXPECT_FALSE(Prefs::IsTotalLevelUpdate(120));
     Prefs::SetLevelCountUpdate(100);
     Prefs::SetLevelCountUpdate(90);
-    Prefs::SetNormalLevel(140);
+    Prefs::SetNormalLevel(101);
     Preferences::SetString(Prefs::LevelSaveKey, "{}");
 
     ASSERT_TRUE(Prefs::IsTotalLevelUpdate(120));
@@ -91,6 +91,28 @@ TEST_F(LevelPrefsTest, AddedLevelsBringBackOnlyAPlayerWhoWasReplaying) {
     Prefs::SetTotalLevelUpdatePrefs(140);
     EXPECT_EQ(Prefs::GetLevel(), 142);
     EXPECT_TRUE(SectionManager::News().isLevelCountUpdated);
+}
+
+TEST_F(LevelPrefsTest, AStoredCountBelowThePlayersLevelIsMendedWithoutMovingThem) {
+    HaveLevels(55, 500);
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
+        if (lanternook::Contains(text, "[Warning]"))
+            warnings->emplace_back(text);
+    }));
+    for (const int stored : {0, 1, 5, 12}) {
+        Prefs::SetNormalLevel(13);
+        Preferences::SetInt("zorla_level_update_v2", stored);
+        Preferences::SetString(Prefs::LevelSaveKey, "{}");
+        ASSERT_TRUE(Prefs::IsTotalLevelUpdate(55));
+        Prefs::SetTotalLevelUpdatePrefs(55);
+        EXPECT_EQ(Prefs::GetLevel(), 13) << stored;
+        EXPECT_EQ(Preferences::HasKey(Prefs::LevelSaveKey), stored != 12) << stored;
+        EXPECT_EQ(SectionManager::News().isResetedToNewLevels, stored == 12) << stored;
+        EXPECT_EQ(std::exchange(*warnings, {}).size(), stored == 12 ? 0 : 1) << stored;
+        EXPECT_EQ(Preferences::GetInt("zorla_level_update_v2"), 55);
+        SectionManager::News() = {};
+    }
 }
 
 TEST_F(LevelPrefsTest, CountersStoredBelowTheirLeastReadAsTheLeast) {

@@ -1,4 +1,5 @@
 #include "device/settings.h"
+#include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "game/foundation/remote/json_object.h"
 #include "game/foundation/remote/level_parameters.h"
@@ -218,6 +219,19 @@ TEST_F(RemoteConfigTest, AdminDevicesStayOutOfTheLog) {
 
     EXPECT_EQ(Remote().AdminIdfa, "first-admin,second-admin");
     EXPECT_THAT(TakeConsole(), Each(Not(AnyOf(HasSubstr("first-admin"), HasSubstr(Settings::Get().adminDeviceIds)))));
+}
+
+TEST_F(RemoteConfigTest, AHugeValueIsShortenedInTheLog) {
+    Json::Map sections{{"1", Json::Map{{"section_id", 1}, {"levels", "81,82"}}}};
+    for (int name = 1; name <= 20'000; ++name)
+        sections[Format("x{}", name)] = Json::Map{{"section_id", 9}, {"levels", "81"}};
+    StartBackend(Json::Map{{"section_parameters", sections}});
+
+    EXPECT_EQ(Remote().SectionParameters.size(), 20'001);
+    std::size_t logged = 0;
+    for (const std::string& line : TakeConsole())
+        logged += line.size();
+    EXPECT_LT(logged, 100'000);
 }
 
 TEST_F(RemoteConfigTest, TheOtherGettersFallBackToo) {

@@ -117,11 +117,10 @@ TEST_F(SectionsTest, NormalSectionsGoByNameAndLegendaryOnesByTextOrder) {
 }
 
 TEST_F(SectionsTest, BrokenListsAreReportedAndStillAnswer) {
-    Tuning().SectionParameters = {{"1", {1, "81,h-x"}}, {"3", {3, "83"}}};
+    Tuning().SectionParameters = {{"1", {1, "81,h-x"}}, {"2", {3, "83"}}};
     CompleteFetch();
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("hard level id: h-x"), HasSubstr("variant id: h-x"), HasSubstr("\"2\"")));
-    EXPECT_EQ(Sections::TotalLevel(), 2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("hard level id: h-x"), HasSubstr("variant id: h-x")));
+    EXPECT_EQ(Sections::TotalLevel(), 3);
     EXPECT_FALSE(Sections::IsInLastSection());
 
     Tuning().LegendarySectionParameter = {};
@@ -134,6 +133,28 @@ TEST_F(SectionsTest, BrokenListsAreReportedAndStillAnswer) {
         EXPECT_EQ(Sections::GetCurrentSection()->sectionFinishLevel, 4);
     }
     EXPECT_EQ(Sections::FindSectionByLevel(56)->sectionId, 0);
+}
+
+TEST_F(SectionsTest, OrdersWithAGapAreReportedAndTheBuiltInSectionsServe) {
+    Prefs::SetNormalLevel(13);
+    const std::pair<OrderedMap<SectionEntryConfig>, const char*> cases[] = {
+        {{{"1", {1, "81,82,h-7"}}, {"5", {2, "h-8,9"}}, {"9", {3, "56,57"}}}, "\"2\""},
+        {{{"2", {1, "81,82,h-7"}}, {"3", {2, "h-8,9"}}}, "\"1\""},
+    };
+    for (const auto& [sections, missing] : cases) {
+        Tuning().SectionParameters = sections;
+        CompleteFetch();
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("section_parameters has no member"), HasSubstr(missing))));
+        EXPECT_EQ(Sections::TotalLevel(), 55) << missing;
+        EXPECT_EQ(Sections::TotalLegendaryLevel(), 500);
+        EXPECT_EQ(Sections::GetLevelId(13), 35);
+        EXPECT_EQ(Prefs::GetLevel(), 13);
+        EXPECT_EQ(Sections::GetCurrentSection()->sectionId, 4);
+        Sections::SetHardLevelList(1);
+        EXPECT_TRUE(Sections::IsHardLevelListEmpty()) << "the hard levels are the built-in sections' too";
+        TakeErrors();
+    }
 }
 
 TEST_F(SectionsTest, AnEntryWithoutALevelIdPlaysTheBuiltInLevelOfItsOrder) {
@@ -189,6 +210,17 @@ TEST_F(SectionsTest, AMemberNamedNoLevelOrderIsIgnoredWithAWarning) {
         Sections::SetHardLevelList(1);
         EXPECT_THAT(HardLevels(), ElementsAre("9"));
     }
+
+    // Many such members are told of once, with their number.
+    OrderedMap<SectionEntryConfig> many{{"1", {3, "81,82"}}};
+    for (int name = 1; name <= 1000; ++name)
+        many[Format("x{}", name)] = {99, "81"};
+    Tuning().SectionParameters = many;
+    lines.clear();
+    CompleteFetch();
+    std::erase_if(lines, [](const std::string& line) { return !lanternook::Contains(line, "section_parameters has"); });
+    EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("[Warning]"), HasSubstr("1000 members"), HasSubstr("\"x1\""))));
+    EXPECT_EQ(Sections::TotalLevel(), 2);
 }
 
 TEST_F(SectionsTest, APlayerOnTheNewLevelSystemStaysPutUntilAFetchSwitchesItOff) {
@@ -220,11 +252,11 @@ TEST_F(SectionsTest, AWinOwedAsAPlayerLeavesTheNewLevelSystemIsPaidBeforeTheMove
     ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(54);
 }
 
-TEST_F(SectionsTest, AWinOwedPastTheLastKnownLevelIsPaidBeforeTheMoveToTheAddedOnes) {
+TEST_F(SectionsTest, AWinOwedPastTheLastKnownLevelIsPaidAndAddedLevelsSendNobodyBack) {
     Prefs::SetNormalLevel(80);
     Tuning().SectionParameters["13"] = {13, "1,2,3"};
-    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(56);
-    EXPECT_TRUE(Sections::News().isResetedToNewLevels);
+    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(81);
+    EXPECT_FALSE(Sections::News().isResetedToNewLevels);
 }
 
 TEST_F(SectionsTest, ANewLevelSystemWithoutLevelsPlaysTheBuiltInList) {

@@ -1,6 +1,8 @@
 #include "engine/render/gpu/texture_store.h"
 
+#include "engine/assets/content.h"
 #include "engine/core/console.h"
+#include "engine/core/strings.h"
 
 #include <bit>
 #include <cmath>
@@ -195,7 +197,14 @@ void TextureStore::Upload(Entry& entry, const Texture& texture, TimePoint deadli
     if (entry.allocating.valid())
         return;
     if (IsReady(entry.decoding)) {
-        Guard([&] { entry.levels = entry.decoding.get(); });
+        // A picture that cannot be decoded is drawn as nothing, and the frame goes on.
+        try {
+            entry.levels = entry.decoding.get();
+        } catch (const ContentError& error) {
+            Console::Error(Format("{}, so it is not drawn", error.what()));
+        } catch (...) {
+            ReportUncaughtError();
+        }
         if (entry.levels.empty())
             entry.placement.page = nullptr;
     }

@@ -21,8 +21,16 @@ void WarnMissing(std::string_view key) {
     HalvoLog::WarningLog(Format("Remote Config Error: {} value is null", key), Tag);
 }
 
+/// A value may be megabytes long, and its start says what it is.
+std::string Shortened(std::string_view value) {
+    constexpr std::size_t LongestShown = 1000;
+    if (value.size() <= LongestShown)
+        return std::string(value);
+    return Format("{}... ({} characters in all)", value.substr(0, LongestShown), value.size());
+}
+
 void LogValue(std::string_view key, std::string_view value) {
-    HalvoLog::Log(Format("Key: {} Value: {}", key, value), Tag);
+    HalvoLog::Log(Format("Key: {} Value: {}", key, Shortened(value)), Tag);
 }
 
 /// Null, with a line in the log that says why, when the default has to serve.
@@ -131,7 +139,7 @@ std::vector<int> RemoteConfigManager::GetIntArray(std::string_view key, std::str
 
 std::optional<Json> RemoteConfigManager::ReadData(std::string_view key, std::string_view defaultJson) const {
     const std::string text = GetString(key, defaultJson);
-    HalvoLog::Log(Format(" key: {}, value: {}", key, text), "Remote");
+    HalvoLog::Log(Format(" key: {}, value: {}", key, Shortened(text)), "Remote");
     if (text == defaultJson)
         return std::nullopt;
     try {

@@ -85,8 +85,8 @@ SectionInfo ReadSection(const Package& package) {
 
 } // namespace
 
-ContentTemplate ContentTemplate::Read(const std::string& name, std::string_view zip) {
-    const Package package(name, zip);
+ContentTemplate ContentTemplate::Read(const std::string& name, std::string_view zip, PictureCheck check) {
+    const Package package(name, zip, check);
     if (name.starts_with("section"))
         return {.section = std::make_shared<const SectionInfo>(ReadSection(package))};
     return {.level = std::make_shared<const LevelTemplate>(ReadLevel(package))};

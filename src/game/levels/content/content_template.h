@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/delegate.h"
+#include "engine/packages/package.h"
 #include "game/levels/content/level_template.h"
 #include "game/levels/sections/section_info.h"
 
@@ -11,7 +12,8 @@ namespace lanternook {
 struct ContentTemplate {
     /// Throws `ContentError` unless the zip holds a sound template of that name, and of the kind that the name
     /// promises.
-    static ContentTemplate Read(const std::string& name, std::string_view zip);
+    static ContentTemplate Read(const std::string& name, std::string_view zip,
+                                PictureCheck check = PictureCheck::Header);
 
     std::shared_ptr<const LevelTemplate> level;
     std::shared_ptr<const SectionInfo> section;

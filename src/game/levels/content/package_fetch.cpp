@@ -1,17 +1,20 @@
 #include "game/levels/content/package_fetch.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/background.h"
 #include "engine/core/routine.h"
 #include "engine/packages/package_archive.h"
 #include "engine/packages/package_cache.h"
 #include "engine/storage/plain_file.h"
 
+#include <mutex>
+
 namespace lanternook {
 namespace {
 
-PackageFetch Open(const std::string& name, std::string_view zip) {
+PackageFetch Open(const std::string& name, std::string_view zip, PictureCheck check = PictureCheck::Header) {
     try {
-        return {.content = ContentTemplate::Read(name, zip)};
+        return {.content = ContentTemplate::Read(name, zip, check)};
     } catch (const ContentError& error) {
         return {.error = error.what()};
     }
@@ -25,20 +28,34 @@ std::optional<std::string> ReadDownload(const std::filesystem::path& file) {
     }
 }
 
-/// The download leaves its waiting place in any case: for the cache, or for nowhere.
-PackageFetch Receive(const std::string& name, unsigned version, const HttpResponse& response,
-                     const std::filesystem::path& file) {
-    if (!response.IsSuccess())
-        return {.result = response.result, .status = response.status, .error = response.error};
-    PackageFetch fetch = {.result = HttpResult::DataProcessingError, .error = "The download has gone from the disk"};
-    if (const std::optional<std::string> zip = ReadDownload(file))
-        fetch = Open(name, *zip);
-    fetch.status = response.status;
-    if (fetch.content)
-        PackageCache::Keep(name, version, file);
-    std::error_code gone;
-    std::filesystem::remove(file, gone);
-    return fetch;
+/// A package from the server has every picture decoded once, which is too slow for a frame. One is read at a time, so
+/// that however many arrive together, one package's files and pictures are in memory at once. The cache holds only
+/// packages that have been through this, and the download leaves its waiting place in any case: for the cache, or for
+/// nowhere.
+void Receive(const std::string& name, unsigned version, const HttpResponse& response,
+             const std::filesystem::path& file, const Delegate<void(const PackageFetch&)>& done) {
+    if (!response.IsSuccess()) {
+        done({.result = response.result, .status = response.status, .error = response.error});
+        return;
+    }
+    const auto store = [name, version, file, status = response.status, done = done.Pinned()](PackageFetch fetch) {
+        fetch.status = status;
+        if (fetch.content)
+            PackageCache::Keep(name, version, file);
+        std::error_code gone;
+        std::filesystem::remove(file, gone);
+        done(fetch);
+    };
+    Background::Run(
+        [name, file] {
+            static std::mutex oneAtATime;
+            const std::scoped_lock lock(oneAtATime);
+            if (const std::optional<std::string> zip = ReadDownload(file))
+                return Open(name, *zip, PictureCheck::Whole);
+            return PackageFetch{.result = HttpResult::DataProcessingError,
+                                .error = "The download has gone from the disk"};
+        },
+        Unbound(store));
 }
 
 } // namespace
@@ -51,7 +68,7 @@ void PackageFetch::Start(const std::string& name, unsigned version, const std::s
     }
     const std::filesystem::path file = PackageCache::DownloadPath();
     const auto receive = [name, version, file, done = done.Pinned()](const HttpResponse& response) {
-        done(Receive(name, version, response, file));
+        Receive(name, version, response, file, done);
     };
     Http::Send({.url = url, .file = file, .sizeLimit = MostPackageBytes}, Unbound(receive));
 }

@@ -42,20 +42,47 @@ bool IsOrderName(std::string_view name) {
 }
 
 /// How many sections there are: one for each member named by an order. A member named otherwise is ignored, with a
-/// warning when `warn` says so.
+/// warning when `warn` says so: one for them all, however many there are.
 std::size_t SectionCount(bool warn) {
     std::size_t count = 0;
+    std::size_t ignored = 0;
+    const std::string* firstIgnored = nullptr;
     for (const auto& [name, config] : Remote().SectionParameters) {
         if (IsOrderName(name))
             ++count;
-        else if (warn)
-            HalvoLog::WarningLog(
-                Format("Remote Config Error: section_parameters has a member \"{}\" that is no section's order, so it "
-                       "is ignored",
-                       name),
-                "RemoteConfig");
+        else if (++ignored == 1)
+            firstIgnored = &name;
     }
+    if (warn && ignored == 1)
+        HalvoLog::WarningLog(
+            Format("Remote Config Error: section_parameters has a member \"{}\" that is no section's order, so it is "
+                   "ignored",
+                   *firstIgnored),
+            "RemoteConfig");
+    else if (warn && ignored > 1)
+        HalvoLog::WarningLog(Format("Remote Config Error: section_parameters has {} members that are no section's "
+                                    "order, the first named \"{}\", so they are ignored",
+                                    ignored, *firstIgnored),
+                             "RemoteConfig");
     return count;
+}
+
+/// The members named "1" to `count`, in that order. The first order without a member ends the list.
+std::vector<const SectionEntryConfig*> OrderedSections(const OrderedMap<SectionEntryConfig>& members,
+                                                       std::size_t count) {
+    std::vector<const SectionEntryConfig*> sections;
+    for (std::size_t order = 1; order <= count; ++order) {
+        const SectionEntryConfig* const config = members.Find(std::to_string(order));
+        if (!config)
+            break;
+        sections.push_back(config);
+    }
+    return sections;
+}
+
+std::vector<const SectionEntryConfig*> BuiltInSections() {
+    const OrderedMap<SectionEntryConfig>& builtIn = RemoteValues::BuiltIn().SectionParameters;
+    return OrderedSections(builtIn, builtIn.size());
 }
 
 /// Whether the player may be moved to another level now: not while the win of this one is still to be paid.
@@ -64,13 +91,6 @@ bool MayMovePlayer() {
         return true;
     Global<Fetched>().isMoveWaiting = true;
     return false;
-}
-
-const SectionEntryConfig& SectionConfig(std::size_t order) {
-    const SectionEntryConfig* const config = Remote().SectionParameters.Find(std::to_string(order));
-    if (!config)
-        throw std::out_of_range(Format("[SectionManager] section_parameters has no member \"{}\"", order));
-    return *config;
 }
 
 void WarnOnce(const std::string& message) {
@@ -183,23 +203,25 @@ void BuildNewLevelSystem() {
     Prefs::SetNewLevelSystemPlayedStatus(1);
 }
 
-/// Sections without a single level would leave the player nowhere, so the built-in ones serve in their place.
-void AddBuiltInSectionsIfNoLevels() {
-    if (SectionManager::TotalLevel() > 0)
-        return;
-    WarnOnce("Remote Config Error: section_parameters has no levels, so the built-in sections serve");
-    ClearSections();
-    const OrderedMap<SectionEntryConfig>& builtIn = RemoteValues::BuiltIn().SectionParameters;
-    for (std::size_t order = 1; order <= builtIn.size(); ++order)
-        AddNormalSection(*builtIn.Find(std::to_string(order)));
-}
-
+/// Orders with a gap would leave the levels after it unknown, and sections without a single level would leave the
+/// player nowhere, so the built-in sections serve in their place.
 void BuildSections() {
     ClearSections();
     const std::size_t count = SectionCount(/*warn=*/true);
-    for (std::size_t order = 1; order <= count; ++order)
-        AddNormalSection(SectionConfig(order));
-    AddBuiltInSectionsIfNoLevels();
+    std::vector<const SectionEntryConfig*> sections = OrderedSections(Remote().SectionParameters, count);
+    if (sections.size() < count) {
+        LogManager::LogException(
+            std::out_of_range(Format("[SectionManager] section_parameters has no member \"{}\"", sections.size() + 1)));
+        sections = BuiltInSections();
+    }
+    for (const SectionEntryConfig* const config : sections)
+        AddNormalSection(*config);
+    if (SectionManager::TotalLevel() == 0) {
+        WarnOnce("Remote Config Error: section_parameters has no levels, so the built-in sections serve");
+        ClearSections();
+        for (const SectionEntryConfig* const config : BuiltInSections())
+            AddNormalSection(*config);
+    }
     BuildLegendarySections();
 }
 
@@ -297,8 +319,12 @@ void SectionManager::SetHardLevelList(int seed) {
     std::vector<int>& levels = Global<SectionLists>().hardLevels;
     levels.clear();
     const std::size_t count = SectionCount(/*warn=*/false);
-    for (std::size_t order = 1; order <= count; ++order)
-        std::ranges::copy(HardLevelIds(ParseLevelEntries(SectionConfig(order).Levels)), std::back_inserter(levels));
+    std::vector<const SectionEntryConfig*> sections = OrderedSections(Remote().SectionParameters, count);
+    // Where the orders have a gap the built-in sections are played, and so are their hard levels.
+    if (sections.size() < count)
+        sections = BuiltInSections();
+    for (const SectionEntryConfig* const config : sections)
+        std::ranges::copy(HardLevelIds(ParseLevelEntries(config->Levels)), std::back_inserter(levels));
     Random(seed).Shuffle(levels);
 }
 
