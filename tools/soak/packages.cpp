@@ -23,9 +23,11 @@ constexpr int CraftedLevels = 2;
 constexpr const char* CraftedIds[] = {"30", "26"};
 constexpr const char* PackageFolder = "served/development/Android";
 
-/// What the content server sends for a crafted level: a body, or one that never ends.
+/// What the content server sends for a crafted level: a body, so many bytes of junk, or junk that never ends. Junk is
+/// made as it is sent, so that the server's memory does not count as the game's.
 struct CraftedAnswer {
     std::string body;
+    std::size_t junkBytes = 0;
     bool isEndless = false;
 };
 
@@ -131,7 +133,7 @@ std::vector<CraftedCase> AllCases() {
                  zip[at] = static_cast<char>(~zip[at]);
              return CraftedAnswer{zip};
          }},
-        {"a body of 31 MB", [](const std::string&) { return CraftedAnswer{std::string(31 << 20, 'z')}; }},
+        {"a body of 31 MB", [](const std::string&) { return CraftedAnswer{.junkBytes = 31 << 20}; }},
         {"a body that never ends", [](const std::string&) { return CraftedAnswer{.isEndless = true}; }},
     };
 }
@@ -163,6 +165,12 @@ private:
                     const std::string block(64 << 10, 'z');
                     return sink.write(block.data(), block.size());
                 });
+            else if (const std::size_t bytes = crafted->second.junkBytes)
+                response.set_content_provider(bytes, "application/zip",
+                                              [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                                  const std::string block(std::min<std::size_t>(length, 64 << 10), 'z');
+                                                  return sink.write(block.data(), block.size());
+                                              });
             else
                 response.set_content(crafted->second.body, "application/zip");
         } else if (IsPlainName(name) && std::filesystem::is_regular_file(Content::Path(PackageFolder) / name)) {

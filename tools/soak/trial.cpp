@@ -106,8 +106,8 @@ private:
 
     void Redeem() {
         constexpr double MostSeconds = 10;
-        const auto answer =
-            Http::Send({.url = Settings::Get().gameServerUrl + "redeem.php", .form = HttpForm{{"code", _setup.redeemCode}}});
+        const auto answer = Http::Send(
+            {.url = Settings::Get().gameServerUrl + "redeem.php", .form = HttpForm{{"code", _setup.redeemCode}}});
         for (double waited = 0; !answer->IsDone(); waited += 0.5) {
             if (waited > MostSeconds)
                 throw SoakFailure(Format("the code {} was not answered in {} s", _setup.redeemCode, MostSeconds));

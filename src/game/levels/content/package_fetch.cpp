@@ -32,8 +32,8 @@ std::optional<std::string> ReadDownload(const std::filesystem::path& file) {
 /// that however many arrive together, one package's files and pictures are in memory at once. The cache holds only
 /// packages that have been through this, and the download leaves its waiting place in any case: for the cache, or for
 /// nowhere.
-void Receive(const std::string& name, unsigned version, const HttpResponse& response,
-             const std::filesystem::path& file, const Delegate<void(const PackageFetch&)>& done) {
+void Receive(const std::string& name, unsigned version, const HttpResponse& response, const std::filesystem::path& file,
+             const Delegate<void(const PackageFetch&)>& done) {
     if (!response.IsSuccess()) {
         done({.result = response.result, .status = response.status, .error = response.error});
         return;
