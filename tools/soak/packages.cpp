@@ -14,8 +14,14 @@
 namespace lanternook {
 namespace {
 
-/// A level whose package is refused costs no more than a sound one: under 400 MB, with every level's picture drawn.
-constexpr TrialLimits Limits{.time = std::chrono::seconds(240), .bytes = std::uint64_t{400} << 20};
+/// A level whose package is refused costs no more than a sound one: under 400 MB, with every level's picture drawn. The
+/// address sanitizer more than doubles what a sound level takes.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::uint64_t MostMegabytes = 900;
+#else
+constexpr std::uint64_t MostMegabytes = 400;
+#endif
+constexpr TrialLimits Limits{.time = std::chrono::seconds(240), .bytes = MostMegabytes << 20};
 /// The player stands on the first of two levels whose packages are crafted, and which the content server has.
 constexpr int FirstCraftedOrder = 16;
 constexpr int CraftedLevels = 2;
