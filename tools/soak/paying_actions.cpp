@@ -126,12 +126,15 @@ std::vector<PayingAction> AllPayingActions() {
                        .act = {S::Tap("playButton"), S::Wait(7)},
                        .isDecidedLater = true,
                        .pays = {"zorla_rocket", "zorla_save_load_key"}});
-    // The gift is offered at the end of a level, and the action is its popup's showing.
+    // The gift is given as the end of a level decides to offer it, some seconds after the win is stored: a stop
+    // before then leaves it unset, to be offered at a later level's end, as a stop just before the action does.
     actions.push_back({.name = "rocket-gift",
                        .prefs = PlayerAt(21, {{"zorla_rocket", 0}}),
-                       .lead = Then(Then(lastCat, S::Find(1)), S::AwaitPopup("RocketIntroductionPopup")),
-                       .act = {S::Wait(1 / 60.), S::Wait(2), S::Tap("claimButton"), S::Wait(5)},
-                       .pays = {"zorla_rocket"}});
+                       .lead = Then(Then(lastCat, S::Find(1)), S::Wait(2)),
+                       .act = {S::Wait(1 / 60.), S::AwaitPopup("RocketIntroductionPopup"), S::Wait(2),
+                               S::Tap("claimButton"), S::Wait(5)},
+                       .isDecidedLater = true,
+                       .pays = {"zorla_rocket", "zorla_rocket_introduction"}});
     // Out of hints, the hint button offers them for sale.
     actions.push_back(
         {.name = "hint-purchase",

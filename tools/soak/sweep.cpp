@@ -554,7 +554,9 @@ Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, cons
         for (const std::string& key : action.pays)
             if (ValueOf(before, key) == ValueOf(reference.expected, key))
                 faults.push_back(Format("{} never changes", key));
-        if (!reference.changes.empty() && reference.changes.back() > reference.lastFrame - QuietFrames)
+        if (reference.changes.empty())
+            faults.push_back("its window stores nothing, so what it pays is stored before any stop can come");
+        else if (reference.changes.back() > reference.lastFrame - QuietFrames)
             faults.push_back(Format("the window ends at frame {}, but the stored values still change at frame {}",
                                     reference.lastFrame, reference.changes.back()));
         if (!faults.empty())
