@@ -17,7 +17,7 @@ void OnHangUp(int) {
     isHungUp = 1;
 }
 
-/// SDL makes a quit of an interrupt and of a termination, but a closed terminal or an ended session is no less a
+/// SDL makes a quit of an interrupt and of a termination, but a closed terminal or a logout is no less a
 /// reason to stop cleanly. A hang-up that is ignored, as under nohup, stays ignored, as SDL does with its own.
 void QuitOnHangUp() {
     struct sigaction usual {};

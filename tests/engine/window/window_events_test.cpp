@@ -14,7 +14,7 @@ protected:
     void (*_usual)(int) = std::signal(SIGHUP, SIG_DFL);
 };
 
-TEST_F(WindowEventsTest, AClosedTerminalOrAnEndedSessionIsAQuitLikeAnyOther) {
+TEST_F(WindowEventsTest, AClosedTerminalOrALogoutIsAQuitLikeAnyOther) {
     WindowEvents events(nullptr);
     std::raise(SIGHUP);
     events.Pump();
