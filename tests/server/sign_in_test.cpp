@@ -12,9 +12,7 @@
 #include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "support/no_room_to_write.h"
 
 namespace lanternook {
 namespace {
@@ -152,24 +150,6 @@ TEST_F(SignInTest, ARecordThatCannotBeReadIsAskedForAgainAndNothingIsSavedOverIt
     Wait(5);
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
 }
-
-/// Stands in for a full disk: the player's file takes no write while it lives.
-class NoRoomToWrite {
-public:
-    NoRoomToWrite() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit none{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomToWrite() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _usual{};
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 // The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then
 // cannot leave the two apart.

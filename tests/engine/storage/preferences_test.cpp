@@ -3,11 +3,11 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "support/engine_test.h"
+#include "support/no_room_to_write.h"
 
 #include <csignal>
 #include <fstream>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -33,24 +33,6 @@ protected:
 
     TemporaryFolder _folder;
     fs::path _file = _folder / "preferences.db";
-};
-
-/// Stands in for a full disk.
-class NoRoomToWrite {
-public:
-    NoRoomToWrite() {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit none{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoomToWrite() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _usual{};
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(PreferencesTest, KeepsValuesWithTheirTypes) {
