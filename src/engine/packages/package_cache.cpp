@@ -51,35 +51,46 @@ std::optional<std::string> PackageCache::Find(const std::string& name, unsigned 
     return zip;
 }
 
-void PackageCache::Store(const std::string& name, unsigned version, std::string_view zip) {
+namespace {
+
+/// An empty folder for the package, whatever version of it was kept before; none for a name that is no plain name.
+std::optional<fs::path> FreshFolder(const std::string& name) {
     if (!IsPlainName(name))
-        return;
-    Remove(name);
+        return std::nullopt;
+    PackageCache::Remove(name);
     const fs::path folder = Root() / name;
     std::error_code error;
     fs::create_directories(folder, error);
+    return folder;
+}
 
-    const bool isWhole = Write(folder / "partial", zip);
+void GiveUp(const std::string& name, const fs::path& folder) {
+    Console::Warning("Cannot keep the package " + name + " in " + folder.string());
+    PackageCache::Remove(name);
+}
+
+} // namespace
+
+void PackageCache::Store(const std::string& name, unsigned version, std::string_view zip) {
+    const std::optional<fs::path> folder = FreshFolder(name);
+    if (!folder)
+        return;
+    std::error_code error;
+    const bool isWhole = Write(*folder / "partial", zip);
     if (isWhole)
-        fs::rename(folder / "partial", folder / std::to_string(version), error);
-    if (!isWhole || error) {
-        Console::Warning("Cannot keep the package " + name + " in " + folder.string());
-        Remove(name);
-    }
+        fs::rename(*folder / "partial", *folder / std::to_string(version), error);
+    if (!isWhole || error)
+        GiveUp(name, *folder);
 }
 
 void PackageCache::Keep(const std::string& name, unsigned version, const fs::path& download) {
-    if (!IsPlainName(name))
+    const std::optional<fs::path> folder = FreshFolder(name);
+    if (!folder)
         return;
-    Remove(name);
-    const fs::path folder = Root() / name;
     std::error_code error;
-    fs::create_directories(folder, error);
-    fs::rename(download, folder / std::to_string(version), error);
-    if (error) {
-        Console::Warning("Cannot keep the package " + name + " in " + folder.string());
-        Remove(name);
-    }
+    fs::rename(download, *folder / std::to_string(version), error);
+    if (error)
+        GiveUp(name, *folder);
 }
 
 fs::path PackageCache::DownloadPath() {
