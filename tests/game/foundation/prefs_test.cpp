@@ -73,7 +73,7 @@ TEST_F(LevelPrefsTest, AddedLevelsBringBackOnlyAPlayerWhoWasReplaying) {
     EXPECT_FALSE(Prefs::IsTotalLevelUpdate(120));
     Prefs::SetLevelCountUpdate(100);
     Prefs::SetLevelCountUpdate(90);
-    Prefs::SetNormalLevel(101);
+    Prefs::SetNormalLevel(140);
     Preferences::SetString(Prefs::LevelSaveKey, "{}");
 
     ASSERT_TRUE(Prefs::IsTotalLevelUpdate(120));
@@ -93,23 +93,19 @@ TEST_F(LevelPrefsTest, AddedLevelsBringBackOnlyAPlayerWhoWasReplaying) {
     EXPECT_TRUE(SectionManager::News().isLevelCountUpdated);
 }
 
-TEST_F(LevelPrefsTest, AStoredCountBelowThePlayersLevelIsMendedWithoutMovingThem) {
+TEST_F(LevelPrefsTest, AddedLevelsBringAReplayingPlayerToTheFirstOfThemWhateverTheCountStored) {
     HaveLevels(55, 500);
-    const auto warnings = std::make_shared<std::vector<std::string>>();
-    Console::Written().Add(Unbound([warnings](Console::Severity, std::string_view text) {
-        if (lanternook::Contains(text, "[Warning]"))
-            warnings->emplace_back(text);
-    }));
-    for (const int stored : {0, 1, 5, 12}) {
+    // A count the game never writes reads as missing: nothing was added, and the player stays with their save.
+    for (const auto& [stored, level] : {std::pair{0, 13}, {1, 2}, {5, 6}, {12, 13}, {13, 13}}) {
         Prefs::SetNormalLevel(13);
         Preferences::SetInt("zorla_level_update_v2", stored);
         Preferences::SetString(Prefs::LevelSaveKey, "{}");
-        ASSERT_TRUE(Prefs::IsTotalLevelUpdate(55));
+        const bool moved = stored >= 1 && stored < 13;
+        EXPECT_EQ(Prefs::IsTotalLevelUpdate(55), stored >= 1) << stored;
         Prefs::SetTotalLevelUpdatePrefs(55);
-        EXPECT_EQ(Prefs::GetLevel(), 13) << stored;
-        EXPECT_EQ(Preferences::HasKey(Prefs::LevelSaveKey), stored != 12) << stored;
-        EXPECT_EQ(SectionManager::News().isResetedToNewLevels, stored == 12) << stored;
-        EXPECT_EQ(std::exchange(*warnings, {}).size(), stored == 12 ? 0 : 1) << stored;
+        EXPECT_EQ(Prefs::GetLevel(), level) << stored;
+        EXPECT_EQ(Preferences::HasKey(Prefs::LevelSaveKey), !moved) << stored;
+        EXPECT_EQ(SectionManager::News().isResetedToNewLevels, moved) << stored;
         EXPECT_EQ(Preferences::GetInt("zorla_level_update_v2"), 55);
         SectionManager::News() = {};
     }

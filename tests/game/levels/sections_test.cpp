@@ -252,11 +252,11 @@ TEST_F(SectionsTest, AWinOwedAsAPlayerLeavesTheNewLevelSystemIsPaidBeforeTheMove
     ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(54);
 }
 
-TEST_F(SectionsTest, AWinOwedPastTheLastKnownLevelIsPaidAndAddedLevelsSendNobodyBack) {
+TEST_F(SectionsTest, AWinOwedPastTheLastKnownLevelIsPaidBeforeTheMoveToTheAddedOnes) {
     Prefs::SetNormalLevel(80);
     Tuning().SectionParameters["13"] = {13, "1,2,3"};
-    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(81);
-    EXPECT_FALSE(Sections::News().isResetedToNewLevels);
+    ExpectTheOwedWinOfLevel80PaidBeforeTheMoveTo(56);
+    EXPECT_TRUE(Sections::News().isResetedToNewLevels);
 }
 
 TEST_F(SectionsTest, ANewLevelSystemWithoutLevelsPlaysTheBuiltInList) {

@@ -1,10 +1,8 @@
 #include "game/foundation/prefs/level_prefs.h"
 
-#include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/levels/sections/section_manager.h"
-#include "game/monetization/ads_sdk/halvo_log.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -116,17 +114,9 @@ void LevelPrefs::LoadLegendaryStatus() {
 
 void LevelPrefs::SetTotalLevelUpdatePrefs(int levelCount) {
     const int oldCount = KnownLevelCount.GetOr(levelCount);
-    const int level = GetLevel();
-    if (level > oldCount) {
+    if (GetLevel() > oldCount) {
         if (IsPlayingLegendary()) {
             SectionManager::News().isLevelCountUpdated = true;
-        } else if (level - 1 > oldCount) {
-            // Added levels never send a player back: a count this far below their level is mended, and they stay
-            // where they are, with their save.
-            HalvoLog::WarningLog(Format("zorla_level_update_v2 is {} under level {}, so it becomes {} and the player "
-                                        "stays",
-                                        oldCount, level, levelCount),
-                                 "LevelPrefs");
         } else {
             SectionManager::News().isResetedToNewLevels = true;
             SetNormalLevel(oldCount + 1);

@@ -47,8 +47,9 @@ struct LevelPrefs {
     /// Works out both flags from the counters, after saved progress was restored.
     static void LoadLegendaryStatus();
 
-    /// The number of normal levels at the last check.
-    static constexpr IntPref KnownLevelCount{"zorla_level_update_v2", 0, 0};
+    /// The number of normal levels at the last check. The game never stores one below 1, so such a count reads as
+    /// missing.
+    static constexpr IntPref KnownLevelCount{"zorla_level_update_v2", 0, 1};
     /// Whether normal levels were added since then.
     static bool IsTotalLevelUpdate(int levelCount) { return KnownLevelCount.GetOr(levelCount) < levelCount; }
     /// Deals with a player who had finished all the old levels, and remembers the new count.
