@@ -13,8 +13,8 @@ constexpr const char* Schema = R"(
                                         endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
     CREATE TABLE IF NOT EXISTS redemptions (code TEXT PRIMARY KEY, uses INTEGER);
     CREATE TABLE IF NOT EXISTS redeemers (code TEXT, player TEXT, level INTEGER, legendary INTEGER, endless INTEGER,
-                                          hint INTEGER, rocket INTEGER, no_ad INTEGER, PRIMARY KEY (code, player))
-                                          WITHOUT ROWID;
+                                          hint INTEGER, rocket INTEGER, no_ad INTEGER, ask TEXT,
+                                          PRIMARY KEY (code, player)) WITHOUT ROWID;
     CREATE TRIGGER IF NOT EXISTS redeemer_takes_a_use AFTER INSERT ON redeemers BEGIN
         INSERT INTO redemptions VALUES (NEW.code, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1;
     END;
@@ -23,6 +23,18 @@ constexpr const char* Schema = R"(
 void Check(int status) {
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errstr(status));
+}
+
+/// The last version kept no ask with a grant; its grants stay, and no ask is theirs.
+void AddAskToRedeemers(sqlite3* connection) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection, "SELECT 1 FROM pragma_table_info('redeemers') WHERE name = 'ask'", -1,
+                             &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    const int status = sqlite3_step(prepared);
+    Check(status == SQLITE_ROW ? SQLITE_OK : status);
+    if (status == SQLITE_DONE)
+        Check(sqlite3_exec(connection, "ALTER TABLE redeemers ADD COLUMN ask TEXT", nullptr, nullptr, nullptr));
 }
 
 } // namespace
@@ -39,6 +51,7 @@ void Database::Open() {
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
     Check(status);
     Check(sqlite3_exec(opened, Schema, nullptr, nullptr, nullptr));
+    AddAskToRedeemers(opened);
     _connection = connection.release();
 }
 

@@ -60,23 +60,27 @@ public:
 
     std::string Redeem(const Form& form) {
         const std::string code = Word(form, "code");
-        if (!form.has_param("id")) {
+        if (!form.has_param("id") || !form.has_param("ask")) {
+            if (form.has_param("id"))
+                Word(form, "id");
             const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
             if (!found || !TakeUse(code, found->uses))
                 throw Refusal("no such code");
             return GrantReply(found->grants);
         }
-        // A player who asks again, because the answer never reached them, hears what they were granted the first time.
+        // An ask sent again, because its answer never reached the player, hears what was granted the first time. Any
+        // other ask of a code that the player was granted, from a new install say, is refused as a used code is.
         const std::string player = Word(form, "id");
-        if (auto granted = GrantedTo(code, player))
+        const std::string ask = Word(form, "ask");
+        if (auto granted = GrantedTo(code, player, ask))
             return GrantReply(*granted);
         const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
         if (!found)
             throw Refusal("no such code");
-        if (TakeUseFor(code, player, *found))
+        if (TakeUseFor(code, player, ask, *found))
             return GrantReply(found->grants);
         // Both of two asks at once have found no grant; the other one took the use.
-        if (auto granted = GrantedTo(code, player))
+        if (auto granted = GrantedTo(code, player, ask))
             return GrantReply(*granted);
         throw Refusal("no such code");
     }
@@ -134,12 +138,17 @@ private:
         return "{" + members + "}";
     }
 
-    std::optional<std::map<std::string, int>> GrantedTo(const std::string& code, const std::string& player) {
-        const std::vector<int> row = _database.Run(
-            "SELECT level, legendary, endless, hint, rocket, no_ad FROM redeemers WHERE code = ? AND player = ?",
-            {code, player});
+    /// What the player was granted for this ask of the code. Throws a refusal when the code was granted to them for
+    /// another ask.
+    std::optional<std::map<std::string, int>> GrantedTo(const std::string& code, const std::string& player,
+                                                        const std::string& ask) {
+        const std::vector<int> row = _database.Run("SELECT level, legendary, endless, hint, rocket, no_ad, ask IS ?3 "
+                                                   "FROM redeemers WHERE code = ?1 AND player = ?2",
+                                                   {code, player, ask});
         if (row.empty())
             return std::nullopt;
+        if (row.back() == 0)
+            throw Refusal("no such code");
         std::map<std::string, int> grants;
         for (std::size_t column = 0; column < RedeemerColumns.size(); ++column)
             grants[RedeemerColumns[column].second] = row[column];
@@ -148,12 +157,14 @@ private:
 
     // One statement, so that two players cannot both take the last use, nor one player two uses. The table's trigger
     // counts the use.
-    bool TakeUseFor(const std::string& code, const std::string& player, const RedeemCode& found) {
+    bool TakeUseFor(const std::string& code, const std::string& player, const std::string& ask,
+                    const RedeemCode& found) {
         constexpr const char* Take =
-            "INSERT INTO redeemers SELECT ?1, ?2, ?4, ?5, ?6, ?7, ?8, ?9 "
-            "WHERE COALESCE((SELECT uses FROM redemptions WHERE code = ?1), 0) < CAST(?3 AS INTEGER) "
+            "INSERT INTO redeemers (code, player, ask, level, legendary, endless, hint, rocket, no_ad) "
+            "SELECT ?1, ?2, ?3, ?5, ?6, ?7, ?8, ?9, ?10 "
+            "WHERE COALESCE((SELECT uses FROM redemptions WHERE code = ?1), 0) < CAST(?4 AS INTEGER) "
             "ON CONFLICT DO NOTHING RETURNING 1";
-        std::vector<std::string> values{code, player, std::to_string(found.uses)};
+        std::vector<std::string> values{code, player, ask, std::to_string(found.uses)};
         for (const auto& [column, name] : RedeemerColumns)
             values.push_back(std::to_string(found.grants.at(name)));
         return found.uses > 0 && !_database.Run(Take, values).empty();

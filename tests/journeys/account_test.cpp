@@ -172,6 +172,52 @@ TEST_F(AccountJourney, ACodeWhoseReplyIsLostIsPaidOnceAndUsedOnce) {
     }
 }
 
+TEST_F(AccountJourney, ACodeIsPaidToAPlayerOnceWhicheverInstallAsks) {
+    std::ofstream(_data / "redeem_codes.txt") << "K00002 Hint=5 Rocket=1 Uses=2\n";
+    // The same device's id after a new install; then another device, which finds the code's second use still there.
+    const std::tuple<const char*, int> installs[] = {{"phone-A", 5}, {"phone-A", 0}, {"phone-B", 5}};
+    for (const auto& [device, hints] : installs) {
+        SCOPED_TRACE(Format("{} on a new install", device));
+        StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}, {"zorla_rocket", 0}}), {{"deviceId", device}});
+        Tap("settingsButton");
+        Redeem("k00002");
+        if (hints == 0)
+            WaitForText("That code didn't work.");
+        else
+            WaitForButton("playButton");
+        Restart();
+        WaitForButton("playButton");
+        Wait(1);
+        EXPECT_EQ(Pref("zorla_hint"), hints);
+        EXPECT_EQ(Pref("zorla_rocket"), hints / 5);
+    }
+}
+
+TEST_F(AccountJourney, OnlyTheNewestCodesWaitingForAReplyAreAskedAgain) {
+    std::ofstream(_data / "redeem_codes.txt") << "K00999 Hint=5\nK00100 Hint=5\n";
+    // Left by the last version, which kept no ask of its own with a code.
+    Json::List waiting;
+    for (int code = 0; code < 1000; ++code)
+        waiting.emplace_back(Json::Map{{"code", Format("K{:05}", code)}, {"id", "phone-A"}});
+    StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}, {"zorla_redeem_asked_codes", waiting}}),
+                     {{"deviceId", "phone-A"}});
+    WaitForButton("playButton");
+    Wait(2);
+
+    Strings asked;
+    int unnamedAsks = 0;
+    for (const Json& call : TakeCalls("http"))
+        if (call["name"].AsString().ends_with("redeem.php")) {
+            asked.push_back(call["params"]["code"].AsString());
+            unnamedAsks += call["params"]["ask"].IsNull();
+        }
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("K00992", "K00993", "K00994", "K00995", "K00996", "K00997",
+                                                     "K00998", "K00999"));
+    EXPECT_EQ(unnamedAsks, 0);
+    EXPECT_EQ(Pref("zorla_hint"), 5) << "the newest, and no older one";
+    EXPECT_EQ(Pref("zorla_redeem_asked_codes"), "[]");
+}
+
 TEST_F(AccountJourney, AWinLeftBehindAtHomeIsPaidOnceACodeHasMadeTheSceneAgain) {
     std::ofstream(_data / "redeem_codes.txt") << "PURR42 Hint=3\n";
     StartOnNewDevice(PlayerAt(8, {{"zorla_hint", 4}}), {{"interstitial", "unavailable"}});
@@ -191,7 +237,9 @@ TEST_F(AccountJourney, ACodeThatMovesThePlayerOnWaitsForAWinLeftBehindAtHome) {
     std::ofstream(_data / "redeem_codes.txt") << "SKIP40 Level=40 Hint=3\n";
     for (const bool isStopped : {false, true}) {
         SCOPED_TRACE(isStopped ? "the game stops at the level's end" : "the player leaves the level's end");
-        StartOnNewDevice(PlayerAt(8, {{"zorla_hint", 4}}), {{"interstitial", "unavailable"}});
+        // Two players, as a code is paid to one player once.
+        StartOnNewDevice(PlayerAt(8, {{"zorla_hint", 4}}),
+                         {{"interstitial", "unavailable"}, {"deviceId", Format("device{}", _devices + 1)}});
         EnterLevel();
         FindCats();
         Do("tap", {{"button", "inGameSettingsButton"}});

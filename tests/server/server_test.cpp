@@ -12,6 +12,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 namespace lanternook {
@@ -182,20 +183,66 @@ TEST_F(ServerTest, ACodeIsUsedUpForGoodAndAMistypedOneGrantsNothing) {
 TEST_F(ServerTest, APlayerAskingAgainForACodeIsAnsweredAlikeAndTakesNoOtherUse) {
     const TemporaryFolder folder;
     std::ofstream(folder / "redeem_codes.txt") << "K00001 Hint=5 Rocket=1 Uses=1\nTWICE2 Hint=1 Uses=2\n";
-    const auto ask = [&](const char* code, const char* player) {
-        return Post(Server({.data = folder / "."}), "redeem.php", {{"code", code}, {"id", player}});
+    const auto ask = [&](const char* code, const char* player, const char* id) {
+        return Post(Server({.data = folder / "."}), "redeem.php", {{"code", code}, {"id", player}, {"ask", id}});
     };
     const std::string grant = R"({"EndlessLevel":0,"Hint":5,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":1})";
-    EXPECT_EQ(ask("K00001", "tom"), grant);
-    EXPECT_EQ(ask("K00001", "tom"), grant) << "a reply lost on its way";
-    EXPECT_TRUE(ask("K00001", "ann").starts_with("error")) << "its one use is tom's";
+    EXPECT_EQ(ask("K00001", "tom", "a1"), grant);
+    EXPECT_EQ(ask("K00001", "tom", "a1"), grant) << "a reply lost on its way";
+    EXPECT_TRUE(ask("K00001", "tom", "a2").starts_with("error")) << "tom asks anew, from another install";
+    EXPECT_TRUE(ask("K00001", "ann", "a1").starts_with("error")) << "its one use is tom's";
     std::ofstream(folder / "redeem_codes.txt") << "TWICE2 Hint=1 Uses=2\n";
-    EXPECT_EQ(ask("K00001", "tom"), grant) << "what tom was granted, though the code is gone";
+    EXPECT_EQ(ask("K00001", "tom", "a1"), grant) << "what tom was granted, though the code is gone";
 
-    const std::tuple<const char*, bool> asks[] = {{"tom", true}, {"tom", true},  {"ann", true},
-                                                  {"ann", true}, {"bob", false}, {"tom", true}};
-    for (const auto& [player, isGranted] : asks)
-        EXPECT_EQ(ask("TWICE2", player).starts_with('{'), isGranted) << player;
+    const std::tuple<const char*, const char*, bool> asks[] = {{"tom", "t1", true},  {"tom", "t1", true},
+                                                               {"tom", "t2", false}, {"ann", "n1", true},
+                                                               {"bob", "b1", false}, {"ann", "n1", true}};
+    for (const auto& [player, id, isGranted] : asks)
+        EXPECT_EQ(ask("TWICE2", player, id).starts_with('{'), isGranted) << player << " " << id;
+}
+
+TEST_F(ServerTest, AFormWithoutAnAskTakesAUseAtEveryAsk) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "THRICE Hint=1 Uses=3\n";
+    const auto isGranted = [&](const HttpForm& form) {
+        return Post(Server({.data = folder / "."}), "redeem.php", form).starts_with('{');
+    };
+    EXPECT_TRUE(isGranted({{"code", "THRICE"}, {"id", "tom"}}));
+    EXPECT_TRUE(isGranted({{"code", "THRICE"}, {"id", "tom"}}));
+    EXPECT_TRUE(isGranted({{"code", "THRICE"}, {"id", "ann"}, {"ask", "n1"}}));
+    EXPECT_FALSE(isGranted({{"code", "THRICE"}, {"id", "bob"}, {"ask", "b1"}})) << "tom took two uses";
+}
+
+TEST_F(ServerTest, AnOlderFileKeepsItsPlayersAndWhomItGrantedCodes) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "TWICE2 Hint=1 Uses=2\n";
+    {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &file), SQLITE_OK);
+        // As the last version left it: tom was granted the code, and his progress kept.
+        const char* const older = R"(
+            CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
+                                  endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
+            CREATE TABLE redemptions (code TEXT PRIMARY KEY, uses INTEGER);
+            CREATE TABLE redeemers (code TEXT, player TEXT, level INTEGER, legendary INTEGER, endless INTEGER,
+                                    hint INTEGER, rocket INTEGER, no_ad INTEGER, PRIMARY KEY (code, player))
+                                    WITHOUT ROWID;
+            CREATE TRIGGER redeemer_takes_a_use AFTER INSERT ON redeemers BEGIN
+                INSERT INTO redemptions VALUES (NEW.code, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1;
+            END;
+            INSERT INTO players VALUES ('tom', 'EDITOR', 7, 1, 2, 0, 3, 4);
+            INSERT INTO redeemers VALUES ('TWICE2', 'tom', 0, 0, 0, 1, 0, 0);)";
+        EXPECT_EQ(sqlite3_exec(file, older, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    }
+    const auto ask = [&](const char* player, const char* id) {
+        return Post(Server({.data = folder / "."}), "redeem.php", {{"code", "TWICE2"}, {"id", player}, {"ask", id}});
+    };
+    EXPECT_TRUE(ask("tom", "t1").starts_with("error")) << "tom was granted it before";
+    EXPECT_EQ(ask("ann", "n1"), ask("ann", "n1"));
+    EXPECT_TRUE(ask("bob", "b1").starts_with("error")) << "tom's and ann's are its two uses";
+    EXPECT_EQ(Post(Server({.data = folder / "."}), "loaduser.php", {{"id", "tom"}}),
+              R"({"Level":7,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4})");
 }
 
 TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {

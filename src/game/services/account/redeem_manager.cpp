@@ -14,6 +14,7 @@
 #include "game/services/account/scene_reload.h"
 #include "game/services/account/sign_in_manager.h"
 
+#include <random>
 #include <tuple>
 
 namespace lanternook {
@@ -37,14 +38,17 @@ struct RedeemClass {
     }
 };
 
-/// A code sent to the server, and the player it was sent for, so that asking again is the same ask.
+/// A code sent to the server, the player it was sent for and the ask's own id, so that asking again is the same ask.
+/// The server answers that ask again as it did first, and refuses any other ask of a code it granted the player.
 struct AskedCode {
     std::string code;
     std::string id;
+    std::string ask;
 
     void Describe(JsonFields& fields) {
         fields("code", code);
         fields("id", id);
+        fields("ask", ask);
     }
 };
 
@@ -53,16 +57,44 @@ constexpr TextPref LevelsAfterOwedWin{"zorla_redeem_levels_after_win"};
 /// Codes sent whose reply has not come: the server may have granted one and the reply been lost, so they are asked
 /// again at the next start.
 constexpr TextPref AskedCodes{"zorla_redeem_asked_codes", "[]"};
+/// A player types one code at a time, and codes pile up only while no reply comes: more than a few are none that a
+/// player is waiting for. Each reply reads and writes the list, so it stays short.
+constexpr std::size_t MostAskedCodes = 8;
 /// Every code paid, separated by commas. The server answers a code's second ask as its first, and that pays nothing.
 constexpr TextPref PaidCodes{"zorla_redeem_paid_codes"};
 
+/// Not from the game's own generator, which gives the same numbers from the same seed: a new install must not ask as
+/// an older one did.
+std::string NewAsk() {
+    std::random_device device;
+    return Format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+/// The newest codes that wait for a reply, each with its ask. A list that the game would not have written, too long or
+/// with codes that the last version kept without an ask, is stored again as it is read, before any of it is sent.
 std::vector<AskedCode> Asked() {
+    std::vector<AskedCode> asked;
     try {
-        return FromJson<std::vector<AskedCode>>(AskedCodes.Get());
+        asked = FromJson<std::vector<AskedCode>>(AskedCodes.Get());
     } catch (const JsonError& error) {
         Console::Error(Format("Redeem: the codes waiting for a reply cannot be read. {}", error.what()));
         return {};
     }
+    bool isMended = false;
+    if (asked.size() > MostAskedCodes) {
+        Console::Warning(Format("Redeem: {} codes wait for a reply, so only the newest {} are asked again.",
+                                asked.size(), MostAskedCodes));
+        asked.erase(asked.begin(), asked.end() - MostAskedCodes);
+        isMended = true;
+    }
+    for (AskedCode& ask : asked)
+        if (ask.ask.empty()) {
+            ask.ask = NewAsk();
+            isMended = true;
+        }
+    if (isMended)
+        AskedCodes.Set(ToJson(asked));
+    return asked;
 }
 
 void Forget(const std::string& code) {
@@ -152,7 +184,7 @@ void OnCompleteAction(const std::string& reply, const std::string& code, const A
 
 void Send(const AskedCode& ask, const Action& onFailed) {
     Service<RequestManager>().Post(
-        "redeem.php", {{"code", ask.code}, {"id", ask.id}},
+        "redeem.php", {{"code", ask.code}, {"id", ask.id}, {"ask", ask.ask}},
         Unbound([code = ask.code, onFailed](const std::string& reply) { OnCompleteAction(reply, code, onFailed); }));
 }
 
@@ -179,9 +211,11 @@ bool RedeemManager::GrantLevelsAfterOwedWin() {
 void RedeemManager::Redeem(const std::string& code, const Action& failCallback) {
     std::vector<AskedCode> asked = Asked();
     const auto earlier = std::ranges::find(asked, code, &AskedCode::code);
-    const AskedCode ask = earlier == asked.end() ? AskedCode{code, PlayerId()} : *earlier;
+    const AskedCode ask = earlier == asked.end() ? AskedCode{code, PlayerId(), NewAsk()} : *earlier;
     if (earlier == asked.end()) {
         asked.push_back(ask);
+        if (asked.size() > MostAskedCodes)
+            asked.erase(asked.begin());
         AskedCodes.Set(ToJson(asked));
     }
     // The server may count the use as soon as it hears the code, so the game keeps it first.
@@ -189,8 +223,11 @@ void RedeemManager::Redeem(const std::string& code, const Action& failCallback) 
 }
 
 void RedeemManager::AskAgain() {
-    for (const AskedCode& ask : Asked())
-        Send(ask, {});
+    // An ask that was only now given to a code goes out once it is kept.
+    Preferences::WhenStored([asked = Asked()] {
+        for (const AskedCode& ask : asked)
+            Send(ask, {});
+    });
 }
 
 } // namespace lanternook
