@@ -115,9 +115,8 @@ TEST_F(LevelDeliveryTest, ALevelThatNoServerGivesSoundPlaysTheBuiltInLevelOfItsO
 
 TEST_F(LevelDeliveryTest, ALevelAnsweredWithAPagePlaysTheBuiltInLevelOfItsOrderUntilTheNextPlay) {
     const ScriptedServer::Answer page{"<html>Please log in</html>"};
-    _main.AnswerWith([page](const std::string& name) {
-        return name == "13" ? page : ScriptedServer::Answer{SoundPackage(name)};
-    });
+    _main.AnswerWith(
+        [page](const std::string& name) { return name == "13" ? page : ScriptedServer::Answer{SoundPackage(name)}; });
     _fallback.Always(page);
     Prefs::SetLevel(8);
     for (int play = 0; play < 2; ++play) {

@@ -15,8 +15,8 @@ inline constexpr std::size_t MostPackageBytes = 32 << 20;
 /// lead out of a folder or change an address.
 bool IsPlainName(std::string_view name);
 
-/// Bytes in which no zip's directory can be read, such as a page, text or nothing at all. Whatever they are, they are no
-/// package that was sent damaged.
+/// Bytes in which no zip's directory can be read, such as a page, text or nothing at all. Whatever they are, they are
+/// no package that was sent damaged.
 struct NotAZip : ContentError {
     using ContentError::ContentError;
 };
