@@ -10,12 +10,20 @@
 namespace lanternook {
 namespace {
 
-/// The game's own server behind a front that, until it is told to answer, takes every request and says nothing.
-class HungServer {
+/// The game's own server behind a front that, until it is told to answer, takes every request and says nothing, or, as
+/// a station's network does before its login, answers every request for a package with a page of its own.
+class FrontServer {
 public:
-    HungServer() {
+    enum class Meanwhile { Silence, LoginPage };
+
+    explicit FrontServer(Meanwhile meanwhile = Meanwhile::Silence) : _meanwhile(meanwhile) {
         const auto pass = [this](const httplib::Request& asked, httplib::Response& reply) {
-            while (_isHung)
+            const bool isPackage = asked.path.find("/development/") != std::string::npos;
+            if (_isHeld && _meanwhile == Meanwhile::LoginPage && isPackage) {
+                reply.set_content("<html><body>Please log in to use the network.</body></html>", "text/html");
+                return;
+            }
+            while (_isHeld && _meanwhile == Meanwhile::Silence)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             httplib::Client server(_server.Address().substr(0, _server.Address().size() - 1));
             const auto answer = asked.method == "POST"
@@ -34,18 +42,19 @@ public:
             std::this_thread::yield();
     }
 
-    ~HungServer() {
+    ~FrontServer() {
         Answer();
         _front.stop();
     }
 
     const std::string& Address() const { return _address; }
-    void Answer() { _isHung = false; }
+    void Answer() { _isHeld = false; }
 
 private:
     Server _server{{.packages = Content::Path("served")}};
     httplib::Server _front;
-    std::atomic<bool> _isHung = true;
+    const Meanwhile _meanwhile;
+    std::atomic<bool> _isHeld = true;
     std::string _address;
     std::jthread _thread;
 };
@@ -84,7 +93,7 @@ TEST_F(Journey, ALevelThatNoServerHasIsPlayedAsTheBuiltInOneOfItsOrderAndKept) {
 }
 
 TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAnswers) {
-    HungServer server;
+    FrontServer server;
     const TemporaryFolder folder;
     std::ofstream(folder / "settings.json") << R"({"connectTimeoutSeconds": 1, "stallTimeoutSeconds": 1})";
     Start({.playerFolder = folder.Path(), .prefs = PlayerAt(20), .start = {.serverUrl = server.Address()}});
@@ -104,7 +113,7 @@ TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAn
 }
 
 TEST_F(Journey, ASectionThatASilentServerKeptBackArrivesWhenItIsNextShown) {
-    HungServer server;
+    FrontServer server;
     const TemporaryFolder folder;
     std::ofstream(folder / "settings.json") << R"({"connectTimeoutSeconds": 1, "stallTimeoutSeconds": 1})";
     Start({.playerFolder = folder.Path(), .prefs = PlayerAt(16), .start = {.serverUrl = server.Address()}});
@@ -125,6 +134,31 @@ TEST_F(Journey, ASectionThatASilentServerKeptBackArrivesWhenItIsNextShown) {
     Tap("playButton");
     WaitForText("Find Pip's neighbours");
     WaitForState("IDLE");
+    Tap("inGameSettingsButton");
+    Tap("homeButton");
+    WaitForText("Pip");
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("???")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "cache/packages/section_5"));
+}
+
+TEST_F(Journey, ASectionThatALoginPageStoodInForArrivesWhenHomeIsNextShown) {
+    FrontServer server(FrontServer::Meanwhile::LoginPage);
+    const TemporaryFolder folder;
+    Start({.playerFolder = folder.Path(), .prefs = PlayerAt(16), .start = {.serverUrl = server.Address()}});
+    WaitForButton("playButton");
+    Tap("playButton");
+    WaitForPopup("NoConnectionPopup");
+    Tap("confirmButton");
+    WaitUntil("the section's fetches to end",
+              [] { return SectionManager::GetCurrentSection()->catImage == SectionManager::UnknownCatSprite(); });
+
+    // A page is no word of the content server's, so the level and the section are both asked for again.
+    server.Answer();
+    Tap("playButton");
+    WaitForText("Find Pip's neighbours");
+    WaitForState("IDLE");
+    ASSERT_TRUE(AddressableManager::LoadedLevel("29"));
+    EXPECT_EQ(AddressableManager::LoadedLevel("29")->cats.size(), 21);
     Tap("inGameSettingsButton");
     Tap("homeButton");
     WaitForText("Pip");

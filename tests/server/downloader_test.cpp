@@ -31,23 +31,26 @@ protected:
 };
 
 TEST_F(DownloaderTest, EveryBadAnswerLeadsToTheOtherServerAndLeavesNothingBehind) {
-    const std::map<std::string, Answer> answers{
-        {"not found", {.body = SoundPackage("7"), .status = 404}},
-        {"refused", {}},
-        {"cut short", {.body = SoundPackage("7"), .isCutShort = true}},
-        {"half a zip", {SoundPackage("7").substr(0, 300)}},
-        {"nothing", {""}},
-        {"rubbish", {"<html>Please sign in to this network</html>"}},
-        {"an empty zip", {Zip({})}},
-        {"another level", {SoundPackage("8")}},
-        {"a section", {Zip(SectionFiles("7"))}},
-        {"a zip bomb", {LevelWith("cat.webp", Webp(1, 1) + std::string(40 << 20, '\0'))}},
-        {"a path for a name", {LevelWith("../x", Webp(1, 1))}},
-        {"an absurd picture", {LevelWith("cat.webp", WebpClaiming(100'000, 100'000))}},
-        {"a picture just too wide", {LevelWith("cat.webp", Webp(4609, 1))}},
-        {"a picture that cannot be decoded", {LevelWith("picture.webp", WebpOfJunk(40, 60))}},
+    // Whether the answer is the server's word that it has no sound package, which holds for the run. A zip that opens
+    // and is damaged is; bytes that are no zip at all, such as a network's login page, are not.
+    const std::map<std::string, std::pair<Answer, bool>> answers{
+        {"not found", {{.body = SoundPackage("7"), .status = 404}, true}},
+        {"refused", {{}, false}},
+        {"cut short", {{.body = SoundPackage("7"), .isCutShort = true}, false}},
+        {"half a zip", {{SoundPackage("7").substr(0, 300)}, false}},
+        {"nothing", {{""}, false}},
+        {"rubbish", {{"<html>Please sign in to this network</html>"}, false}},
+        {"an empty zip", {{Zip({})}, true}},
+        {"another level", {{SoundPackage("8")}, true}},
+        {"a section", {{Zip(SectionFiles("7"))}, true}},
+        {"a zip bomb", {{LevelWith("cat.webp", Webp(1, 1) + std::string(40 << 20, '\0'))}, true}},
+        {"a path for a name", {{LevelWith("../x", Webp(1, 1))}, true}},
+        {"an absurd picture", {{LevelWith("cat.webp", WebpClaiming(100'000, 100'000))}, true}},
+        {"a picture just too wide", {{LevelWith("cat.webp", Webp(4609, 1))}, true}},
+        {"a picture that cannot be decoded", {{LevelWith("picture.webp", WebpOfJunk(40, 60))}, true}},
     };
-    for (const auto& [what, answer] : answers) {
+    for (const auto& [what, expected] : answers) {
+        const auto& [answer, isServersWord] = expected;
         SCOPED_TRACE(what);
         Tuning().AssetBundleConfig.BaseURL = what == "refused" ? ScriptedServer::RefusingAddress : _main.Address();
         _main.Always(answer);
@@ -56,9 +59,11 @@ TEST_F(DownloaderTest, EveryBadAnswerLeadsToTheOtherServerAndLeavesNothingBehind
         EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("7"));
         EXPECT_THAT(Cached(), IsEmpty());
         EXPECT_EQ(CallLog::Take("crash").size(), 2);
+        EXPECT_EQ(AssetBundleDownloader::IsMissing("7"), isServersWord);
 
         ServeEverything(_fallback);
         EXPECT_THAT(Download("7"), ElementsAre("complete"));
+        EXPECT_FALSE(AssetBundleDownloader::IsMissing("7"));
         AssetBundleDownloader::ReleaseAssetBundle("7");
         _fallback.TakeRequests();
         CallLog::Take();

@@ -97,7 +97,9 @@ TEST_F(LevelDeliveryTest, ALevelThatNoServerGivesSoundPlaysTheBuiltInLevelOfItsO
     EXPECT_EQ(SectionManager::GetLevelIdString(8), "13");
     Http::SetReachable(true);
 
-    const ScriptedServer::Answer damaged{SoundPackage("13").substr(0, 300)};
+    PackageFiles files = LevelFiles("13");
+    files["picture.webp"] = WebpOfJunk(40, 60);
+    const ScriptedServer::Answer damaged{Zip(files)};
     _main.AnswerWith([damaged](const std::string& name) {
         return name == "13" ? damaged : ScriptedServer::Answer{SoundPackage(name)};
     });
@@ -108,6 +110,26 @@ TEST_F(LevelDeliveryTest, ALevelThatNoServerGivesSoundPlaysTheBuiltInLevelOfItsO
     EXPECT_THAT(_main.TakeRequests(), ElementsAre("13", "57"));
     EXPECT_THAT(_fallback.TakeRequests(), ElementsAre("13"));
     EXPECT_EQ(*warnings, 1);
+    EXPECT_EQ(Prefs::GetLevel(), 8);
+}
+
+TEST_F(LevelDeliveryTest, ALevelAnsweredWithAPagePlaysTheBuiltInLevelOfItsOrderUntilTheNextPlay) {
+    const ScriptedServer::Answer page{"<html>Please log in</html>"};
+    _main.AnswerWith(
+        [page](const std::string& name) { return name == "13" ? page : ScriptedServer::Answer{SoundPackage(name)}; });
+    _fallback.Always(page);
+    Prefs::SetLevel(8);
+    for (int play = 0; play < 2; ++play) {
+        EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded")) << play;
+        EXPECT_TRUE(AddressableManager::LoadedLevel("57")) << play;
+        EXPECT_THAT(_main.TakeRequests(), ElementsAre("13", "57")) << play;
+    }
+
+    ServeEverything(_main);
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
+    EXPECT_TRUE(AddressableManager::LoadedLevel("13"));
+    EXPECT_FALSE(AddressableManager::LoadedLevel("57"));
+    EXPECT_EQ(SectionManager::GetLevelIdString(8), "13");
     EXPECT_EQ(Prefs::GetLevel(), 8);
 }
 

@@ -74,6 +74,15 @@ TEST_F(SectionDeliveryTest, ASectionIsAskedForAgainOnlyAfterTheNetworkKeptItBack
     ASSERT_EQ(pip->catImage, Sections::UnknownCatSprite());
     _main.TakeRequests();
 
+    // A network's login page is no word of the content server's.
+    _main.Always({"<html>Please log in</html>"});
+    _fallback.Always({"<html>Please log in</html>"});
+    for (int shown = 0; shown < 2; ++shown) {
+        Sections::RefetchFailedSection(pip, Say("arrived"));
+        Wait(0.1f);
+        EXPECT_THAT(_main.TakeRequests(), ElementsAre("section_5")) << shown;
+    }
+
     _main.Always({.status = 404});
     Sections::RefetchFailedSection(pip, Say("arrived"));
     Wait(0.1f);

@@ -23,11 +23,15 @@ void Require(bool isFine, const char* otherwise) {
 
 Archive Open(std::string_view zip) {
     Require(zip.size() <= MostPackageBytes, "The package is too large");
+    // The library opens no bytes at all as an empty zip, but even an empty zip has its closing record.
+    if (zip.empty())
+        throw NotAZip("The package is empty");
     zip_source_t* const source = zip_source_buffer_create(zip.data(), zip.size(), 0, nullptr);
     Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
     if (!archive)
         zip_source_free(source);
-    Require(archive != nullptr, "The package is no zip file");
+    if (!archive)
+        throw NotAZip("The package is no zip file");
     return archive;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/content.h"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,8 +15,14 @@ inline constexpr std::size_t MostPackageBytes = 32 << 20;
 /// lead out of a folder or change an address.
 bool IsPlainName(std::string_view name);
 
-/// The files of a zip, by name. Throws `ContentError` when it is damaged, when a name is not plain or comes twice, and,
-/// before anything is unpacked, when it is too large.
+/// Bytes in which no zip's directory can be read, such as a page, text or nothing at all. Whatever they are, they are
+/// no package that was sent damaged.
+struct NotAZip : ContentError {
+    using ContentError::ContentError;
+};
+
+/// The files of a zip, by name. Throws `NotAZip` when it has no readable directory, and `ContentError` when it is
+/// damaged, when a name is not plain or comes twice, and, before anything is unpacked, when it is too large.
 std::map<std::string, std::string> Unzip(std::string_view zip);
 
 } // namespace lanternook

@@ -15,6 +15,7 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 
+#include <array>
 #include <set>
 
 namespace lanternook {
@@ -81,13 +82,18 @@ void LoadLevel(const std::string& key, bool isLocal, Callbacks callbacks) {
 }
 
 /// A level that the content server does not have, or has only damaged, is replaced by the built-in list's level of its
-/// order, and that one is loaded instead. Without a network nothing is known, and the failure stands. So it does when a
-/// fetch has given the order another level meanwhile, since what is missing is not that one.
+/// order, and that one is loaded instead. A level that was answered with something that is no package at all, such as
+/// a network's login page, is replaced the same way for this Play only. Without a network nothing is known, and the
+/// failure stands. So it does when a fetch has given the order another level meanwhile, since what is missing is not
+/// that one.
 void LoadNormalLevel(int order, const Callbacks& callbacks) {
     const std::string key = SectionManager::GetLevelIdString(order);
     const auto onNotLoaded = [order, key, callbacks] {
-        if (!IsLocal(key) && AssetBundleDownloader::IsMissing(key) && SectionManager::GetLevelIdString(order) == key) {
-            SectionManager::ReplaceMissingLevel(order);
+        if (!IsLocal(key) && SectionManager::GetLevelIdString(order) == key) {
+            if (AssetBundleDownloader::IsMissing(key))
+                SectionManager::ReplaceMissingLevel(order);
+            else if (AssetBundleDownloader::WasAnsweredWithNoPackage(key))
+                SectionManager::ReplaceKeptBackLevel(order);
             if (SectionManager::GetLevelIdString(order) != key) {
                 LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
                 return;
@@ -192,11 +198,27 @@ void StartListening() {
     Global<Listener>();
 }
 
+/// Each Play asks again for the levels that the last one did without, and lets go of what stood in for them, here and
+/// at the order before, whose stand-in a win has left behind.
+void AskAgainForKeptBackLevels(int order) {
+    const std::array orders{order - 1, order};
+    const auto keys = [&orders] {
+        return std::array{SectionManager::GetLevelIdString(orders[0]), SectionManager::GetLevelIdString(orders[1])};
+    };
+    const auto before = keys();
+    SectionManager::AskAgainForKeptBackLevels();
+    const auto after = keys();
+    for (const std::string& standIn : before)
+        if (std::ranges::find(after, standIn) == after.end())
+            ReleaseUnlessSame(standIn, {});
+}
+
 } // namespace
 
 void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded,
                                                const Action& onNotLoaded) {
     StartListening();
+    AskAgainForKeptBackLevels(Prefs::GetLevel());
     LoadNormalLevel(Prefs::GetLevel(), {onLoading.Pinned(), onLoaded.Pinned(), onNotLoaded.Pinned()});
 }
 

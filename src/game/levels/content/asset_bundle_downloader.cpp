@@ -27,12 +27,19 @@ struct Downloads {
     std::map<std::string, ContentTemplate> held;
     std::set<std::string> inFlight;
     std::set<std::string> missing;
+    std::set<std::string> answeredWithNoPackage;
 };
 
-/// A server said that it has no such package, or gave something that is none. A copy in the cache that has rotted is no
-/// word of a server's.
+/// A server answered with success, though not with a package, over a connection that held.
+bool IsAnsweredWithNoPackage(const PackageFetch& fetch) {
+    return fetch.status / 100 == 2 && !fetch.content && fetch.result != HttpResult::ConnectionError;
+}
+
+/// A server said that it has no such package, or sent one that is damaged. Bytes that are no zip at all, such as the
+/// login page of a station's network, are no word of the content server's, and neither is a copy in the cache that has
+/// rotted.
 bool IsRefusal(const PackageFetch& fetch) {
-    return fetch.status == NotFoundStatus || (fetch.status / 100 == 2 && !fetch.content);
+    return fetch.status == NotFoundStatus || (IsAnsweredWithNoPackage(fetch) && fetch.isZip);
 }
 
 /// One caller's request, from the first server to the second. Whatever it waits for keeps it alive.
@@ -78,6 +85,7 @@ private:
 
     void Complete(const ContentTemplate& content) const {
         Global<Downloads>().missing.erase(_name);
+        Global<Downloads>().answeredWithNoPackage.erase(_name);
         Global<Downloads>().held.emplace(_name, content);
         CompleteIfHeld();
     }
@@ -88,6 +96,7 @@ private:
             return;
         }
         _isRefused = IsRefusal(fetch);
+        _isAnswered = IsAnsweredWithNoPackage(fetch);
         if (fetch.result != HttpResult::Success) {
             LogFirstFailure(fetch);
             EndFlight();
@@ -106,10 +115,17 @@ private:
         }
         Report(fetch);
         EndFlight();
-        if (_isRefused || IsRefusal(fetch))
-            Global<Downloads>().missing.insert(_name);
+        Downloads& downloads = Global<Downloads>();
+        const bool isRefused = _isRefused || IsRefusal(fetch);
+        const bool isAnswered = !isRefused && (_isAnswered || IsAnsweredWithNoPackage(fetch));
+        if (isRefused)
+            downloads.missing.insert(_name);
         else
-            Global<Downloads>().missing.erase(_name);
+            downloads.missing.erase(_name);
+        if (isAnswered)
+            downloads.answeredWithNoPackage.insert(_name);
+        else
+            downloads.answeredWithNoPackage.erase(_name);
         _onFailed();
     }
 
@@ -144,6 +160,7 @@ private:
     Action _onFailed;
     bool _usesFallbackFirst = false;
     bool _isRefused = false;
+    bool _isAnswered = false;
     std::string _url;
 };
 
@@ -160,6 +177,10 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::string& bundleName, c
 
 bool AssetBundleDownloader::IsMissing(const std::string& bundleName) {
     return Global<Downloads>().missing.contains(bundleName);
+}
+
+bool AssetBundleDownloader::WasAnsweredWithNoPackage(const std::string& bundleName) {
+    return Global<Downloads>().answeredWithNoPackage.contains(bundleName);
 }
 
 void AssetBundleDownloader::ReleaseAssetBundle(const std::string& key) {

@@ -12,9 +12,13 @@ public:
     /// the log what the package is for.
     static void DownloadAssetBundle(const std::string& bundleName, const TemplateCallback& onComplete,
                                     const Action& onFailed, const std::string& source);
-    /// The last request for the package failed, and a server answered that it has no such package, or with one that
-    /// cannot be read: it is no use asking again, unlike after a failure of the network.
+    /// The last request for the package failed, and a server answered that it has no such package, or sent one that is
+    /// damaged: it is no use asking again, unlike after a failure of the network.
     static bool IsMissing(const std::string& bundleName);
+    /// The last request for the package failed without a server's word, though a server did answer: with bytes that
+    /// are no zip, such as a network's login page, or too many of them. Worth doing without it this once, and worth
+    /// asking again the next time.
+    static bool WasAnsweredWithNoPackage(const std::string& bundleName);
     /// Forgets the package everywhere, the cache included.
     static void ReleaseAssetBundle(const std::string& key);
 

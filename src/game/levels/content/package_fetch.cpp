@@ -15,8 +15,10 @@ namespace {
 PackageFetch Open(const std::string& name, std::string_view zip, PictureCheck check = PictureCheck::Header) {
     try {
         return {.content = ContentTemplate::Read(name, zip, check)};
-    } catch (const ContentError& error) {
+    } catch (const NotAZip& error) {
         return {.error = error.what()};
+    } catch (const ContentError& error) {
+        return {.isZip = true, .error = error.what()};
     }
 }
 

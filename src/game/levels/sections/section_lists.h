@@ -16,6 +16,8 @@ struct SectionLists {
     std::vector<int> builtInLevelIds;
     /// Ids that the content server has answered it does not have. They stay for the run, whatever a fetch brings.
     std::set<int> missingLevelIds;
+    /// Ids that were answered with no package at all. They stand aside only until the level is asked for again.
+    std::set<int> keptBackLevelIds;
     /// What a build has warned of, so that a start, which builds twice, says it once.
     std::set<std::string> buildWarnings;
 

@@ -42,7 +42,16 @@ int ListedLevelId(int normalOrder) {
 }
 
 bool IsStandIn(int listedId) {
-    return listedId == 0 || Lists().missingLevelIds.contains(listedId);
+    return listedId == 0 || Lists().missingLevelIds.contains(listedId) || Lists().keptBackLevelIds.contains(listedId);
+}
+
+/// The listed id of the order when the built-in level can play in its place, and nothing when it already does.
+std::optional<int> Replaceable(int normalOrder) {
+    const int listed = ListedLevelId(normalOrder);
+    if (IsStandIn(listed) || !SectionManager::FindNormalSectionByLevel(normalOrder) ||
+        BuiltInLevelId(normalOrder) == listed)
+        return std::nullopt;
+    return listed;
 }
 
 } // namespace
@@ -78,13 +87,28 @@ int SectionManager::GetLevelId(int levelOrder) {
 
 void SectionManager::ReplaceMissingLevel(int levelOrder) {
     const int normalOrder = ResolveUnifiedLevel(levelOrder);
-    const int listed = ListedLevelId(normalOrder);
-    if (IsStandIn(listed) || !FindNormalSectionByLevel(normalOrder) || BuiltInLevelId(normalOrder) == listed)
+    const std::optional<int> listed = Replaceable(normalOrder);
+    if (!listed)
         return;
-    Lists().missingLevelIds.insert(listed);
+    Lists().missingLevelIds.insert(*listed);
     HalvoLog::WarningLog(Format("The content server has no sound level {} \"{}\", so the built-in level {} serves",
-                                normalOrder, listed, BuiltInLevelId(normalOrder)),
+                                normalOrder, *listed, BuiltInLevelId(normalOrder)),
                          "Addressable");
+}
+
+void SectionManager::ReplaceKeptBackLevel(int levelOrder) {
+    const int normalOrder = ResolveUnifiedLevel(levelOrder);
+    const std::optional<int> listed = Replaceable(normalOrder);
+    if (!listed)
+        return;
+    Lists().keptBackLevelIds.insert(*listed);
+    HalvoLog::WarningLog(Format("No package came for level {} \"{}\", so the built-in level {} serves this time",
+                                normalOrder, *listed, BuiltInLevelId(normalOrder)),
+                         "Addressable");
+}
+
+void SectionManager::AskAgainForKeptBackLevels() {
+    Lists().keptBackLevelIds.clear();
 }
 
 std::string SectionManager::GetLevelIdString(int levelOrder) {

@@ -45,6 +45,9 @@ public:
     /// The content server does not have the level of this order: from now on the built-in list's level of its order
     /// plays in its place, wherever the id comes. Nothing changes for a level that is already a stand-in.
     static void ReplaceMissingLevel(int levelOrder);
+    /// The same until `AskAgainForKeptBackLevels`, for a level that no package came for although a server answered.
+    static void ReplaceKeptBackLevel(int levelOrder);
+    static void AskAgainForKeptBackLevels();
     /// The last normal order when no order has this id.
     static int GetLevelOrderFromLevelId(int levelId);
     static bool IsHardLevel(int levelOrder);
