@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/window/message_box.h"
 #include "engine/window/window.h"
+#include "files/print.h"
 #include "game/services/tools/tool_run.h"
 
 #include <CLI/CLI.hpp>
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     try {
         hasEndedWell = isTool ? RunTool(options) : Play(playerFolder, options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Print(stderr, "{}\n", error.what());
         if (!isTool)
             ShowRefusal(error.what());
     }

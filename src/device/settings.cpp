@@ -5,8 +5,8 @@
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
-#include "engine/storage/plain_file.h"
 #include "engine/storage/player_folder.h"
+#include "files/plain_file.h"
 
 #include <algorithm>
 

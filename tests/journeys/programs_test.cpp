@@ -27,12 +27,13 @@ protected:
 
     ~Programs() override { ResetGlobals(); }
 
-    Outcome Launch(std::string_view command, std::string_view input = "") const {
+    /// `errors` redirects standard error, into the file "errors" unless told otherwise.
+    Outcome Launch(std::string_view command, std::string_view input = "", std::string_view errors = "2>errors") const {
         const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         std::ofstream(_folder / "in") << input;
         const std::string line = Format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
-                                        "XDG_RUNTIME_DIR='{0}' '{1}'/{2} <in >out 2>errors",
-                                        _folder.Path().string(), programs.string(), command);
+                                        "XDG_RUNTIME_DIR='{0}' '{1}'/{2} <in >out {3}",
+                                        _folder.Path().string(), programs.string(), command, errors);
         const int status = std::system(line.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Lines("out"), Lines("errors")};
     }
@@ -71,6 +72,13 @@ TEST_F(Programs, TheGameSaysInOneLineWhyItCannotStart) {
     const Outcome linkToNothing = Launch("lanternook --data link");
     EXPECT_THAT(linkToNothing.errors, ElementsAre(HasSubstr("link cannot be used: it is a link to nothing")));
     EXPECT_EQ(linkToNothing.status, 1);
+
+    // A message that cannot be written, to an error output that is closed or full, ends nothing sooner or otherwise.
+    for (const char* errors : {"2>&-", "2>/dev/full"}) {
+        for (const char* refused :
+             {"lanternook --data player", "lanternook --data link", "lanternook-drive --data link --scene ''"})
+            EXPECT_EQ(Launch(refused, "", errors).status, 1) << refused << ' ' << errors;
+    }
 
     PlayerFolder::Open(_folder / "player");
     const Outcome secondCopy = Launch("lanternook --data player");

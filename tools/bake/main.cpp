@@ -6,9 +6,9 @@
 #include "bake/sections/sections.h"
 #include "bake/sound/sounds.h"
 #include "bake/sprites/sprites.h"
+#include "files/print.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
 #include <thread>
 
 namespace {
@@ -102,6 +102,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "lanternook-bake: {}\n", error.what());
+    lanternook::Print(stderr, "lanternook-bake: {}\n", error.what());
     return 1;
 }

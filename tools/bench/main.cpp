@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/storage/temporary_folder.h"
 #include "engine/window/offscreen.h"
+#include "files/print.h"
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/sections/section_manager.h"
 
@@ -267,7 +268,7 @@ int main() {
         lanternook::MeasureLargeFetch();
         lanternook::MeasureGrowth(replay);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        lanternook::Print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
 }

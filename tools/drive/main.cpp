@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "engine/app/application.h"
 #include "engine/core/strings.h"
+#include "files/print.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -74,6 +75,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
     return Drive(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    lanternook::Print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/storage/temporary_folder.h"
+#include "files/print.h"
 #include "soak/game_process.h"
 #include "soak/players.h"
 
@@ -308,7 +309,7 @@ void KillAtRandom(std::uint64_t seed, int kills, int faultSignal) {
             if (!fault.empty())
                 throw SoakFailure(Format("{} (before: {}; after: {})", fault, before->ToText(), after.ToText()));
         }
-        fmt::print("seed {} after {} kills: {}\n", seed, kills, killer.Held().ToText());
+        Print(stdout, "seed {} after {} kills: {}\n", seed, kills, killer.Held().ToText());
     } catch (const SoakFailure& failure) {
         throw SoakFailure(Format("seed {}, kill {}: {}", seed, kill, failure.what()));
     }

@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "files/print.h"
 #include "soak/paying_actions.h"
 #include "soak/players.h"
 
@@ -68,17 +69,17 @@ int main(int argc, char** argv) {
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         try {
             if (bot->parsed())
-                fmt::print("seed {} met {}\n", seed, fmt::join(PlayLikeAPlayer(seed, lastLevel), " "));
+                Print(stdout, "seed {} met {}\n", seed, fmt::join(PlayLikeAPlayer(seed, lastLevel), " "));
             else if (app.got_subcommand("kills"))
                 KillAtRandom(seed, kills, faultSignal);
             else
                 PlayLikeAMonkey(seed, minutes * 60);
         } catch (const SoakFailure& failure) {
             ++failures;
-            fmt::print("FAILED {}\n", failure.what());
+            Print(stdout, "FAILED {}\n", failure.what());
         }
         std::fflush(stdout);
     }
-    fmt::print("{} of {} runs failed\n", failures, seeds);
+    Print(stdout, "{} of {} runs failed\n", failures, seeds);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

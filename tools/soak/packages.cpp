@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/strings.h"
 #include "engine/packages/package_archive.h"
+#include "files/print.h"
 #include "soak/players.h"
 #include "soak/trial.h"
 
@@ -227,9 +228,9 @@ int PlayCraftedPackages(std::uint64_t seed, int slice, int jobs) {
                   seed + index);
     };
     const TrialsOutcome outcome = PlayTrials(names, play, jobs, Limits);
-    fmt::print("The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
-               std::chrono::duration<double>(outcome.longest).count());
-    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
+    Print(stdout, "The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
+          std::chrono::duration<double>(outcome.longest).count());
+    Print(stdout, "{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
     return outcome.failed;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/core/strings.h"
+#include "files/print.h"
 #include "game/foundation/remote/remote_table.h"
 #include "soak/players.h"
 #include "soak/trial.h"
@@ -288,8 +289,8 @@ int PlayRemoteJunk(std::uint64_t seed, int slice, int jobs) {
         PlayTrial(setup, seed + index);
     };
     const int failed = PlayTrials(names, play, jobs, Limits).failed;
-    fmt::print("{} cases, {} keys, {} kinds, {} did not reach a kept win\n", chosen.size(), keys.size(), kinds.size(),
-               failed);
+    Print(stdout, "{} cases, {} keys, {} kinds, {} did not reach a kept win\n", chosen.size(), keys.size(),
+          kinds.size(), failed);
     return failed;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/core/strings.h"
+#include "files/print.h"
 #include "soak/players.h"
 #include "soak/trial.h"
 
@@ -169,9 +170,9 @@ int PlayStoredJunk(std::uint64_t seed, int slice, int jobs) {
         names.push_back(all[index].name);
     const TrialsOutcome outcome = PlayTrials(
         names, [&](std::size_t trial) { PlayTrial(all[chosen[trial]].setup, seed + chosen[trial]); }, jobs, Limits);
-    fmt::print("The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
-               std::chrono::duration<double>(outcome.longest).count());
-    fmt::print("{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
+    Print(stdout, "The most that one case took: {} MB of memory, {:.0f} s\n", outcome.mostBytes >> 20,
+          std::chrono::duration<double>(outcome.longest).count());
+    Print(stdout, "{} of {} cases, {} did not reach a kept win\n", chosen.size(), all.size(), outcome.failed);
     return outcome.failed;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/storage/temporary_folder.h"
+#include "files/print.h"
 #include "server/server.h"
 #include "soak/game_process.h"
 #include "soak/paying_actions.h"
@@ -752,7 +753,7 @@ int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only,
         const Reference& reference = references[index];
         if (!reference.failure.empty()) {
             ++failedActions;
-            fmt::print("FAILED {}: {}\n", actions[index].name, reference.failure);
+            Print(stdout, "FAILED {}: {}\n", actions[index].name, reference.failure);
             continue;
         }
         int actionKills = 0;
@@ -774,18 +775,18 @@ int SweepPayingActions(std::uint64_t seed, const std::vector<std::string>& only,
         }
         kills += actionKills;
         quits += actionQuits;
-        fmt::print("{} {}: window of {} frames, stored at frames {}; {} kills, {} quits\n",
-                   failedFrames.empty() ? "matched" : "FAILED", actions[index].name, reference.lastFrame + 1,
-                   Ranges(reference.changes), actionKills, actionQuits);
+        Print(stdout, "{} {}: window of {} frames, stored at frames {}; {} kills, {} quits\n",
+              failedFrames.empty() ? "matched" : "FAILED", actions[index].name, reference.lastFrame + 1,
+              Ranges(reference.changes), actionKills, actionQuits);
         for (const auto& [isQuit, frames] : failedFrames)
-            fmt::print("  {} at frames {} differ; first, {}\n", isQuit ? "quits" : "kills", Ranges(frames),
-                       firstFault[isQuit]);
+            Print(stdout, "  {} at frames {} differ; first, {}\n", isQuit ? "quits" : "kills", Ranges(frames),
+                  firstFault[isQuit]);
         failedActions += failedFrames.empty() ? 0 : 1;
         std::fflush(stdout);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    fmt::print("{} paying actions, {} kills and {} quits sent, {} matched, {} actions failed, in {:.0f} s\n",
-               actions.size(), kills, quits, matched, failedActions, seconds);
+    Print(stdout, "{} paying actions, {} kills and {} quits sent, {} matched, {} actions failed, in {:.0f} s\n",
+          actions.size(), kills, quits, matched, failedActions, seconds);
     return failedActions;
 }
 

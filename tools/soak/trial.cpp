@@ -8,6 +8,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
+#include "files/print.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "soak/table.h"
 
@@ -280,7 +281,7 @@ TrialsOutcome PlayTrials(std::span<const std::string> names, const std::function
             outcome.longest = std::max(outcome.longest, std::chrono::steady_clock::now() - run->started);
             if (!failure.empty()) {
                 ++outcome.failed;
-                fmt::print("FAILED {}: {}\n", names[run->index], Split(failure, '\n').front());
+                Print(stdout, "FAILED {}: {}\n", names[run->index], Split(failure, '\n').front());
                 std::fflush(stdout);
             }
             run = running.erase(run);

@@ -1,8 +1,8 @@
 #include "device/local/files.h"
 
 #include "engine/core/wall_clock.h"
-#include "engine/storage/plain_file.h"
 #include "engine/storage/player_folder.h"
+#include "files/plain_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -156,10 +156,10 @@ TEST_F(PreferencesTest, WhatWaitsForTheFileRunsOnceTheWritesBeforeItAreSaved) {
     Preferences::Commit();
     EXPECT_EQ(told, 1);
 
-    // A quit drops what still waits: the next start finds it unsaid.
+    // A quit drops what still waits: no later commit runs it, not even one to a file opened again.
     Preferences::WhenStored([&] { ++told; });
     Preferences::Close();
-    Restart();
+    Preferences::Open(_file);
     Preferences::Commit();
     EXPECT_EQ(told, 1);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/packages/package_archive.h"
 #include "engine/packages/package_cache.h"
-#include "engine/storage/plain_file.h"
+#include "files/plain_file.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "game/monetization/ads_sdk/log_file/log_file.h"
 
 #include "engine/core/strings.h"
-#include "engine/storage/plain_file.h"
+#include "files/plain_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,4 @@
-#include "engine/storage/plain_file.h"
-
-#include "engine/core/strings.h"
+#include "files/plain_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,6 +6,8 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace lanternook {
 namespace {
@@ -72,7 +72,7 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std:
     const Descriptor file(OpenPlainFile(path, O_RDONLY));
     if (file.Get() < 0)
         return std::nullopt;
-    const auto tooLarge = [&] { return UnusableFile(Format("it is larger than {} bytes", largest)); };
+    const auto tooLarge = [&] { return UnusableFile(fmt::format("it is larger than {} bytes", largest)); };
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
         throw UnusableFile(LastError());
