@@ -4,6 +4,7 @@
 #include "files/print.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace lanternook {
@@ -47,8 +48,12 @@ void DescribeOptions(CLI::App& app, DriveOptions& options) {
 
 /// Takes standard output for the replies alone: whatever a library prints goes to standard error.
 std::FILE* ClaimStandardOutput() {
-    std::FILE* const replies = fdopen(dup(STDOUT_FILENO), "w");
-    dup2(STDERR_FILENO, STDOUT_FILENO);
+    // Above the three standard ones, so that a closed standard error cannot hand its number to the replies.
+    std::FILE* const replies = fdopen(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3), "w");
+    if (replies == nullptr)
+        throw std::runtime_error("There is no standard output for the replies.");
+    if (dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
     return replies;
 }
 
@@ -58,7 +63,7 @@ bool Drive(const DriveOptions& options) {
     for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
         if (Trim(line).empty())
             continue;
-        fmt::print(replies, "{}\n", driver.Run(line).ToText());
+        Print(replies, "{}\n", driver.Run(line).ToText());
         std::fflush(replies);
     }
     return driver.Quit();
