@@ -18,6 +18,10 @@ constexpr const char* Schema = R"(
     CREATE TRIGGER IF NOT EXISTS redeemer_takes_a_use AFTER INSERT ON redeemers BEGIN
         INSERT INTO redemptions VALUES (NEW.code, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1;
     END;
+    CREATE TABLE IF NOT EXISTS deleted_players (id TEXT PRIMARY KEY) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS deletion_takes_the_record AFTER INSERT ON deleted_players BEGIN
+        DELETE FROM players WHERE id = NEW.id;
+    END;
 )";
 
 void Check(int status) {

@@ -87,9 +87,11 @@ public:
 
     // A device that has not heard of another's progress, or a save that comes late, never takes a player back. Behind
     // is the game's own order: the normal level, then normal and legendary together, then the loop level.
+    // A save of an account that was deleted, which may have been on its way meanwhile, does not bring it back.
     std::string Save(const Form& form) {
         constexpr const char* Upsert =
-            "INSERT INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET "
+            "INSERT INTO players SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 "
+            "WHERE NOT EXISTS (SELECT 1 FROM deleted_players WHERE id = ?1) ON CONFLICT (id) DO UPDATE SET "
             "platform = excluded.platform, level = excluded.level, legendary = excluded.legendary, "
             "endless = excluded.endless, epic = excluded.epic, hint = excluded.hint, rocket = excluded.rocket "
             "WHERE NOT (excluded.level < level OR excluded.level + excluded.legendary < level + legendary OR "
@@ -97,24 +99,31 @@ public:
         const std::vector<std::string> record{
             Word(form, "id"),        Word(form, "platform"), Number(form, "level", 1), Number(form, "legendary"),
             Number(form, "endless"), Number(form, "epic"),   Number(form, "hint"),     Number(form, "rocket")};
-        if (_database.Run(Upsert, record).empty())
-            throw Refusal("the stored progress is further");
-        return Done;
+        if (!_database.Run(Upsert, record).empty())
+            return Done;
+        if (!_database.Run("SELECT 1 FROM deleted_players WHERE id = ?", {record[0]}).empty())
+            throw Refusal("the account was deleted");
+        throw Refusal("the stored progress is further");
     }
 
+    // Once a load has been told that there is no such user, as a new sign-in is first, saves make the record anew.
     std::string Load(const Form& form) {
-        const std::vector<int> row = _database.Run(
-            "SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {Word(form, "id")});
-        if (row.empty())
+        const std::string id = Word(form, "id");
+        const std::vector<int> row =
+            _database.Run("SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {id});
+        if (row.empty()) {
+            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
             return NoSuchUser;
+        }
         return fmt::format(
             R"({{"Level":{},"LegendaryLevel":{},"EndlessLevel":{},"EpicLevel":{},"HintCount":{},"RocketCount":{}}})",
             row[0], row[1], row[2], row[3], row[4], row[5]);
     }
 
-    // A deletion asked again, because its answer was lost, is done as well.
+    // A deletion asked again, because its answer was lost, is done as well. The id is remembered, and its trigger takes
+    // the record with it in the same statement.
     std::string Delete(const Form& form) {
-        _database.Run("DELETE FROM players WHERE id = ?", {Word(form, "id")});
+        _database.Run("INSERT OR REPLACE INTO deleted_players VALUES (?)", {Word(form, "id")});
         return Done;
     }
 

@@ -18,12 +18,16 @@ using testing::Not;
 constexpr const char* UserId = "zorla_sign_in_user_id";
 
 /// Passes every form on to the game's server, and while it loses replies, hangs up half way through the answer, as a
-/// phone between networks does.
+/// phone between networks does. While it refuses deletions, it answers them itself, as a failing server would.
 class ReplyLosingFront {
 public:
     explicit ReplyLosingFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
         _http.Post("/.*", [this](const httplib::Request& request, httplib::Response& response) {
             ++asked;
+            if (isRefusingDeletions && request.path == "/deleteuser.php") {
+                response.set_content("error: the server failed", "text/plain");
+                return;
+            }
             const httplib::Result answer = httplib::Client(_server).Post(request.path, request.params);
             std::string body = answer ? answer->body : "";
             if (!isLosing) {
@@ -51,6 +55,7 @@ public:
     const std::string& Address() const { return _address; }
 
     std::atomic<bool> isLosing = true;
+    std::atomic<bool> isRefusingDeletions = false;
     std::atomic<int> asked = 0;
 
 private:
@@ -313,6 +318,28 @@ TEST_F(AccountJourney, AFailedDeletionWipesNothingAndBringsTheSettingsBack) {
     EXPECT_EQ(Pref(UserId), "");
 }
 
+TEST_F(AccountJourney, ARefusedDeletionIsOverAndTheNextStartKeepsTheAccount) {
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    front.isRefusingDeletions = true;
+    _serverAddress = front.Address();
+    StartInSettings({{UserId, "u1"}, {"zorla_sign_in_platform", "EDITOR"}}, 17);
+    DeleteAccount();
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
+
+    front.isRefusingDeletions = false;
+    Restart();
+    WaitForButton("playButton");
+    Wait(3);
+    EXPECT_EQ(Pref("zorla_level"), 17);
+    EXPECT_EQ(Pref(UserId), "u1");
+    const httplib::Result stored = httplib::Client(_server->Address().substr(0, _server->Address().size() - 1))
+                                       .Post("/loaduser.php", httplib::Params{{"id", "u1"}});
+    ASSERT_TRUE(stored);
+    EXPECT_THAT(stored->body, testing::StartsWith(R"({"Level":17,)"));
+}
+
 /// A player at level 20 who signed in long ago, and a game server that takes every save without keeping it and answers
 /// every load with what `loadReply` gives.
 class SavedProgressJourney : public Journey {
@@ -402,11 +429,13 @@ TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartA
     EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
     EXPECT_EQ(Pref(UserId), "tom");
 
-    // The next start asks again before anything else, and finishes the deletion.
+    // The next start asks again before anything else, finishes the deletion, and says so before it closes.
     Restart();
-    for (int second = 0; second < 10; ++second)
-        if (!ErrorOf("wait", {{"seconds", 1}}).empty())
-            break;
+    WaitForPopup("AccountDeletedPopup");
+    WaitForText("Your account has been deleted. Thank you for playing! The game will close now.");
+    EXPECT_EQ(Pref(UserId), "tom");
+    Tap("okButton");
+    ErrorOf("wait", {{"seconds", 1}});
     EXPECT_EQ(ErrorOf("see"), "the game has quit");
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
 

@@ -308,6 +308,32 @@ TEST_F(ServerTest, ASaveBehindTheStoredRecordKeepsItAndADeletionIsDoneWhetherOrN
     EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: no such user");
 }
 
+// A save that was on its way while the account was deleted comes too late to bring it back, also to a server started
+// again, and on a file from before the server remembered deletions.
+TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
+    const TemporaryFolder folder;
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &older), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(older,
+                           "CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,"
+                           " endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);"
+                           "INSERT INTO players VALUES ('tom', 'EDITOR', 17, 0, 0, 0, 4, 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+    const auto server = [&] { return Server({.data = folder / "."}); };
+
+    EXPECT_EQ(Post(server(), "deleteuser.php", {{"id", "tom"}}), "ok");
+    // Each ask meets a server started anew on the same folder.
+    for (int ask = 0; ask < 2; ++ask)
+        EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "17")), "error: the account was deleted") << ask;
+    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("sam", "3")), "ok") << "another player saves as before";
+
+    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}}), "error: no such user");
+    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
+    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":2,)"));
+}
+
 // The limit is 64 KB, and what the sockets hold between the two ends is a few megabytes at most.
 TEST_F(ServerTest, AChunkedFormOverTheLimitIsRefusedAsItComes) {
     const Server server({});

@@ -8,6 +8,7 @@
 #include "game/foundation/startup/session.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
@@ -187,6 +188,66 @@ TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) 
         }
         Wait(1.1f);
         EXPECT_THAT(_server.TakeRequests(), ElementsAre(form));
+    }
+}
+
+constexpr TextPref DeletingUser{"zorla_deleting_user_id"};
+
+// A refusal is the server's word that nothing was deleted; an answer that never came, or is not the server's, may hide
+// a deletion that was done, so only that is asked again.
+TEST_F(SignInTest, ARefusedDeletionIsOverAndOnlyOneWhoseAnswerIsLostIsAskedAgain) {
+    const std::pair<ScriptedServer::Answer, bool> answers[] = {
+        {{"error: the server failed"}, false},
+        {{.body = "ok", .isCutShort = true}, true},
+        {{.body = "ok", .status = 502}, true},
+        {{"<html><body><p>Please log in to use the network.</p></body></html>"}, true},
+    };
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    const auto signIn = New<SignInManager>();
+    for (const auto& [answer, isAskedAgain] : answers) {
+        DeletingUser.Set("");
+        _server.AnswerWith([answer](const std::string& form) {
+            return form == "deleteuser.php" ? answer : ScriptedServer::Answer{"error: no such user"};
+        });
+        int failures = 0;
+        signIn->DeleteUser(Unbound([&failures] { ++failures; }));
+        Wait(0.2f);
+        EXPECT_EQ(failures, 1) << answer.body;
+        EXPECT_EQ(DeletingUser.Get(), isAskedAgain ? "tom" : "") << answer.body;
+        EXPECT_EQ(SignInManager::GetUserID(), "tom") << answer.body;
+        EXPECT_THAT(*wiped, testing::IsEmpty()) << answer.body;
+
+        // The next start asks again before it loads, or only loads.
+        _server.TakeRequests();
+        _server.Always({.status = 502});
+        signIn->LoadUserProgress();
+        Wait(0.2f);
+        EXPECT_THAT(_server.TakeRequests(), ElementsAre(isAskedAgain ? "deleteuser.php" : "loaduser.php"))
+            << answer.body;
+    }
+}
+
+// The player has signed out, or in to someone else, since the deletion was asked: it is sent for the account it names,
+// and this device keeps what it holds.
+TEST_F(SignInTest, ADeletionOfAnotherAccountThanTheOneSignedInWipesNothingHere) {
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    for (const char* const signedIn : {"tom", ""}) {
+        const TextPref SignedInUser{"zorla_sign_in_user_id"};
+        SignedInUser.Set(signedIn);
+        DeletingUser.Set("nobody");
+        _server.Always({"error: no such user"});
+        const auto signIn = New<SignInManager>();
+        signIn->LoadUserProgress();
+        Wait(0.5f);
+        EXPECT_THAT(*wiped, testing::IsEmpty()) << signedIn;
+        EXPECT_EQ(SignedInUser.Get(), signedIn);
+        EXPECT_EQ(StockPrefs::GetHintCount(), 4) << signedIn;
+        EXPECT_EQ(DeletingUser.Get(), "") << signedIn;
+        if (*signedIn)
+            EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php", "loaduser.php", "saveuserv2.php"));
+        else
+            EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
     }
 }
 

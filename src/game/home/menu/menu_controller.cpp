@@ -64,7 +64,7 @@ void MenuController::OnCreate() {
     Service<AdManager>().InitializeAdFormats();
     _fadePanelController = New<FadePanelController>(_fadePanelButton->GetNode(), *_fadePanelButton);
     SectionManager::SetLegendaryLoopStatus();
-    Service<SignInManager>().LoadUserProgress();
+    Service<SignInManager>().LoadUserProgress(_popupHolder);
     SignInManager::SetFirebaseUserID();
     RedeemManager::AskAgain();
 

@@ -16,7 +16,7 @@
 
 namespace lanternook {
 
-const ComponentTypes<RedeemPopup, SaveProgressPopup, ConsentPopup, DeleteAccountPopup> Types;
+const ComponentTypes<RedeemPopup, SaveProgressPopup, ConsentPopup, DeleteAccountPopup, AccountDeletedPopup> Types;
 
 namespace {
 
@@ -150,6 +150,20 @@ void QuestionView::Describe(Fields& fields) {
 void ConsentPopup::Refresh() {
     _view.headerText->SetText(_properties.headerText);
     _view.contentText->SetText(_properties.contentText);
+}
+
+void AccountDeletedPopup::OkButtonOnClick() {
+    CloseSelf();
+    _properties.okAction();
+}
+
+void AccountDeletedPopup::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields.Handle("OkButtonOnClick", Bind(&AccountDeletedPopup::OkButtonOnClick));
+}
+
+void AccountDeletedPopupView::Describe(Fields& fields) {
+    fields("okButton", okButton);
 }
 
 } // namespace lanternook

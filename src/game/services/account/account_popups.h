@@ -106,4 +106,23 @@ class DeleteAccountPopup final : public QuestionPopup {
     bool MayAccept() const override { return CheckConnection(*this); }
 };
 
+struct AccountDeletedPopupView {
+    void Describe(Fields& fields);
+
+    Ref<ZorlaButton> okButton;
+};
+
+struct AccountDeletedPopupProperties {
+    Action okAction = nullptr;
+};
+
+/// Says that the account is gone, and lets the player read it before the game closes.
+class AccountDeletedPopup final : public Popup<AccountDeletedPopupView, AccountDeletedPopupProperties> {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OkButtonOnClick();
+};
+
 } // namespace lanternook

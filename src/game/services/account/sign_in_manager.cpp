@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/service_locator.h"
@@ -17,6 +18,7 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/services/account/account_events.h"
+#include "game/services/account/account_popups.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/scene_reload.h"
 #include "game/services/admin/admin_controller.h"
@@ -117,18 +119,45 @@ bool IsDeletionAsked() {
     return !DeletingUserId.Get().empty();
 }
 
+/// What the server said to a deletion. Only its own words count: anything else, such as a network's login page, may
+/// never have reached it.
+enum class DeletionAnswer { Done, Refused, Unreadable };
+
+DeletionAnswer ReadDeletionAnswer(std::string_view reply) {
+    if (IsNoSuchUser(reply) || ToLower(Trim(reply)) == "ok")
+        return DeletionAnswer::Done;
+    return IsErrorReply(reply) ? DeletionAnswer::Refused : DeletionAnswer::Unreadable;
+}
+
+/// Ends a deletion that is done or refused, as if it had never been asked, unless another has been asked since.
+void ForgetDeletion(const std::string& id) {
+    if (DeletingUserId.Get() == id)
+        DeletingUserId.Set("");
+}
+
 /// Asks the server to delete the account this device has marked, once the mark is stored, so that a stop cannot forget
-/// a deletion the server may already have made. Only a refusal or a lost request leaves the mark for a new ask.
-void SendDeletion(const Action& onFailed) {
-    const auto onReply = [onFailed](const std::string& reply) {
-        if (IsErrorReply(reply) && !IsNoSuchUser(reply))
-            onFailed();
-        else
-            DeleteAndQuit();
+/// a deletion the server may already have made. A refusal ends it; only an answer that never came, or that cannot be
+/// read, leaves the mark for a new ask.
+void SendDeletion(const Delegate<void(const std::string&)>& onDone, const Action& onFailed) {
+    const std::string id = DeletingUserId.Get();
+    const auto onReply = [id, onDone, onFailed](const std::string& reply) {
+        switch (ReadDeletionAnswer(reply)) {
+        case DeletionAnswer::Done: onDone(id); return;
+        case DeletionAnswer::Refused: ForgetDeletion(id); break;
+        case DeletionAnswer::Unreadable:
+            Console::Warning("[SignInManager] The answer to the deletion cannot be read, and it is asked for again.");
+            break;
+        }
+        onFailed();
     };
-    Preferences::WhenStored([onFailed, onReply, id = DeletingUserId.Get()] {
+    Preferences::WhenStored([id, onReply, onFailed] {
         Service<RequestManager>().Post("deleteuser.php", {{"id", id}}, Unbound(onReply), onFailed);
     });
+}
+
+/// Whether the data of this device belong to that account, so that its deletion wipes them.
+bool IsThisDevicesAccount(const std::string& id) {
+    return SignInManager::GetUserID() == id;
 }
 
 } // namespace
@@ -183,11 +212,19 @@ void SignInManager::SignOut() {
     _isSceneRemade = false;
 }
 
-void SignInManager::LoadUserProgress() {
+void SignInManager::LoadUserProgress(const Ref<Node>& popupParent) {
+    if (popupParent)
+        _popupParent = popupParent;
     // A deletion asked for before is finished first, and nothing is loaded or saved meanwhile: an answer of no such
     // user must not bring the account back.
     if (IsDeletionAsked()) {
-        SendDeletion(Bind(&SignInManager::LoadUserFailCallback));
+        const Action onFailed = Bind([this] {
+            if (IsDeletionAsked())
+                LoadUserFailCallback();
+            else
+                LoadUserProgress();
+        });
+        SendDeletion(Bind(&SignInManager::FinishDeletion), onFailed);
         return;
     }
     if (!IsSignedIn())
@@ -294,6 +331,23 @@ void SignInManager::SendUserProgress(const Action& afterwards) const {
     Service<RequestManager>().Post("saveuserv2.php", form, Unbound(onReply), afterwards);
 }
 
+void SignInManager::FinishDeletion(const std::string& id) {
+    if (!IsThisDevicesAccount(id)) {
+        // The player has signed out, or in to another account, since: that account's data stay.
+        ForgetDeletion(id);
+        LoadUserProgress();
+        return;
+    }
+    if (!_popupParent) {
+        DeleteAndQuit();
+        return;
+    }
+    // A sign-in meanwhile may have asked once more.
+    if (const auto* told = Popups().GetPopup<AccountDeletedPopup>(); told && told->IsOpen())
+        return;
+    Popups().OpenPopup<AccountDeletedPopup>({.okAction = DeleteAndQuit}, _popupParent);
+}
+
 void SignInManager::DeleteUser(const Action& onFailed) {
     if (IsSignedIn())
         DeletingUserId.Set(GetUserID());
@@ -301,7 +355,8 @@ void SignInManager::DeleteUser(const Action& onFailed) {
         DeleteAndQuit();
         return;
     }
-    SendDeletion(onFailed);
+    // Signed out, the player asks to wipe this device once the other account's deletion is over.
+    SendDeletion(DeleteAndQuit, onFailed);
 }
 
 } // namespace lanternook

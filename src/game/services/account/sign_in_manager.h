@@ -5,6 +5,8 @@
 
 namespace lanternook {
 
+class Node;
+
 /// Remembers who is signed in and keeps their progress on the game's server. Nothing is saved until the server has said
 /// what it holds for that player, so a fresh device cannot overwrite the progress of another.
 class SignInManager final : public Object {
@@ -21,15 +23,18 @@ public:
     static void SetFirebaseUserID();
 
     /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew,
-    /// once in a row: the load that the new scene makes keeps the device's progress whatever it hears.
-    void LoadUserProgress();
+    /// once in a row: the load that the new scene makes keeps the device's progress whatever it hears. A deletion that
+    /// was asked for and never answered is finished first, and told of under `popupParent` when it takes this device's
+    /// data with it; the parent is kept for the loads asked again.
+    void LoadUserProgress(const Ref<Node>& popupParent = nullptr);
     void SaveUserProgress(const Action& afterwards = {});
     /// Loads again the further progress that waited for a win owed on this device, once that win is paid.
     void LoadProgressAfterOwedWin();
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
-    /// Wipes the account on the server, then this device, and quits. After `onFailed` this device is as it was, but
-    /// saves nothing more, and asks again at its next start until the server has answered.
+    /// Wipes the account on the server, then this device, and quits. After `onFailed` this device is as it was. When
+    /// the server refused, that is all; when its answer was lost, the device saves nothing more, and asks again at its
+    /// next start until the server has answered.
     void DeleteUser(const Action& onFailed);
 
 private:
@@ -38,6 +43,9 @@ private:
     void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
     void SendUserProgress(const Action& afterwards) const;
+    /// A deletion asked for at an earlier start is done. Only the account signed in here takes this device's data with
+    /// it, once the player has been told.
+    void FinishDeletion(const std::string& id);
 
     std::unique_ptr<ISignIn> _signInHelper;
     ISignIn::Callback _callback;
@@ -48,6 +56,7 @@ private:
     /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
+    Ref<Node> _popupParent;
 };
 
 } // namespace lanternook
