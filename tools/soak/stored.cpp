@@ -91,15 +91,17 @@ std::vector<StoredCase> AllCases() {
         add(Format("{} as text", key), {{key, "12"}});
     add("zorla_level as a float", {{"zorla_level", 12.5}});
     add("the level's save as broken JSON", {{"zorla_save_load_key", "{\"cats\": [1, 2"}});
-    // A level count below the player's level says nothing of where they should be: they stay, with their save.
+    // A level count below the player's level means that levels were added after they had finished the old ones: they go
+    // to the first new level, without the save. A count of 0 is none the game writes, and reads as missing.
     for (const int count : {0, 1, 5}) {
         add(Format("zorla_level_update_v2 = {} under level 13 with a save", count),
             {{"zorla_level", 13},
              {"zorla_level_update_v2", count},
              {"zorla_save_load_key", R"({"levelIndex":12,"wrongMoveCount":0,"CatData":[{"catID":10,"isCatFound":true,)"
                                      R"("isCatHinted":false}],"isLevelWon":false})"}});
-        cases.back().setup.startLevel = 13;
-        cases.back().setup.keptKeys = {"zorla_save_load_key"};
+        cases.back().setup.startLevel = count == 0 ? 13 : count + 1;
+        if (count == 0)
+            cases.back().setup.keptKeys = {"zorla_save_load_key"};
     }
 
     // Beyond 32 bits, as only another program could have stored them.
