@@ -338,8 +338,9 @@ TEST_F(SavedProgressJourney, AHintSpentInTheDailyLevelBeforeTheRecordCameIsNotGi
         if (form != "loaduser.php")
             return ScriptedServer::Answer{"ok"};
         return ScriptedServer::Answer{
-            *isReadable ? R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})"
-                        : "<html><body>Please log in</body></html>"};
+            *isReadable
+                ? R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})"
+                : "<html><body>Please log in</body></html>"};
     });
     Start({.prefs = PlayerAt(33, {{UserId, "u1"},
                                   {"zorla_sign_in_platform", "EDITOR"},

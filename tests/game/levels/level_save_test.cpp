@@ -195,13 +195,14 @@ TEST_F(SpentInLevelWithoutSave, ARecordBeyondWhatALevelCanSpendGivesNothing) {
         int hints;
         int rockets;
     };
-    for (const Case& record : {Case{R"({"hints":2147483647,"rockets":2147483647})", 4, 0},
-                               {R"({"hints":1000000})", 4, 0},
-                               {R"({"hints":-1,"rockets":2})", 4, 0},
-                               {R"({"hints":300,"rockets":101})", 4, 0},
-                               {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":-20}})", 4, 0},
-                               {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":2147483647}})", 4, 0},
-                               {R"({"hints":300,"rockets":100})", 304, 100}}) {
+    for (const Case& record :
+         {Case{R"({"hints":2147483647,"rockets":2147483647})", 4, 0},
+          {R"({"hints":1000000})", 4, 0},
+          {R"({"hints":-1,"rockets":2})", 4, 0},
+          {R"({"hints":300,"rockets":101})", 4, 0},
+          {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":-20}})", 4, 0},
+          {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":2147483647}})", 4, 0},
+          {R"({"hints":300,"rockets":100})", 304, 100}}) {
         SCOPED_TRACE(record.record);
         Prefs::SetHintCount(4);
         Prefs::SetRocketCount(0);
@@ -243,7 +244,8 @@ TEST_F(SpentInLevelWithoutSave, RocketsThatComeBackTakeBackWhatTheirFindsCounted
         properties.localEventBus->Fire<StockSpentEvent>({.rockets = 3});
     };
     const auto counts = [] {
-        return std::vector{Prefs::GetRocketCount(), DailyTaskManager::GetDailyTaskMissionProgress(CAT),
+        return std::vector{Prefs::GetRocketCount(),
+                           DailyTaskManager::GetDailyTaskMissionProgress(CAT),
                            DailyTaskManager::GetDailyTaskMissionProgress(STREAK),
                            DailyTaskManager::GetDailyTaskMissionPreviousProgress(CAT),
                            DailyQuestManager::GetDailyQuestCurrentProgress(),
