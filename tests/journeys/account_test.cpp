@@ -405,6 +405,46 @@ TEST_F(SavedProgressJourney, AWinOwedOnThisDeviceIsPaidBeforeTheFurtherRecordIsT
     EXPECT_EQ(Pref("zorla_hint"), 3);
 }
 
+// The server's record stands for all the player has, so a hint spent in the daily level before it came is not given
+// back on top of it.
+TEST_F(SavedProgressJourney, AHintSpentInTheDailyLevelBeforeTheRecordCameIsNotGivenBackOnTopOfIt) {
+    auto isReadable = std::make_shared<std::atomic<bool>>(false);
+    _server.AnswerWith([isReadable](const std::string& form) {
+        if (form != "loaduser.php")
+            return ScriptedServer::Answer{"ok"};
+        return ScriptedServer::Answer{
+            *isReadable
+                ? R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})"
+                : "<html><body>Please log in</body></html>"};
+    });
+    Start({.prefs = PlayerAt(33, {{UserId, "u1"},
+                                  {"zorla_sign_in_platform", "EDITOR"},
+                                  {"zorla_hint", 10},
+                                  {"zorla_rocket_introduction", 1},
+                                  {"zorla_welcome_gift_shown", 1},
+                                  {"zorla_starter_pack_popup_shown_count", 9},
+                                  {"zorla_daily_game_introduction_tutorial", 1},
+                                  {"zorla_daily_game_level_start_tutorial", 1},
+                                  {"zorla_daily_game_progress_tutorial", 1}}),
+           .remote = Json::Map{{"server_parameters", _server.Address()},
+                               {"daily_puzzle_parameters",
+                                Json::Map{{"is_active", true}, {"starting_level", 10}, {"life_count", 5}}}},
+           .set = Json::Map{{"interstitial", "unavailable"}}});
+    Tap("dailyButton");
+    Tap("playButton");
+    WaitForState("IDLE");
+    Tap("hintButton");
+    Wait(1);
+    ASSERT_EQ(Pref("zorla_hint"), 9);
+    *isReadable = true;
+    WaitUntil("the record", [this] { return Pref("zorla_level") == 40; });
+    WaitForButton("playButton");
+    EXPECT_EQ(Pref("zorla_hint"), 20);
+    Restart();
+    WaitForButton("playButton");
+    EXPECT_EQ(Pref("zorla_hint"), 20);
+}
+
 TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartAndNothingBringsTheAccountBack) {
     // The server deletes the record, and its answer is lost on the way; from then on it holds no such user.
     auto isDeleted = std::make_shared<std::atomic<bool>>(false);

@@ -2,6 +2,7 @@
 #include "engine/debug/debug_layer.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/levels/content/addressable_level_manager.h"
@@ -68,8 +69,11 @@ TEST_F(AdminJourney, OptionsChangeWhatThePlayerOwns) {
             {{"collection_progress_parameter", Json::Map{{"is_active", true}, {"reward_progress", "3-H|1,7-H|3"}}}});
     Enter("Hint", 11);
     Enter("Unlimited Life", 30);
+    // What a level in play spent was spent from the stock that the options replace.
+    Preferences::SetString("zorla_level_spent_in_play", R"({"hints":2})");
     Press("Update");
     EXPECT_EQ(Pref("zorla_hint"), 11);
+    EXPECT_EQ(Pref("zorla_level_spent_in_play"), Json());
     EXPECT_TRUE(UnlimitedLifeManager::HasUnlimitedLives());
     Press("Update");
     EXPECT_EQ(Pref("zorla_hint"), 0);

@@ -135,6 +135,9 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
                                                "6": {"section_id": 6, "levels": "15,13,11,12,h-14"},
                                                "7": {"section_id": 7, "levels": "102,103,101,104,h-105"},
                                                "8": {"section_id": 8, "levels": "74,72,75,71,h-73"}})")}};
+    Json::Map unsavedWithTask = unsaved;
+    for (const auto& [key, value] : task)
+        unsavedWithTask[key] = value;
     const Json::Map eventPlayer{{"zorla_level", 33}, {"zorla_hard_level_event_tutorial", 1}};
     const Json::Map dailyPlayer{{"zorla_level", 33},
                                 {"zorla_daily_game_introduction_tutorial", 1},
@@ -262,20 +265,30 @@ TEST_F(Stops, AStopWhileAPaymentIsShownKeepsItExactlyOnce) {
              return Stored({"zorla_rocket", "zorla_rocket_introduction"});
          },
          {{StopKind::Kill, 30}, {StopKind::Quit, 60}}},
+        // The day's task counts the rockets' cats as they are launched; the stop takes them back with the rockets.
         {"the opening rockets of an event level",
          [&] {
              Json::Map player = eventPlayer;
              player["zorla_rocket"] = 5;
-             StartIn(Player(player), unsaved, {}, friday);
+             player["zorla_daily_task_mission_progress_CAT"] = 0;
+             player["zorla_daily_task_mission_progress_STREAK"] = 0;
+             StartIn(Player(player), unsavedWithTask, {}, friday);
              eventLevel();
          },
          [&] {
              WaitForState("IDLE");
              Wait(3);
          },
-         stockInPlay("zorla_rocket"),
+         [&] {
+             WaitForScene("Game");
+             return Stored({"zorla_rocket", "zorla_daily_task_mission_progress_CAT",
+                            "zorla_daily_task_mission_progress_STREAK", "zorla_level_spent_in_play"});
+         },
          {{StopKind::Kill, 150}, {StopKind::Kill, 230}, {StopKind::Quit, 150}},
-         Json::Map{{"zorla_rocket", 5}, {"zorla_level_spent_in_play", nullptr}}},
+         Json::Map{{"zorla_rocket", 5},
+                   {"zorla_daily_task_mission_progress_CAT", 0},
+                   {"zorla_daily_task_mission_progress_STREAK", 0},
+                   {"zorla_level_spent_in_play", nullptr}}},
         {"a hint in the daily level",
          hintInPlay(dailyPlayer, DateTime(2025, 3, 7, 12),
                     [&] {

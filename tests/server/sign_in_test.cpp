@@ -7,6 +7,7 @@
 #include "game/foundation/remote/remote_events.h"
 #include "game/foundation/startup/session.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
@@ -150,6 +151,34 @@ TEST_F(SignInTest, ARecordThatCannotBeReadIsAskedForAgainAndNothingIsSavedOverIt
     AnswerLoadsWith(R"({"Level":5,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})");
     Wait(5);
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+}
+
+// A daily or an event level keeps what it spent, to give it back should the game stop in it; the server's record
+// already stands for all of that.
+TEST_F(SignInTest, TheServersRecordLeavesNothingThatALevelInPlaySpentToGiveBack) {
+    LevelPrefs::SetNormalLevel(33);
+    StockPrefs::SetHintCount(10);
+    const GameLogicModuleProperties level{.gameState = std::make_shared<GameState>(),
+                                          .localEventBus = std::make_shared<EventBus>()};
+    const auto spending = New<SpentInPlayController>(level);
+    const auto spendAHint = [&level] {
+        StockPrefs::DecreaseHintCount();
+        level.localEventBus->Fire<StockSpentEvent>({.hints = 1});
+    };
+    spendAHint();
+    AnswerLoadsWith(R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})");
+    const auto signIn = New<SignInManager>();
+    signIn->LoadUserProgress();
+    Wait(0.1f);
+    EXPECT_EQ(StockPrefs::GetHintCount(), 20);
+    EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
+    // One more before the scene is made anew: only that one came from the record's stock.
+    spendAHint();
+    SpentInPlayController::GiveBack();
+    EXPECT_EQ(StockPrefs::GetHintCount(), 20);
+    spending->Destruct();
+    // The scene would be made anew for the record, and there is none here.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AdManager")));
 }
 
 // The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then

@@ -254,9 +254,6 @@ std::vector<PayingAction> AllPayingActions() {
                        .act = {S::Tap("playButton"), S::Wait(7)},
                        .replay = intoTheEvent,
                        .finish = wonInPlace,
-                       .unpaid = {{"zorla_daily_task_mission_progress_CAT",
-                                   "a rocket's cat counts for the day's task as it is launched, also in a level that a "
-                                   "stop then takes away"}},
                        .pays = {"zorla_rocket", "zorla_hard_level_event_current_progress"}});
     const std::vector<Step> intoTheDaily{S::Home(), S::Tap("dailyButton"), S::Tap("playButton"), S::FindAllBut(1000)};
     actions.push_back({.name = "daily-hint",

@@ -1,4 +1,7 @@
 #include "game/daily/daily_game/daily_game_events.h"
+#include "game/daily/daily_quest/daily_quest_manager.h"
+#include "game/daily/daily_task/daily_task_manager.h"
+#include "game/home/rocket/rocket_events.h"
 #include "game/home/unlimited_life/unlimited_life_manager.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/save/level_progress_tracker.h"
@@ -172,12 +175,105 @@ TEST_F(SpentInLevelWithoutSave, AddsUpRocketsAndHintsAndADamagedRecordGivesNothi
     SpendAHint();
     properties.localEventBus->Fire<StockSpentEvent>({.rockets = 3});
     SpendAHint();
-    EXPECT_EQ(Preferences::GetString("zorla_level_spent_in_play"), R"({"hints":2,"rockets":3})");
+    EXPECT_EQ(Preferences::GetString("zorla_level_spent_in_play"), R"({"hints":2,"rockets":3,"counted":{}})");
 
     Preferences::SetString("zorla_level_spent_in_play", R"({"hints":-9,"rockets")");
     SpentInPlayController::GiveBack();
     EXPECT_EQ(Prefs::GetHintCount(), 2);
     EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
+}
+
+// No level has more cats than its picture has room for, and none spends more than one hint or rocket on each.
+TEST_F(SpentInLevelWithoutSave, ARecordBeyondWhatALevelCanSpendGivesNothing) {
+    const auto warnings = std::make_shared<std::vector<std::string>>();
+    Console::Written().Add(Unbound([warnings](Console::Severity severity, std::string_view text) {
+        if (severity == Console::Severity::Warning)
+            warnings->emplace_back(text);
+    }));
+    struct Case {
+        const char* record;
+        int hints;
+        int rockets;
+    };
+    for (const Case& record :
+         {Case{R"({"hints":2147483647,"rockets":2147483647})", 4, 0},
+          {R"({"hints":1000000})", 4, 0},
+          {R"({"hints":-1,"rockets":2})", 4, 0},
+          {R"({"hints":300,"rockets":101})", 4, 0},
+          {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":-20}})", 4, 0},
+          {R"({"rockets":3,"counted":{"zorla_daily_task_mission_progress_CAT":2147483647}})", 4, 0},
+          {R"({"hints":300,"rockets":100})", 304, 100}}) {
+        SCOPED_TRACE(record.record);
+        Prefs::SetHintCount(4);
+        Prefs::SetRocketCount(0);
+        Preferences::SetString("zorla_level_spent_in_play", record.record);
+        SpentInPlayController::GiveBack();
+        EXPECT_EQ(Prefs::GetHintCount(), record.hints);
+        EXPECT_EQ(Prefs::GetRocketCount(), record.rockets);
+        EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
+        EXPECT_THAT(std::exchange(*warnings, {}), SizeIs(record.hints == 4 ? 1 : 0));
+    }
+}
+
+// The day's task and quest count a rocket's cat as its volley is decided. Rockets that come back after a stop take
+// that back with them, since the level starts afresh without those cats.
+TEST_F(SpentInLevelWithoutSave, RocketsThatComeBackTakeBackWhatTheirFindsCounted) {
+    using enum DailyTaskMissionType;
+    DailyQuestManager::Initialize();
+    DailyTaskManager::Initialize();
+    Tuning().StreakParameter = true;
+    Tuning().DailyQuestConfig.IsActive = true;
+    Tuning().DailyQuestConfig.StartingLevel = 12;
+    // A Wednesday's quest counts the cats found.
+    Tuning().DailyQuestConfig.Days["3"].Type = "CAT";
+    Tuning().DailyTaskConfig.IsActive = true;
+    Tuning().DailyTaskConfig.StartingLevel = 12;
+    Tuning().DailyTaskConfig.Phases["0"].TaskProgress = "10-CAT,10-STREAK";
+    CompleteFetch();
+    DailyTaskManager::SetDailyTaskIntroduced(1);
+    ASSERT_TRUE(DailyQuestManager::CheckDailyQuest());
+    DailyQuestManager::SetDailyQuestIntroduced(1);
+    const auto volley = [this] {
+        Create();
+        for (const int cat : {0, 1, 2}) {
+            GlobalBus().Fire<RocketCatFoundEvent>({TheCat(cat)});
+            if (cat == 2)
+                GlobalBus().Fire<RocketStreakDecidedEvent>({3});
+        }
+        Prefs::SetRocketCount(Prefs::GetRocketCount() - 3);
+        properties.localEventBus->Fire<StockSpentEvent>({.rockets = 3});
+    };
+    const auto counts = [] {
+        return std::vector{Prefs::GetRocketCount(),
+                           DailyTaskManager::GetDailyTaskMissionProgress(CAT),
+                           DailyTaskManager::GetDailyTaskMissionProgress(STREAK),
+                           DailyTaskManager::GetDailyTaskMissionPreviousProgress(CAT),
+                           DailyQuestManager::GetDailyQuestCurrentProgress(),
+                           DailyQuestManager::GetDailyQuestPreviousProgress()};
+    };
+    // Near the CAT mission's end, the rockets' finds add only what is left of it.
+    Prefs::SetRocketCount(5);
+    DailyTaskManager::SetDailyTaskMissionProgress(CAT, 8);
+    DailyTaskManager::SetDailyTaskMissionPreviousProgress(CAT, 8);
+    DailyQuestManager::SetDailyQuestCurrentProgress(20);
+    DailyQuestManager::SetDailyQuestPreviousProgress(20);
+    const std::vector<int> before = counts();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        volley();
+        ASSERT_NE(counts(), before);
+        // As a button that showed what was counted leaves it.
+        DailyTaskManager::SetPreviousProgressToCurrentProgress();
+        DailyQuestManager::SetDailyQuestPreviousProgress(DailyQuestManager::GetDailyQuestCurrentProgress());
+        SpentInPlayController::GiveBack();
+        EXPECT_EQ(counts(), before) << "rockets, CAT, STREAK, CAT shown, quest, quest shown";
+    }
+
+    // Rockets that stay spent keep what they counted.
+    volley();
+    GlobalBus().Fire<GoBackHomeEvent>();
+    SpentInPlayController::GiveBack();
+    EXPECT_EQ(counts(), (std::vector{2, 10, 3, 8, 23, 20}));
 }
 
 } // namespace

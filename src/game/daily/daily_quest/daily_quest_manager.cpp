@@ -75,12 +75,24 @@ DailyQuestType TypeThatCounts(PlayDeed deed) {
 } // namespace
 
 void DailyQuestManager::Initialize() {
-    CountPlay([](PlayDeed deed, int amount) {
+    const auto count = [](PlayDeed deed, int amount) {
         // By the time a level is complete, the stored level has already moved past it.
         const int level = PlayerPrefsManager::GetLevel() - (deed == PlayDeed::LevelCompleted ? 1 : 0);
-        if (GetDailyQuestType() == TypeThatCounts(deed) && IsDailyQuestAvailable(level))
-            Progress.Add(amount);
-    });
+        if (GetDailyQuestType() != TypeThatCounts(deed) || !IsDailyQuestAvailable(level))
+            return PlayCounted{};
+        Progress.Add(amount);
+        return PlayCounted{std::string(Progress.key), amount};
+    };
+    // Whatever the day's quest is by now: what was added is taken back, and the button never shows more than is left.
+    const auto takeBack = [](const PlayCounted& added) {
+        if (added.key != Progress.key)
+            return;
+        const int left = std::max(0, Progress.Get() - added.amount);
+        Progress.Set(left);
+        if (ShownProgress.Get() > left)
+            ShownProgress.Set(left);
+    };
+    CountPlay({.count = count, .takeBack = takeBack});
 }
 
 bool DailyQuestManager::CheckDailyQuest() {

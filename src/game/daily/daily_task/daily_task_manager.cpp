@@ -42,9 +42,24 @@ Type MissionThatCounts(PlayDeed deed) {
     }
 }
 
-void Count(Type type, int amount) {
-    if (Tasks::IsMissionAvailable(type))
-        Tasks::SetDailyTaskMissionProgress(type, Tasks::GetDailyTaskMissionProgress(type) + amount);
+PlayCounted Count(Type type, int amount) {
+    if (!Tasks::IsMissionAvailable(type))
+        return {};
+    const int before = Tasks::GetDailyTaskMissionProgress(type);
+    Tasks::SetDailyTaskMissionProgress(type, before + amount);
+    return {Progress(type).key, Tasks::GetDailyTaskMissionProgress(type) - before};
+}
+
+/// Whatever the missions are by now: what was added is taken back, and the button never shows more than is left.
+void TakeBack(const PlayCounted& added) {
+    for (const Type type : AllTypes) {
+        if (Progress(type).key != added.key)
+            continue;
+        const int left = std::max(0, Progress(type).Get() - added.amount);
+        Progress(type).Set(left);
+        if (ShownProgress(type).Get() > left)
+            ShownProgress(type).Set(left);
+    }
 }
 
 void OnDailyLevelComplete() {
@@ -60,7 +75,8 @@ void OnDailyLevelComplete() {
 } // namespace
 
 void DailyTaskManager::Initialize() {
-    CountPlay([](PlayDeed deed, int amount) { Count(MissionThatCounts(deed), amount); });
+    CountPlay({.count = [](PlayDeed deed, int amount) { return Count(MissionThatCounts(deed), amount); },
+               .takeBack = TakeBack});
     GlobalBus().Subscribe<DailyLevelCompleteEvent>(OnDailyLevelComplete);
     GlobalBus().Subscribe<RemoteConfigFetchCompleteEvent>(SetDailyTaskMissionsDictionary);
     SetDailyTaskMissionsDictionary();

@@ -7,8 +7,6 @@
 namespace lanternook {
 namespace {
 
-constexpr std::size_t MostThingsInPicture = 400;
-
 void ExpectTag(const PackageElement& element, std::string_view tag) {
     if (element.tag != tag)
         element.Reject(Format("<{}> belongs here", tag));
@@ -24,7 +22,7 @@ LevelTemplate::HiddenCat ReadCat(const Package& package, const PackageElement& c
 
 void ReadPicture(const Package& package, const PackageElement& picture, LevelTemplate& level) {
     ExpectTag(picture, "Picture");
-    if (picture.children.size() > MostThingsInPicture)
+    if (std::ssize(picture.children) > LevelTemplate::MostThingsInPicture)
         picture.Reject("it holds too much");
     const float pixelsPerUnit = picture.Number("pixelsPerUnit");
     level.picture = package.Picture(picture.Text("image"), pixelsPerUnit);

@@ -15,6 +15,9 @@ enum class LevelCatType {
 /// What a level's scene objects are built from, already checked: it has a picture and at least one cat, and no sprite
 /// is empty. Positions are world units from the centre of the picture, and give the centre of the thing they place.
 struct LevelTemplate {
+    /// The cats, parts and obstacles of one picture together, so also the most cats that a level can have.
+    static constexpr int MostThingsInPicture = 400;
+
     struct HiddenCat {
         /// The cat as it is seen, with whatever stands in front of it cut away.
         Sprite image;

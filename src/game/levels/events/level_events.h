@@ -86,6 +86,9 @@ struct StockSpentEventParameters {
 };
 /// On the local bus, in the frame that takes them from the stored stock for this level.
 struct StockSpentEvent : EventKey<StockSpentEventParameters> {};
+/// The stored stock has been replaced whole, such as by the server's record: a level in play spent from a stock that
+/// is gone.
+struct StockReplacedEvent : EventKey<> {};
 
 /// A restored level has to start over.
 struct ResetLevelDataEvent : EventKey<> {};

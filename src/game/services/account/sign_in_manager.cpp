@@ -15,6 +15,7 @@
 #include "game/foundation/util/to_text.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/save/save_load_system.h"
+#include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/services/account/account_events.h"
@@ -100,6 +101,8 @@ void TakeProgress(const DBUser& user) {
     LevelPrefs::LoadLegendaryStatus();
     StockPrefs::SetHintCount(user.HintCount);
     StockPrefs::SetRocketCount(user.RocketCount);
+    // The record's stock already stands for whatever a level in play has spent.
+    SpentInPlayController::Forget();
 }
 
 void ReloadScene() {

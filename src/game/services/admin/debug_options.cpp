@@ -20,6 +20,7 @@
 #include "game/levels/picture/scan_tour.h"
 #include "game/levels/picture/sprite_pinch_zoom.h"
 #include "game/levels/picture/sprite_swipe.h"
+#include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads_sdk/halvo_ads.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
@@ -65,6 +66,7 @@ void UpdateInventory() {
     SROptions& typed = Global<SROptions>();
     StockPrefs::SetHintCount(std::exchange(typed.HintAmount, 0));
     StockPrefs::SetRocketCount(std::exchange(typed.RocketAmount, 0));
+    SpentInPlayController::Forget();
     if (const int minutes = std::exchange(typed.UnlimitedLifeAmount, 0); minutes != 0)
         UnlimitedLifeManager::SetUnlimitedLifeDuration(minutes);
     else
