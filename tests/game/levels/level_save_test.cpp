@@ -191,12 +191,17 @@ TEST_F(SpentInLevelWithoutSave, ARecordBeyondWhatALevelCanSpendGivesNothing) {
             warnings->emplace_back(text);
     }));
     struct Case {
-        const char* record;
+        std::string record;
         int hints;
         int rockets;
     };
+    // More counts than the day's features keep.
+    std::string manyCounts;
+    for (int count = 0; count < 17; ++count)
+        manyCounts += Format(R"({}"zorla_count_{}":1)", count == 0 ? "" : ",", count);
     for (const Case& record :
          {Case{R"({"hints":2147483647,"rockets":2147483647})", 4, 0},
+          {R"({"rockets":3,"counted":{)" + manyCounts + "}}", 4, 0},
           {R"({"hints":1000000})", 4, 0},
           {R"({"hints":-1,"rockets":2})", 4, 0},
           {R"({"hints":300,"rockets":101})", 4, 0},

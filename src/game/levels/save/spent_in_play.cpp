@@ -22,6 +22,10 @@ std::string OutOfBounds(const SpentInPlay& spent) {
     if (spent.hints < 0 || spent.rockets < 0 || std::int64_t{spent.hints} + spent.rockets > MostCats)
         return Format("{} hints and {} rockets are not within what a level of at most {} cats spends", spent.hints,
                       spent.rockets, MostCats);
+    // The day's task and quest keep a few counts each; a record of more is none the game wrote.
+    constexpr std::size_t MostCounts = 16;
+    if (spent.counted.size() > MostCounts)
+        return Format("{} counts are more than the day's features keep", spent.counted.size());
     for (const auto& [key, amount] : spent.counted)
         if (amount < 0 || amount > MostCats)
             return Format("{} of {} is not within what finds of a level of at most {} cats count", amount, key,

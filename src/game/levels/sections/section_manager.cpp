@@ -54,6 +54,17 @@ std::optional<int> Replaceable(int normalOrder) {
     return listed;
 }
 
+/// Lets the built-in level of its order stand in for a listed level, among `replaced`, and says why.
+void ReplaceLevel(int levelOrder, std::set<int>& replaced, std::string_view why) {
+    const int normalOrder = SectionManager::ResolveUnifiedLevel(levelOrder);
+    const std::optional<int> listed = Replaceable(normalOrder);
+    if (!listed)
+        return;
+    replaced.insert(*listed);
+    HalvoLog::WarningLog(fmt::format(fmt::runtime(why), normalOrder, *listed, BuiltInLevelId(normalOrder)),
+                         "Addressable");
+}
+
 } // namespace
 
 int BuiltInLevelId(int normalOrder) {
@@ -86,25 +97,13 @@ int SectionManager::GetLevelId(int levelOrder) {
 }
 
 void SectionManager::ReplaceMissingLevel(int levelOrder) {
-    const int normalOrder = ResolveUnifiedLevel(levelOrder);
-    const std::optional<int> listed = Replaceable(normalOrder);
-    if (!listed)
-        return;
-    Lists().missingLevelIds.insert(*listed);
-    HalvoLog::WarningLog(Format("The content server has no sound level {} \"{}\", so the built-in level {} serves",
-                                normalOrder, *listed, BuiltInLevelId(normalOrder)),
-                         "Addressable");
+    ReplaceLevel(levelOrder, Lists().missingLevelIds,
+                 "The content server has no sound level {} \"{}\", so the built-in level {} serves");
 }
 
 void SectionManager::ReplaceKeptBackLevel(int levelOrder) {
-    const int normalOrder = ResolveUnifiedLevel(levelOrder);
-    const std::optional<int> listed = Replaceable(normalOrder);
-    if (!listed)
-        return;
-    Lists().keptBackLevelIds.insert(*listed);
-    HalvoLog::WarningLog(Format("No package came for level {} \"{}\", so the built-in level {} serves this time",
-                                normalOrder, *listed, BuiltInLevelId(normalOrder)),
-                         "Addressable");
+    ReplaceLevel(levelOrder, Lists().keptBackLevelIds,
+                 "No package came for level {} \"{}\", so the built-in level {} serves this time");
 }
 
 void SectionManager::AskAgainForKeptBackLevels() {
