@@ -239,7 +239,9 @@ TEST_F(ServerTest, AnOlderFileKeepsItsPlayersAndWhomItGrantedCodes) {
         return Post(Server({.data = folder / "."}), "redeem.php", {{"code", "TWICE2"}, {"id", player}, {"ask", id}});
     };
     EXPECT_TRUE(ask("tom", "t1").starts_with("error")) << "tom was granted it before";
-    EXPECT_EQ(ask("ann", "n1"), ask("ann", "n1"));
+    const std::string grant = R"({"EndlessLevel":0,"Hint":1,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})";
+    EXPECT_EQ(ask("ann", "n1"), grant);
+    EXPECT_EQ(ask("ann", "n1"), grant) << "a reply lost on its way";
     EXPECT_TRUE(ask("bob", "b1").starts_with("error")) << "tom's and ann's are its two uses";
     EXPECT_EQ(Post(Server({.data = folder / "."}), "loaduser.php", {{"id", "tom"}}),
               R"({"Level":7,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4})");
