@@ -36,6 +36,8 @@ public:
         /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
         /// given or it comes in chunks, so that it is never held whole.
         std::size_t mostBodyBytes = 64 << 10;
+        /// How long a form waits for the records while another program holds them, before it fails.
+        std::chrono::milliseconds databaseWait{5000};
     };
 
     /// Throws `std::runtime_error` when it cannot listen there.

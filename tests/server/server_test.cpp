@@ -118,13 +118,19 @@ protected:
         return *response;
     }
 
-    static std::string Post(const Server& server, const std::string& path, const HttpForm& form) {
+    static HttpResponse Answer(const Server& server, const std::string& path, const HttpForm& form) {
         Background::SetLockstep(true);
         const auto response = Http::Send({.url = server.Address() + path, .form = form});
         Frame();
-        EXPECT_EQ(response->status, 200) << path;
-        return response->body;
+        return *response;
     }
+
+    static std::string Post(const Server& server, const std::string& path, const HttpForm& form) {
+        const HttpResponse response = Answer(server, path, form);
+        EXPECT_EQ(response.status, 200) << path;
+        return response.body;
+    }
+
 
     static HttpForm Progress(const std::string& id, const std::string& level) {
         return {{"id", id},    {"level", level}, {"legendary", "1"}, {"endless", "2"},
@@ -334,6 +340,73 @@ TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
     EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}}), "error: no such user");
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
     EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":2,)"));
+}
+
+/// Holds the records as another program would that works on them, from its construction to its destruction or
+/// `Release`.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldDatabase() { Release(); }
+
+    void Release() {
+        sqlite3_exec(_connection, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(_connection);
+        _connection = nullptr;
+    }
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
+TEST_F(ServerTest, AFormWaitsForRecordsHeldAMomentAndFailsWithItsStatusWhenTheyAreHeldLonger) {
+    const TemporaryFolder folder;
+    {
+        // Also the first statement of a server, which makes the tables.
+        HeldDatabase held(folder / "players.sqlite");
+        const std::jthread release([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.Release();
+        });
+        EXPECT_EQ(Post(Server({.data = folder / "."}), "saveuserv2.php", Progress("tom", "7")), "ok");
+    }
+
+    const Server server({.data = folder / ".", .databaseWait = std::chrono::milliseconds(100)});
+    {
+        const HeldDatabase held(folder / "players.sqlite");
+        for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "8")},
+                                         {"loaduser.php", {{"id", "tom"}}},
+                                         {"deleteuser.php", {{"id", "tom"}}}}) {
+            const HttpResponse answer = Answer(server, path, form);
+            EXPECT_EQ(answer.status, 503) << path;
+            EXPECT_EQ(answer.body, "the server failed") << path;
+        }
+    }
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+}
+
+TEST_F(ServerTest, RecordsThatCannotBeOpenedAreTheServersFailureAndAreTriedAgainAtTheNextForm) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    std::filesystem::create_directory(folder / "players.sqlite");
+    const Server server({.data = folder / "."});
+    testing::internal::CaptureStderr();
+    for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "7")},
+                                     {"loaduser.php", {{"id", "tom"}}},
+                                     {"deleteuser.php", {{"id", "tom"}}},
+                                     {"redeem.php", {{"code", "PURR42"}, {"id", "tom"}, {"ask", "t1"}}},
+                                     {"redeem.php", {{"code", "PURR42"}}}}) {
+        const HttpResponse answer = Answer(server, path, form);
+        EXPECT_EQ(answer.status, 503) << path;
+        EXPECT_EQ(answer.body, "the server failed") << path;
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("/loaduser.php: "));
+
+    std::filesystem::remove(folder / "players.sqlite");
+    EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
 }
 
 // The limit is 64 KB, and what the sockets hold between the two ends is a few megabytes at most.
