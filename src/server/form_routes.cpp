@@ -106,13 +106,17 @@ public:
         throw Refusal("the stored progress is further");
     }
 
-    // Once a load has been told that there is no such user, as a new sign-in is first, saves make the record anew.
+    // A deleted account stays deleted for every device still signed in to it, until a load that follows a sign-in anew
+    // has been told that there is no such user; saves then make the record anew.
     std::string Load(const Form& form) {
         const std::string id = Word(form, "id");
+        if (IsSignIn(form))
+            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
         const std::vector<int> row =
             _database.Run("SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {id});
         if (row.empty()) {
-            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
+            if (!_database.Run("SELECT 1 FROM deleted_players WHERE id = ?", {id}).empty())
+                throw Refusal("the account was deleted");
             return NoSuchUser;
         }
         return fmt::format(
@@ -128,6 +132,16 @@ public:
     }
 
 private:
+    /// Whether the load follows a sign-in: `signin` is 1. Without the field, or with 0, it does not.
+    static bool IsSignIn(const Form& form) {
+        if (!form.has_param("signin"))
+            return false;
+        const std::string value = form.get_param_value("signin");
+        if (value != "0" && value != "1")
+            throw Refusal("bad signin");
+        return value == "1";
+    }
+
     // A file of codes that cannot be read, or a malformed line, refuses the code as one that is not there, and the
     // operator hears why.
     std::optional<RedeemCode> FindCode(const std::string& code) const {

@@ -313,12 +313,13 @@ TEST_F(ServerTest, ASaveBehindTheStoredRecordKeepsItAndADeletionIsDoneWhetherOrN
     // A deletion asked again after its answer was lost finds nothing, and is done all the same.
     for (int ask = 0; ask < 2; ++ask)
         EXPECT_EQ(Post(server, "deleteuser.php", {{"id", "tom"}}), "ok") << ask;
-    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: no such user");
+    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: the account was deleted");
 }
 
-// A save that was on its way while the account was deleted comes too late to bring it back, also to a server started
-// again, and on a file from before the server remembered deletions.
-TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
+// Another device still signed in to a deleted account cannot bring it back, by a save that was on its way or by a load
+// at its next start, also on a server started again, and on a file from before the server remembered deletions. Only a
+// load that follows a sign-in anew can.
+TEST_F(ServerTest, ADeletedAccountStaysDeletedUntilSomeoneSignsInToItAnew) {
     const TemporaryFolder folder;
     sqlite3* older = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &older), SQLITE_OK);
@@ -329,17 +330,60 @@ TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(older);
-    const auto server = [&] { return Server({.data = folder / "."}); };
-
-    EXPECT_EQ(Post(server(), "deleteuser.php", {{"id", "tom"}}), "ok");
     // Each ask meets a server started anew on the same folder.
-    for (int ask = 0; ask < 2; ++ask)
-        EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "17")), "error: the account was deleted") << ask;
+    const auto server = [&] { return Server({.data = folder / "."}); };
+    const HttpForm ordinaryLoad{{"id", "tom"}};
+    const HttpForm loadAfterSignIn{{"id", "tom"}, {"signin", "1"}};
+
+    ASSERT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "ok") << "device B";
+    EXPECT_EQ(Post(server(), "deleteuser.php", {{"id", "tom"}}), "ok") << "device A";
+    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "error: the account was deleted");
+    for (const HttpForm& load : {ordinaryLoad, HttpForm{{"id", "tom"}, {"signin", "0"}}}) {
+        EXPECT_EQ(Post(server(), "loaduser.php", load), "error: the account was deleted") << "B starts again";
+        EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "error: the account was deleted");
+    }
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("sam", "3")), "ok") << "another player saves as before";
 
-    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}}), "error: no such user");
+    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user");
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
-    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":2,)"));
+    EXPECT_THAT(Post(server(), "loaduser.php", ordinaryLoad), testing::StartsWith(R"({"Level":2,)"));
+}
+
+TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
+    constexpr const char* Bad = "error: bad signin";
+    constexpr const char* Deleted = "error: the account was deleted";
+    const std::string record = R"({"Level":3,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,)"
+                               R"("RocketCount":4})";
+    struct Case {
+        std::optional<std::string> signin;
+        std::string ofNobody;
+        std::string ofTheDeleted;
+        std::string ofARecord;
+    };
+    const Case cases[] = {{std::nullopt, "error: no such user", Deleted, record},
+                          {"0", "error: no such user", Deleted, record},
+                          {"1", "error: no such user", "error: no such user", record},
+                          {"", Bad, Bad, Bad},
+                          {"2", Bad, Bad, Bad},
+                          {"01", Bad, Bad, Bad},
+                          {"true", Bad, Bad, Bad},
+                          {"1 ", Bad, Bad, Bad}};
+    for (const auto& [signin, ofNobody, ofTheDeleted, ofARecord] : cases) {
+        const Server server({});
+        ASSERT_EQ(Post(server, "saveuserv2.php", Progress("sam", "3")), "ok");
+        ASSERT_EQ(Post(server, "deleteuser.php", {{"id", "tom"}}), "ok");
+        const auto load = [&](const char* id) {
+            HttpForm form{{"id", id}};
+            if (signin)
+                form["signin"] = *signin;
+            return Post(server, "loaduser.php", form);
+        };
+        const std::string name = signin ? "\"" + *signin + "\"" : "none";
+        EXPECT_EQ(load("ann"), ofNobody) << name;
+        EXPECT_EQ(load("tom"), ofTheDeleted) << name;
+        EXPECT_EQ(load("sam"), ofARecord) << name;
+        EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "1")), signin == "1" ? "ok" : Deleted) << name;
+    }
 }
 
 /// Holds the records as another program would that works on them, from its construction to its destruction or
