@@ -7,8 +7,10 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,19 +24,34 @@ int PortOf(const Server& server) {
     return std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
 }
 
-/// Connections from loopback that send the start of a form and then one more byte of it now and then, as a client on a
-/// bad network, or one that means harm, would.
+/// A connection to the server from `from`, one of loopback's addresses, that has sent the start of a form.
+int ConnectSlowly(const Server& server, const std::string& from) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = 0};
+    EXPECT_EQ(inet_pton(AF_INET, from.c_str(), &source.sin_addr), 1) << from;
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << from;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string_view start = "POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+bool IsHeard(int socket) {
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    return poll(&waiting, 1, 0) == 1;
+}
+
+/// Connections that send the start of a form and then one more byte of it now and then, as a client on a bad network,
+/// or one that means harm, would. Client `n` comes from the address `from(n)`.
 class SlowClients {
 public:
-    SlowClients(const Server& server, int count, std::chrono::milliseconds interval) {
-        for (int client = 0; client < count; ++client) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            _sockets.push_back(socket);
-            Send(socket, "POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
-        }
+    SlowClients(
+        const Server& server, int count, std::chrono::milliseconds interval,
+        const std::function<std::string(int)>& from = [](int) { return "127.0.0.1"; }) {
+        for (int client = 0; client < count; ++client)
+            _sockets.push_back(ConnectSlowly(server, from(client)));
         _trickle = std::jthread([this, interval](const std::stop_token& stop) {
             for (auto next = std::chrono::steady_clock::now(); !stop.stop_requested();
                  std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
@@ -54,17 +71,47 @@ public:
     }
 
     /// How many the server has given up on: it hung up, or answered a form that never came whole.
-    int Dropped() const {
-        return static_cast<int>(std::ranges::count_if(_sockets, [](int socket) {
-            pollfd waiting{.fd = socket, .events = POLLIN};
-            return poll(&waiting, 1, 0) == 1;
-        }));
-    }
+    int Dropped() const { return static_cast<int>(std::ranges::count_if(_sockets, IsHeard)); }
 
 private:
     static void Send(int socket, std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     std::vector<int> _sockets;
+    std::jthread _trickle;
+};
+
+/// Slow clients from one address that connect again as soon as the server cuts one of them off, or turns it away.
+class RestlessClients {
+public:
+    RestlessClients(const Server& server, int count, const std::string& from) {
+        for (int client = 0; client < count; ++client)
+            _sockets.push_back(ConnectSlowly(server, from));
+        _trickle = std::jthread([this, &server, from](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+                for (int& socket : _sockets) {
+                    if (!IsHeard(socket)) {
+                        send(socket, "a", 1, MSG_NOSIGNAL);
+                        continue;
+                    }
+                    close(socket);
+                    socket = ConnectSlowly(server, from);
+                    ++_cuts;
+                }
+        });
+    }
+
+    ~RestlessClients() {
+        _trickle = {};
+        for (const int socket : _sockets)
+            close(socket);
+    }
+
+    /// How often the server has cut one off or turned one away.
+    int Cuts() const { return _cuts; }
+
+private:
+    std::vector<int> _sockets;
+    std::atomic<int> _cuts = 0;
     std::jthread _trickle;
 };
 
@@ -130,7 +177,6 @@ protected:
         EXPECT_EQ(response.status, 200) << path;
         return response.body;
     }
-
 
     static HttpForm Progress(const std::string& id, const std::string& level) {
         return {{"id", id},    {"level", level}, {"legendary", "1"}, {"endless", "2"},
@@ -466,7 +512,8 @@ TEST_F(ServerTest, AChunkedFormOverTheLimitIsRefusedAsItComes) {
 // Each connection is given as long as the whole exchange might take, so the bounds leave room for a loaded machine.
 TEST_F(ServerTest, ANormalFormIsAnsweredWhileFiftySlowClientsHangOn) {
     const Server server({});
-    const SlowClients slow(server, 50, std::chrono::milliseconds(500));
+    const SlowClients slow(server, 50, std::chrono::milliseconds(500),
+                           [](int client) { return Format("127.0.1.{}", client + 1); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     httplib::Client client("127.0.0.1", PortOf(server));
@@ -499,6 +546,47 @@ TEST_F(ServerTest, AConnectionBeyondTheMostIsTurnedAwayAtOnce) {
     AwaitDropped(late, 1);
     EXPECT_EQ(late.Dropped(), 1);
     EXPECT_EQ(slow.Dropped(), 0);
+}
+
+TEST_F(ServerTest, AConnectionFromAnAddressBeyondItsShareIsTurnedAwayAtOnceUnlessTheShareIsOff) {
+    struct Case {
+        int mostPerAddress;
+        int dropped;
+        bool isOtherAnswered;
+    };
+    for (const auto& [mostPerAddress, dropped, isOtherAnswered] : {Case{2, 1, true}, Case{0, 0, false}}) {
+        const Server server({.mostConnections = 3, .mostConnectionsPerAddress = mostPerAddress});
+        const SlowClients slow(server, 3, std::chrono::milliseconds(200), [](int) { return "127.0.0.2"; });
+        AwaitDropped(slow, dropped);
+        // Taken after the slow ones, so they have all been let in or turned away by the time it is.
+        httplib::Client other("127.0.0.1", PortOf(server));
+        other.set_read_timeout(std::chrono::seconds(15));
+        const httplib::Result answer = other.Post("/loaduser.php", httplib::Params{{"id", "tom"}});
+        EXPECT_EQ(answer && answer->body == "error: no such user", isOtherAnswered) << mostPerAddress;
+        EXPECT_EQ(slow.Dropped(), dropped) << mostPerAddress;
+    }
+}
+
+TEST_F(ServerTest, OneAddressTricklingFromManyConnectionsKeepsNoOtherPlayerWaiting) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    constexpr int Restless = 12;
+    const Server server({.data = folder / ".",
+                         .readTimeout = std::chrono::milliseconds(500),
+                         .requestTimeout = std::chrono::milliseconds(300),
+                         .mostConnections = 6,
+                         .mostConnectionsPerAddress = 3});
+    const RestlessClients slow(server, Restless, "127.0.0.2");
+
+    httplib::Client player("127.0.0.1", PortOf(server));
+    player.set_read_timeout(std::chrono::seconds(15));
+    // On until the slow ones have each been cut off or turned away a few times, and come back.
+    for (int ask = 0; ask < 10 || (ask < 200 && slow.Cuts() < 3 * Restless); ++ask) {
+        const httplib::Result answer = player.Post("/redeem.php", httplib::Params{{"code", "PURR42"}});
+        ASSERT_TRUE(answer) << ask << ": " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->body, R"({"EndlessLevel":0,"Hint":3,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 TEST_F(ServerTest, RefusesAPortThatIsTaken) {
