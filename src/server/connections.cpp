@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,31 +24,63 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A connection that comes while all are taken is closed by its own task, at once, on the thread that accepted it.
-thread_local bool tIsTurnedAway = false;
+// Set while a connection's task is run only to learn which socket it serves, before it is given a thread.
+thread_local bool tIsIdentifying = false;
+thread_local socket_t tIdentified = INVALID_SOCKET;
 // Set by the stream of the request that this thread is answering.
 thread_local bool tIsCutOff = false;
 
 /// Room beside the body for the request line, the headers and the lengths of a body's chunks.
 constexpr std::size_t HeadBytes = 64 << 10;
 
-/// A thread for each open connection, up to a limit, each made when first needed. Beyond the limit a connection is
-/// turned away rather than queued, since in a queue it would wait on whichever slow clients hold the threads.
+void DescribeAddress(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
+    std::array<char, NI_MAXHOST> host{};
+    std::array<char, NI_MAXSERV> service{};
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return;
+    ip = host.data();
+    port = std::atoi(service.data());
+}
+
+/// The numeric address of the other end, or nothing when it has gone.
+std::string PeerAddress(socket_t socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    std::string ip;
+    int port = 0;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        DescribeAddress(address, length, ip, port);
+    return ip;
+}
+
+/// A thread for each open connection, up to a limit in all and one for each address, each made when first needed.
+/// Beyond a limit a connection is turned away rather than queued, since in a queue it would wait on whichever slow
+/// clients hold the threads.
 class ConnectionThreads final : public httplib::TaskQueue {
 public:
-    explicit ConnectionThreads(int most) : _most(most) {}
+    ConnectionThreads(int most, int mostPerAddress) : _most(most), _mostPerAddress(mostPerAddress) {}
 
+    // Called on the thread that accepts, which therefore never waits on a client.
     void enqueue(std::function<void()> task) override {
+        tIsIdentifying = true;
+        task();
+        tIsIdentifying = false;
+        const socket_t socket = tIdentified;
+        std::string address = PeerAddress(socket);
+
         std::unique_lock lock(_mutex);
-        if (_open >= _most) {
+        const auto fromThere = _openFrom.find(address);
+        if (_open >= _most ||
+            (_mostPerAddress > 0 && fromThere != _openFrom.end() && fromThere->second >= _mostPerAddress)) {
             lock.unlock();
-            tIsTurnedAway = true;
-            task();
-            tIsTurnedAway = false;
+            ::shutdown(socket, SHUT_RDWR);
+            ::close(socket);
             return;
         }
         ++_open;
-        _tasks.push_back(std::move(task));
+        ++_openFrom[address];
+        _tasks.push_back({std::move(task), std::move(address)});
         // There are never fewer threads than open connections, so a task never waits for another to end.
         if (_threads.size() < static_cast<std::size_t>(_open))
             _threads.emplace_back([this] { Work(); });
@@ -66,39 +99,40 @@ public:
     }
 
 private:
+    struct Connection {
+        std::function<void()> task;
+        std::string address;
+    };
+
     void Work() {
         std::unique_lock lock(_mutex);
         for (;;) {
             _wake.wait(lock, [this] { return !_tasks.empty() || _isStopping; });
             if (_tasks.empty())
                 return;
-            const std::function<void()> task = std::move(_tasks.front());
+            const Connection connection = std::move(_tasks.front());
             _tasks.pop_front();
             lock.unlock();
-            task();
+            connection.task();
             lock.lock();
             --_open;
+            if (--_openFrom[connection.address] == 0)
+                _openFrom.erase(connection.address);
         }
     }
 
     const int _most;
+    /// 0 for no limit.
+    const int _mostPerAddress;
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::function<void()>> _tasks;
+    std::deque<Connection> _tasks;
     std::vector<std::thread> _threads;
     int _open = 0;
+    /// The open connections of each address that has any.
+    std::map<std::string, int> _openFrom;
     bool _isStopping = false;
 };
-
-void DescribeAddress(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
-    std::array<char, NI_MAXHOST> host{};
-    std::array<char, NI_MAXSERV> service{};
-    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host.data(), host.size(), service.data(),
-                    service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-        return;
-    ip = host.data();
-    port = std::atoi(service.data());
-}
 
 /// One connection's socket, read through a buffer, since requests are parsed a byte at a time. No wait outlasts the
 /// server: each looks in on it a few times a second.
@@ -191,20 +225,21 @@ public:
         // the same moment wait a second to be heard.
         new_task_queue = [this] {
             ::listen(svr_sock_, SOMAXCONN);
-            return new ConnectionThreads(_options.mostConnections);
+            return new ConnectionThreads(_options.mostConnections, _options.mostConnectionsPerAddress);
         };
     }
 
 private:
     // One request a connection: one kept open and idle would hold a thread, and make the game wait when it quits.
     bool process_and_close_socket(socket_t socket) override {
-        bool isAnswered = false;
-        if (!tIsTurnedAway) {
-            tIsCutOff = false;
-            GuardedStream stream(socket, _options, svr_sock_);
-            bool isClosed = false;
-            isAnswered = process_request(stream, true, isClosed, nullptr);
+        if (tIsIdentifying) {
+            tIdentified = socket;
+            return false;
         }
+        tIsCutOff = false;
+        GuardedStream stream(socket, _options, svr_sock_);
+        bool isClosed = false;
+        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return isAnswered;

@@ -54,6 +54,7 @@ void Database::Open() {
     const int status = sqlite3_open(_file.empty() ? ":memory:" : _file.c_str(), &opened);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
     Check(status);
+    Check(sqlite3_busy_timeout(opened, static_cast<int>(_wait.count())));
     Check(sqlite3_exec(opened, Schema, nullptr, nullptr, nullptr));
     AddAskToRedeemers(opened);
     _connection = connection.release();

@@ -54,8 +54,8 @@ std::string Number(const Form& form, const char* field, int least = 0) {
 
 class Forms {
 public:
-    explicit Forms(const std::filesystem::path& folder)
-        : _database(folder.empty() ? folder : folder / "players.sqlite"),
+    Forms(const std::filesystem::path& folder, std::chrono::milliseconds databaseWait)
+        : _database(folder.empty() ? folder : folder / "players.sqlite", databaseWait),
           _codes(folder.empty() ? folder : folder / "redeem_codes.txt") {}
 
     std::string Redeem(const Form& form) {
@@ -63,7 +63,7 @@ public:
         if (!form.has_param("id") || !form.has_param("ask")) {
             if (form.has_param("id"))
                 Word(form, "id");
-            const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
+            const std::optional<RedeemCode> found = FindCode(code);
             if (!found || !TakeUse(code, found->uses))
                 throw Refusal("no such code");
             return GrantReply(found->grants);
@@ -74,7 +74,7 @@ public:
         const std::string ask = Word(form, "ask");
         if (auto granted = GrantedTo(code, player, ask))
             return GrantReply(*granted);
-        const std::optional<RedeemCode> found = FindRedeemCode(_codes, code);
+        const std::optional<RedeemCode> found = FindCode(code);
         if (!found)
             throw Refusal("no such code");
         if (TakeUseFor(code, player, ask, *found))
@@ -106,13 +106,17 @@ public:
         throw Refusal("the stored progress is further");
     }
 
-    // Once a load has been told that there is no such user, as a new sign-in is first, saves make the record anew.
+    // A deleted account stays deleted for every device still signed in to it, until a load that follows a sign-in anew
+    // has been told that there is no such user; saves then make the record anew.
     std::string Load(const Form& form) {
         const std::string id = Word(form, "id");
+        if (IsSignIn(form))
+            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
         const std::vector<int> row =
             _database.Run("SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {id});
         if (row.empty()) {
-            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
+            if (!_database.Run("SELECT 1 FROM deleted_players WHERE id = ?", {id}).empty())
+                throw Refusal("the account was deleted");
             return NoSuchUser;
         }
         return fmt::format(
@@ -128,6 +132,27 @@ public:
     }
 
 private:
+    /// Whether the load follows a sign-in: `signin` is 1. Without the field, or with 0, it does not.
+    static bool IsSignIn(const Form& form) {
+        if (!form.has_param("signin"))
+            return false;
+        const std::string value = form.get_param_value("signin");
+        if (value != "0" && value != "1")
+            throw Refusal("bad signin");
+        return value == "1";
+    }
+
+    // A file of codes that cannot be read, or a malformed line, refuses the code as one that is not there, and the
+    // operator hears why.
+    std::optional<RedeemCode> FindCode(const std::string& code) const {
+        try {
+            return FindRedeemCode(_codes, code);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << fmt::format("/redeem.php: {}\n", failure.what());
+            throw Refusal("no such code");
+        }
+    }
+
     // One statement, so that two players cannot both take the last use.
     bool TakeUse(const std::string& code, int limit) {
         constexpr const char* Count = "INSERT INTO redemptions VALUES (?, 1) ON CONFLICT (code) "
@@ -185,14 +210,12 @@ private:
 
 using Answer = std::string (Forms::*)(const Form&);
 
+// Any other failure is the server's own, and is answered with its status.
 std::string Reply(Forms& forms, Answer answer, const Form& form) {
     try {
         return (forms.*answer)(form);
     } catch (const Refusal& refusal) {
         return fmt::format("error: {}", refusal.what());
-    } catch (const std::exception& failure) {
-        std::cerr << fmt::format("{}: {}\n", form.path, failure.what());
-        return "error: the server failed";
     }
 }
 
@@ -208,8 +231,8 @@ void RefuseOversizedForm(const Form& form, httplib::Response& response) {
 
 } // namespace
 
-void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder) {
-    const auto forms = std::make_shared<Forms>(folder);
+void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder, std::chrono::milliseconds databaseWait) {
+    const auto forms = std::make_shared<Forms>(folder, databaseWait);
     const auto add = [&](const std::string& name, Answer answer) {
         http.Post("/" + name + R"(\.php)", [forms, answer](const Form& form, httplib::Response& response) {
             response.set_content(Reply(*forms, answer, form), "text/plain");

@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     app.add_option("--connections", options.mostConnections, "Connections served at once; more are closed at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--connections-per-address", options.mostConnectionsPerAddress,
+                   "Connections from one address served at once; more are closed at once. 0 for no limit")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -7,11 +7,29 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <iostream>
+
 namespace lanternook {
 namespace {
 
+// A failure of the server's own is no answer to what was asked, and a client must not take it for a refusal.
+void AnswerFailure(const httplib::Request& request, httplib::Response& response, const std::exception_ptr& failure) {
+    constexpr int Unavailable = 503;
+    std::string why = "an unknown failure";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& known) {
+        why = known.what();
+    } catch (...) {
+    }
+    std::cerr << fmt::format("{}: {}\n", request.path, why);
+    response.status = Unavailable;
+    response.set_content("the server failed", "text/plain");
+}
+
 void SetLimits(httplib::Server& http, const Server::Options& options) {
     http.set_payload_max_length(options.mostBodyBytes);
+    http.set_exception_handler(AnswerFailure);
     // The default lets a second server share the port without a word.
     http.set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -31,7 +49,7 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 Server::Server(const Options& options) : _http(NewGuardedHttpServer(options)) {
     SetLimits(*_http, options);
     AddPackageRoutes(*_http, options.packages);
-    AddFormRoutes(*_http, options.data);
+    AddFormRoutes(*_http, options.data, options.databaseWait);
 
     _address = fmt::format("http://{}:{}/", options.host, Bind(*_http, options));
     _listener = std::thread([http = _http.get()] { http->listen_after_bind(); });

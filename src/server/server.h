@@ -33,9 +33,15 @@ public:
         std::chrono::milliseconds requestTimeout{10000};
         /// Connections served at once, each on a thread of its own. Any beyond them is closed at once.
         int mostConnections = 100;
+        /// Connections from one address served at once, so that one client cannot take them all. Any beyond them is
+        /// closed at once. As many as a game opens to its server at most; 0 lets one address take them all, as a
+        /// server behind a proxy of its own needs.
+        int mostConnectionsPerAddress = 32;
         /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
         /// given or it comes in chunks, so that it is never held whole.
         std::size_t mostBodyBytes = 64 << 10;
+        /// How long a form waits for the records while another program holds them, before it fails.
+        std::chrono::milliseconds databaseWait{5000};
     };
 
     /// Throws `std::runtime_error` when it cannot listen there.

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,19 +24,34 @@ int PortOf(const Server& server) {
     return std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
 }
 
-/// Connections from loopback that send the start of a form and then one more byte of it now and then, as a client on a
-/// bad network, or one that means harm, would.
+/// A connection to the server from `from`, one of loopback's addresses, that has sent the start of a form.
+int ConnectSlowly(const Server& server, const std::string& from) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = 0};
+    EXPECT_EQ(inet_pton(AF_INET, from.c_str(), &source.sin_addr), 1) << from;
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << from;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string_view start = "POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+bool IsHeard(int socket) {
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    return poll(&waiting, 1, 0) == 1;
+}
+
+/// Connections that send the start of a form and then one more byte of it now and then, as a client on a bad network,
+/// or one that means harm, would. Client `n` comes from the address `from(n)`.
 class SlowClients {
 public:
-    SlowClients(const Server& server, int count, std::chrono::milliseconds interval) {
-        for (int client = 0; client < count; ++client) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            _sockets.push_back(socket);
-            Send(socket, "POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
-        }
+    SlowClients(
+        const Server& server, int count, std::chrono::milliseconds interval,
+        const std::function<std::string(int)>& from = [](int) { return "127.0.0.1"; }) {
+        for (int client = 0; client < count; ++client)
+            _sockets.push_back(ConnectSlowly(server, from(client)));
         _trickle = std::jthread([this, interval](const std::stop_token& stop) {
             for (auto next = std::chrono::steady_clock::now(); !stop.stop_requested();
                  std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
@@ -54,17 +71,47 @@ public:
     }
 
     /// How many the server has given up on: it hung up, or answered a form that never came whole.
-    int Dropped() const {
-        return static_cast<int>(std::ranges::count_if(_sockets, [](int socket) {
-            pollfd waiting{.fd = socket, .events = POLLIN};
-            return poll(&waiting, 1, 0) == 1;
-        }));
-    }
+    int Dropped() const { return static_cast<int>(std::ranges::count_if(_sockets, IsHeard)); }
 
 private:
     static void Send(int socket, std::string_view bytes) { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
     std::vector<int> _sockets;
+    std::jthread _trickle;
+};
+
+/// Slow clients from one address that connect again as soon as the server cuts one of them off, or turns it away.
+class RestlessClients {
+public:
+    RestlessClients(const Server& server, int count, const std::string& from) {
+        for (int client = 0; client < count; ++client)
+            _sockets.push_back(ConnectSlowly(server, from));
+        _trickle = std::jthread([this, &server, from](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(20)))
+                for (int& socket : _sockets) {
+                    if (!IsHeard(socket)) {
+                        send(socket, "a", 1, MSG_NOSIGNAL);
+                        continue;
+                    }
+                    close(socket);
+                    socket = ConnectSlowly(server, from);
+                    ++_cuts;
+                }
+        });
+    }
+
+    ~RestlessClients() {
+        _trickle = {};
+        for (const int socket : _sockets)
+            close(socket);
+    }
+
+    /// How often the server has cut one off or turned one away.
+    int Cuts() const { return _cuts; }
+
+private:
+    std::vector<int> _sockets;
+    std::atomic<int> _cuts = 0;
     std::jthread _trickle;
 };
 
@@ -118,12 +165,17 @@ protected:
         return *response;
     }
 
-    static std::string Post(const Server& server, const std::string& path, const HttpForm& form) {
+    static HttpResponse Answer(const Server& server, const std::string& path, const HttpForm& form) {
         Background::SetLockstep(true);
         const auto response = Http::Send({.url = server.Address() + path, .form = form});
         Frame();
-        EXPECT_EQ(response->status, 200) << path;
-        return response->body;
+        return *response;
+    }
+
+    static std::string Post(const Server& server, const std::string& path, const HttpForm& form) {
+        const HttpResponse response = Answer(server, path, form);
+        EXPECT_EQ(response.status, 200) << path;
+        return response.body;
     }
 
     static HttpForm Progress(const std::string& id, const std::string& level) {
@@ -239,7 +291,9 @@ TEST_F(ServerTest, AnOlderFileKeepsItsPlayersAndWhomItGrantedCodes) {
         return Post(Server({.data = folder / "."}), "redeem.php", {{"code", "TWICE2"}, {"id", player}, {"ask", id}});
     };
     EXPECT_TRUE(ask("tom", "t1").starts_with("error")) << "tom was granted it before";
-    EXPECT_EQ(ask("ann", "n1"), ask("ann", "n1"));
+    const std::string grant = R"({"EndlessLevel":0,"Hint":1,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})";
+    EXPECT_EQ(ask("ann", "n1"), grant);
+    EXPECT_EQ(ask("ann", "n1"), grant) << "a reply lost on its way";
     EXPECT_TRUE(ask("bob", "b1").starts_with("error")) << "tom's and ann's are its two uses";
     EXPECT_EQ(Post(Server({.data = folder / "."}), "loaduser.php", {{"id", "tom"}}),
               R"({"Level":7,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4})");
@@ -305,12 +359,13 @@ TEST_F(ServerTest, ASaveBehindTheStoredRecordKeepsItAndADeletionIsDoneWhetherOrN
     // A deletion asked again after its answer was lost finds nothing, and is done all the same.
     for (int ask = 0; ask < 2; ++ask)
         EXPECT_EQ(Post(server, "deleteuser.php", {{"id", "tom"}}), "ok") << ask;
-    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: no such user");
+    EXPECT_EQ(Post(server, "loaduser.php", {{"id", "tom"}}), "error: the account was deleted");
 }
 
-// A save that was on its way while the account was deleted comes too late to bring it back, also to a server started
-// again, and on a file from before the server remembered deletions.
-TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
+// Another device still signed in to a deleted account cannot bring it back, by a save that was on its way or by a load
+// at its next start, also on a server started again, and on a file from before the server remembered deletions. Only a
+// load that follows a sign-in anew can.
+TEST_F(ServerTest, ADeletedAccountStaysDeletedUntilSomeoneSignsInToItAnew) {
     const TemporaryFolder folder;
     sqlite3* older = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &older), SQLITE_OK);
@@ -321,17 +376,127 @@ TEST_F(ServerTest, ADeletedAccountTakesNoSaveUntilALoadHasBeenToldItIsGone) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(older);
-    const auto server = [&] { return Server({.data = folder / "."}); };
-
-    EXPECT_EQ(Post(server(), "deleteuser.php", {{"id", "tom"}}), "ok");
     // Each ask meets a server started anew on the same folder.
-    for (int ask = 0; ask < 2; ++ask)
-        EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "17")), "error: the account was deleted") << ask;
+    const auto server = [&] { return Server({.data = folder / "."}); };
+    const HttpForm ordinaryLoad{{"id", "tom"}};
+    const HttpForm loadAfterSignIn{{"id", "tom"}, {"signin", "1"}};
+
+    ASSERT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "ok") << "device B";
+    EXPECT_EQ(Post(server(), "deleteuser.php", {{"id", "tom"}}), "ok") << "device A";
+    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "error: the account was deleted");
+    for (const HttpForm& load : {ordinaryLoad, HttpForm{{"id", "tom"}, {"signin", "0"}}}) {
+        EXPECT_EQ(Post(server(), "loaduser.php", load), "error: the account was deleted") << "B starts again";
+        EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "18")), "error: the account was deleted");
+    }
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("sam", "3")), "ok") << "another player saves as before";
 
-    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}}), "error: no such user");
+    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user");
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
-    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":2,)"));
+    EXPECT_THAT(Post(server(), "loaduser.php", ordinaryLoad), testing::StartsWith(R"({"Level":2,)"));
+}
+
+TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
+    constexpr const char* Bad = "error: bad signin";
+    constexpr const char* Deleted = "error: the account was deleted";
+    const std::string record = R"({"Level":3,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,)"
+                               R"("RocketCount":4})";
+    struct Case {
+        std::optional<std::string> signin;
+        std::string ofNobody;
+        std::string ofTheDeleted;
+        std::string ofARecord;
+    };
+    const Case cases[] = {{std::nullopt, "error: no such user", Deleted, record},
+                          {"0", "error: no such user", Deleted, record},
+                          {"1", "error: no such user", "error: no such user", record},
+                          {"", Bad, Bad, Bad},
+                          {"2", Bad, Bad, Bad},
+                          {"01", Bad, Bad, Bad},
+                          {"true", Bad, Bad, Bad},
+                          {"1 ", Bad, Bad, Bad}};
+    for (const auto& [signin, ofNobody, ofTheDeleted, ofARecord] : cases) {
+        const Server server({});
+        ASSERT_EQ(Post(server, "saveuserv2.php", Progress("sam", "3")), "ok");
+        ASSERT_EQ(Post(server, "deleteuser.php", {{"id", "tom"}}), "ok");
+        const auto load = [&](const char* id) {
+            HttpForm form{{"id", id}};
+            if (signin)
+                form["signin"] = *signin;
+            return Post(server, "loaduser.php", form);
+        };
+        const std::string name = signin ? "\"" + *signin + "\"" : "none";
+        EXPECT_EQ(load("ann"), ofNobody) << name;
+        EXPECT_EQ(load("tom"), ofTheDeleted) << name;
+        EXPECT_EQ(load("sam"), ofARecord) << name;
+        EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "1")), signin == "1" ? "ok" : Deleted) << name;
+    }
+}
+
+/// Holds the records as another program would that works on them, from its construction to its destruction or
+/// `Release`.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &_connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldDatabase() { Release(); }
+
+    void Release() {
+        sqlite3_exec(_connection, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(_connection);
+        _connection = nullptr;
+    }
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
+TEST_F(ServerTest, AFormWaitsForRecordsHeldAMomentAndFailsWithItsStatusWhenTheyAreHeldLonger) {
+    const TemporaryFolder folder;
+    {
+        // Also the first statement of a server, which makes the tables.
+        HeldDatabase held(folder / "players.sqlite");
+        const std::jthread release([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.Release();
+        });
+        EXPECT_EQ(Post(Server({.data = folder / "."}), "saveuserv2.php", Progress("tom", "7")), "ok");
+    }
+
+    const Server server({.data = folder / ".", .databaseWait = std::chrono::milliseconds(100)});
+    {
+        const HeldDatabase held(folder / "players.sqlite");
+        for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "8")},
+                                         {"loaduser.php", {{"id", "tom"}}},
+                                         {"deleteuser.php", {{"id", "tom"}}}}) {
+            const HttpResponse answer = Answer(server, path, form);
+            EXPECT_EQ(answer.status, 503) << path;
+            EXPECT_EQ(answer.body, "the server failed") << path;
+        }
+    }
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+}
+
+TEST_F(ServerTest, RecordsThatCannotBeOpenedAreTheServersFailureAndAreTriedAgainAtTheNextForm) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    std::filesystem::create_directory(folder / "players.sqlite");
+    const Server server({.data = folder / "."});
+    testing::internal::CaptureStderr();
+    for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "7")},
+                                     {"loaduser.php", {{"id", "tom"}}},
+                                     {"deleteuser.php", {{"id", "tom"}}},
+                                     {"redeem.php", {{"code", "PURR42"}, {"id", "tom"}, {"ask", "t1"}}},
+                                     {"redeem.php", {{"code", "PURR42"}}}}) {
+        const HttpResponse answer = Answer(server, path, form);
+        EXPECT_EQ(answer.status, 503) << path;
+        EXPECT_EQ(answer.body, "the server failed") << path;
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("/loaduser.php: "));
+
+    std::filesystem::remove(folder / "players.sqlite");
+    EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
 }
 
 // The limit is 64 KB, and what the sockets hold between the two ends is a few megabytes at most.
@@ -347,7 +512,8 @@ TEST_F(ServerTest, AChunkedFormOverTheLimitIsRefusedAsItComes) {
 // Each connection is given as long as the whole exchange might take, so the bounds leave room for a loaded machine.
 TEST_F(ServerTest, ANormalFormIsAnsweredWhileFiftySlowClientsHangOn) {
     const Server server({});
-    const SlowClients slow(server, 50, std::chrono::milliseconds(500));
+    const SlowClients slow(server, 50, std::chrono::milliseconds(500),
+                           [](int client) { return Format("127.0.1.{}", client + 1); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     httplib::Client client("127.0.0.1", PortOf(server));
@@ -380,6 +546,47 @@ TEST_F(ServerTest, AConnectionBeyondTheMostIsTurnedAwayAtOnce) {
     AwaitDropped(late, 1);
     EXPECT_EQ(late.Dropped(), 1);
     EXPECT_EQ(slow.Dropped(), 0);
+}
+
+TEST_F(ServerTest, AConnectionFromAnAddressBeyondItsShareIsTurnedAwayAtOnceUnlessTheShareIsOff) {
+    struct Case {
+        int mostPerAddress;
+        int dropped;
+        bool isOtherAnswered;
+    };
+    for (const auto& [mostPerAddress, dropped, isOtherAnswered] : {Case{2, 1, true}, Case{0, 0, false}}) {
+        const Server server({.mostConnections = 3, .mostConnectionsPerAddress = mostPerAddress});
+        const SlowClients slow(server, 3, std::chrono::milliseconds(200), [](int) { return "127.0.0.2"; });
+        AwaitDropped(slow, dropped);
+        // Taken after the slow ones, so they have all been let in or turned away by the time it is.
+        httplib::Client other("127.0.0.1", PortOf(server));
+        other.set_read_timeout(std::chrono::seconds(15));
+        const httplib::Result answer = other.Post("/loaduser.php", httplib::Params{{"id", "tom"}});
+        EXPECT_EQ(answer && answer->body == "error: no such user", isOtherAnswered) << mostPerAddress;
+        EXPECT_EQ(slow.Dropped(), dropped) << mostPerAddress;
+    }
+}
+
+TEST_F(ServerTest, OneAddressTricklingFromManyConnectionsKeepsNoOtherPlayerWaiting) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    constexpr int Restless = 12;
+    const Server server({.data = folder / ".",
+                         .readTimeout = std::chrono::milliseconds(500),
+                         .requestTimeout = std::chrono::milliseconds(300),
+                         .mostConnections = 6,
+                         .mostConnectionsPerAddress = 3});
+    const RestlessClients slow(server, Restless, "127.0.0.2");
+
+    httplib::Client player("127.0.0.1", PortOf(server));
+    player.set_read_timeout(std::chrono::seconds(15));
+    // On until the slow ones have each been cut off or turned away a few times, and come back.
+    for (int ask = 0; ask < 10 || (ask < 200 && slow.Cuts() < 3 * Restless); ++ask) {
+        const httplib::Result answer = player.Post("/redeem.php", httplib::Params{{"code", "PURR42"}});
+        ASSERT_TRUE(answer) << ask << ": " << httplib::to_string(answer.error());
+        EXPECT_EQ(answer->body, R"({"EndlessLevel":0,"Hint":3,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 TEST_F(ServerTest, RefusesAPortThatIsTaken) {
