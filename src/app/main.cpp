@@ -61,6 +61,7 @@ bool RunTool(const StartOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace lanternook;
+    IgnoreBrokenPipes();
     std::string playerFolder = PlayerFolder::Default();
     StartOptions options{.seed = std::random_device()(), .locale = Localization::SystemLocale()};
 

@@ -16,4 +16,8 @@ void Print(std::FILE* stream, fmt::format_string<Args...> pattern, Args&&... arg
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+/// A write to a pipe or a socket whose reader has gone then fails as any other write does, rather than ending the
+/// program: a launcher that closes its log ends nothing. Each program's main calls it first, before it has threads.
+void IgnoreBrokenPipes();
+
 } // namespace lanternook

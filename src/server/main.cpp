@@ -1,3 +1,4 @@
+#include "files/print.h"
 #include "server/server.h"
 
 #include <csignal>
@@ -43,6 +44,7 @@ void ServeUntilStopped(const lanternook::Server::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    lanternook::IgnoreBrokenPipes();
     lanternook::Server::Options options{
         .packages = PackagesBesideProgram(), .data = "server-data", .port = DefaultPort};
 

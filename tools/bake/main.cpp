@@ -87,6 +87,7 @@ void AddPreviews(CLI::App& app, const Bakery& bakery) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    lanternook::IgnoreBrokenPipes();
     Bakery bakery{
         .from = "content", .to = "build/content", .threads = static_cast<int>(std::thread::hardware_concurrency())};
 

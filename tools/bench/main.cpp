@@ -178,7 +178,7 @@ double MeasureFloor(const Sprite& picture) {
 Replay MeasureALevel(Instant processStart) {
     Bench bench(BusiestLevel - 1);
     bench.Draw();
-    fmt::print("main to first frame: {:.0f} ms\n", MillisecondsSince(processStart));
+    Print(stdout, "main to first frame: {:.0f} ms\n", MillisecondsSince(processStart));
 
     // Only a win fills the prefetch.
     bench.Reach("playButton");
@@ -190,7 +190,7 @@ Replay MeasureALevel(Instant processStart) {
         bench.Do(R"({"do":"find"})");
         bench.Reach("levelEndNextButton");
     });
-    fmt::print("longest frame from play to the end panel: {:.1f} ms\n", std::ranges::max(level.whole));
+    Print(stdout, "longest frame from play to the end panel: {:.1f} ms\n", std::ranges::max(level.whole));
 
     bench.Press("levelEndNextButton");
     bench.Reach("hintButton");
@@ -202,12 +202,12 @@ Replay MeasureALevel(Instant processStart) {
         }
     });
     const double resident = ResidentMegabytes();
-    fmt::print("resident in a level: {:.0f} MB, of which pictures {:.0f} MB\n", resident, bench.Draw());
+    Print(stdout, "resident in a level: {:.0f} MB, of which pictures {:.0f} MB\n", resident, bench.Draw());
     const double floor =
         MeasureFloor(AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(BusiestLevel))->picture);
-    fmt::print("floor: {:.2f} ms\n", floor);
-    fmt::print("frame while panning: {:.2f} ms, {:.2f} x the floor\n", Median(pan.whole), Median(pan.whole) / floor);
-    fmt::print("the game's own work in it: {:.2f} ms, {} draw calls\n", Median(pan.own), pan.mostDrawCalls);
+    Print(stdout, "floor: {:.2f} ms\n", floor);
+    Print(stdout, "frame while panning: {:.2f} ms, {:.2f} x the floor\n", Median(pan.whole), Median(pan.whole) / floor);
+    Print(stdout, "the game's own work in it: {:.2f} ms, {} draw calls\n", Median(pan.own), pan.mostDrawCalls);
     return FindReplay();
 }
 
@@ -236,8 +236,8 @@ void MeasureLargeFetch() {
         ordinary.push_back(SecondsToHome({}));
         large.push_back(SecondsToHome({{"asset_bundle_versions", versions}}));
     }
-    fmt::print("start to home: {:.2f} s; with a fetch of {} members: {:.2f} s, {:.2f} s more\n", Median(ordinary),
-               Members, Median(large), Median(large) - Median(ordinary));
+    Print(stdout, "start to home: {:.2f} s; with a fetch of {} members: {:.2f} s, {:.2f} s more\n", Median(ordinary),
+          Members, Median(large), Median(large) - Median(ordinary));
 }
 
 void MeasureGrowth(const Replay& replay) {
@@ -250,9 +250,9 @@ void MeasureGrowth(const Replay& replay) {
             bench.Measure([] { Driver::Wait(SettlingSeconds); });
         const double pictures = bench.Draw();
         if (isMeasured)
-            fmt::print("resident in level {} after {} others: {:.0f} MB, of which pictures {:.0f} MB\n",
-                       SectionManager::GetLevelIdString(replay.firstOrder + played - 1), played - 1,
-                       ResidentMegabytes(), pictures);
+            Print(stdout, "resident in level {} after {} others: {:.0f} MB, of which pictures {:.0f} MB\n",
+                  SectionManager::GetLevelIdString(replay.firstOrder + played - 1), played - 1, ResidentMegabytes(),
+                  pictures);
         bench.Do(R"({"do":"find"})");
         bench.Press("levelEndNextButton");
         Driver::Wait(3);
@@ -263,6 +263,7 @@ void MeasureGrowth(const Replay& replay) {
 } // namespace lanternook
 
 int main() {
+    lanternook::IgnoreBrokenPipes();
     try {
         const lanternook::Replay replay = lanternook::MeasureALevel(lanternook::Now());
         lanternook::MeasureLargeFetch();

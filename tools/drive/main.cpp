@@ -74,6 +74,7 @@ bool Drive(const DriveOptions& options) {
 
 int main(int argc, char** argv) try {
     using namespace lanternook;
+    IgnoreBrokenPipes();
     DriveOptions options{.start = {.locale = Localization::SystemLocale()}};
     CLI::App app("Plays Lanternook without a window: one JSON command a line in, one reply a line out.");
     DescribeOptions(app, options);

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace lanternook;
+    IgnoreBrokenPipes();
     std::uint64_t firstSeed = 1;
     int seeds = 1;
     int lastLevel = 120;

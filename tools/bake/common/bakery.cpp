@@ -2,6 +2,7 @@
 
 #include "bake/common/ledger.h"
 #include "bake/common/parallel.h"
+#include "files/print.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,8 @@ public:
         const bool isTerminal = isatty(STDOUT_FILENO) != 0;
         if (isLast || isTerminal) {
             const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - _start;
-            fmt::print("Baking {}: {}/{} ({:.1f} s){}", _step, _done, _total, elapsed.count(), isLast ? '\n' : '\r');
+            lanternook::Print(stdout, "Baking {}: {}/{} ({:.1f} s){}", _step, _done, _total, elapsed.count(),
+                              isLast ? '\n' : '\r');
             std::fflush(stdout);
         }
     }
