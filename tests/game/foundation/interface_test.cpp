@@ -5,6 +5,7 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/level_flow/no_connection_popup.h"
+#include "game/services/account/account_popups.h"
 
 namespace lanternook {
 namespace {
@@ -58,6 +59,29 @@ TEST_F(APopup, IsUsedAgainAndSurvivesBeingReopenedWhileItCloses) {
     Popups().ClearPopupList();
     Open();
     EXPECT_NE(Popups().GetPopup<NoConnectionPopup>(), first);
+}
+
+TEST_F(APopup, ThatStandsOverEverythingLetsNoOtherOpenAndClosesNoneUnderIt) {
+    Open();
+    int oks = 0;
+    Popups().OpenPopup<AccountDeletedPopup>({.okAction = Unbound([&oks] { ++oks; })}, canvas);
+    Wait(0.5f);
+    // Asked for meanwhile: held back, and a close of the one never made is no error.
+    Open();
+    Popups().OpenPopup<ConsentPopup>({}, canvas);
+    EXPECT_EQ(Popups().GetPopup<ConsentPopup>(), nullptr);
+    EXPECT_NO_THROW(Popups().ClosePopup<ConsentPopup>());
+    Tap({10, 10});
+    Wait(0.5f);
+    EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup", "AccountDeletedPopup"));
+    EXPECT_TRUE(IsShown());
+
+    Tap("okButton");
+    Wait(0.5f);
+    EXPECT_EQ(oks, 1);
+    EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup"));
+    Popups().OpenPopup<ConsentPopup>({}, canvas);
+    EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup", "ConsentPopup"));
 }
 
 class Widgets : public InterfaceTest {

@@ -5,6 +5,7 @@
 #include "game/foundation/popups/popup_events.h"
 #include "game/foundation/runtime/resources_manager.h"
 #include "game/foundation/service_locator.h"
+#include "game/monetization/ads_sdk/halvo_log.h"
 
 namespace lanternook {
 namespace {
@@ -32,6 +33,7 @@ void PopupScriptableObject::Describe(JsonFields& fields) {
     fields("className", className);
     fields("closeOnFadePanelClick", closeOnFadePanelClick);
     fields("isFullScreenPopup", isFullScreenPopup);
+    fields("holdsOthersBack", holdsOthersBack);
 }
 
 PopupManager::PopupManager()
@@ -43,6 +45,10 @@ void PopupManager::OpenPopup(const std::type_info& type, const Ref<Node>& parent
                              const std::function<void(IPopup&)>& setProperties) {
     const std::string className = TypeName(type);
     const bool isFullscreen = EntryOf(className).isFullScreenPopup;
+    if (const std::string* standing = Standing()) {
+        HalvoLog::Log(Format("[PopupManager] {} is held back while {} is open", className, *standing), "Popup");
+        return;
+    }
     IPopup* popup = Find(type);
     const bool isNew = !popup;
     if (isNew) {
@@ -71,6 +77,12 @@ void PopupManager::CloseLastOpenedPopup() {
 }
 
 void PopupManager::Close(std::string className) {
+    // Whatever is not open was held back, or has closed already; closing it again would run its follow-up.
+    if (const std::string* standing = Standing();
+        standing && std::ranges::find(_openedPopups, className) == _openedPopups.end()) {
+        HalvoLog::Log(Format("[PopupManager] {} is not closed while {} is open", className, *standing), "Popup");
+        return;
+    }
     const auto instance = _instantiatedPopups.find(className);
     if (instance == _instantiatedPopups.end())
         throw std::logic_error(className + " has not been opened in this scene");
@@ -84,6 +96,12 @@ void PopupManager::Close(std::string className) {
 void PopupManager::ClearPopupList() {
     _instantiatedPopups.clear();
     _openedPopups.clear();
+}
+
+const std::string* PopupManager::Standing() const {
+    const auto standing = std::ranges::find_if(
+        _openedPopups, [this](const std::string& className) { return EntryOf(className).holdsOthersBack; });
+    return standing == _openedPopups.end() ? nullptr : &*standing;
 }
 
 IPopup* PopupManager::Find(const std::type_info& type) const {

@@ -15,6 +15,8 @@ struct PopupScriptableObject {
     bool closeOnFadePanelClick = false;
     /// It covers the screen itself, and the dim panel ignores it.
     bool isFullScreenPopup = false;
+    /// While it is open no other popup opens, and none that is closed is closed again: it is the last word.
+    bool holdsOthersBack = false;
 
     void Describe(JsonFields& fields);
 };
@@ -32,7 +34,8 @@ public:
                   [&](IPopup& popup) { static_cast<T&>(popup).SetProperties(std::move(properties)); });
     }
 
-    /// Throws when the class has not been opened in this scene; does not check that it is open now.
+    /// Throws when the class has not been opened in this scene, unless a popup that holds others back is open; does not
+    /// check that it is open now.
     template <class T>
     void ClosePopup() {
         ClosePopup(typeid(T));
@@ -56,6 +59,8 @@ private:
     void OpenPopup(const std::type_info& type, const Ref<Node>& parent,
                    const std::function<void(IPopup&)>& setProperties);
     void Close(std::string className);
+    /// The open popup that holds the others back, if one is.
+    const std::string* Standing() const;
     IPopup* Find(const std::type_info& type) const;
     const PopupScriptableObject& EntryOf(std::string_view className) const;
 

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/util/screen_utils.h"
 #include "game/level_ui/onboarding/tutorial_manager.h"
 #include "game/levels/events/picture_events.h"
@@ -101,8 +102,9 @@ bool TapToFindController::IsReleaseATap() {
     const GameState& state = State();
     if (std::exchange(_wasMultiTouch, false))
         return false;
-    // The onboarding's overlays cover the very cat they point at.
-    if (!state.Is(TUTORIAL_FINDCAT, TUTORIAL_ZOOM) && std::exchange(_isClickOverUI, false))
+    // The onboarding's overlays cover the very cat they point at; a popup over the level keeps its taps.
+    const bool isThroughLesson = state.Is(TUTORIAL_FINDCAT, TUTORIAL_ZOOM) && Popups().OpenedPopups().empty();
+    if (!isThroughLesson && std::exchange(_isClickOverUI, false))
         return false;
     if (TouchUtils::IsDragRelease(_pressScreenPosition, Input::PointerPosition()))
         return false;
