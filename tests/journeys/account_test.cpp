@@ -198,6 +198,85 @@ TEST_F(AccountJourney, ACodeIsPaidToAPlayerOnceWhicheverInstallAsks) {
     }
 }
 
+TEST_F(AccountJourney, ACodeAskedForByOneAccountIsPaidToThatAccountAloneAndNeverStopsAnothersOwn) {
+    std::ofstream(_data / "redeem_codes.txt") << "SW0001 Hint=5 Rocket=1 Uses=5\n";
+    httplib::Client server(_serverAddress.substr(0, _serverAddress.size() - 1));
+    const auto hintsOf = [&server](const char* id) {
+        const httplib::Result record = server.Post("/loaduser.php", httplib::Params{{"id", id}});
+        return record ? Json::Parse(record->body)["HintCount"] : Json();
+    };
+    // u2 saved from another device.
+    ASSERT_TRUE(server.Post("/saveuserv2.php", httplib::Params{{"id", "u2"},
+                                                               {"level", "25"},
+                                                               {"legendary", "0"},
+                                                               {"endless", "0"},
+                                                               {"epic", "0"},
+                                                               {"hint", "10"},
+                                                               {"rocket", "1"},
+                                                               {"platform", "EDITOR"}}));
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    _serverAddress = front.Address();
+    StartInSettings({{UserId, "u1"}, {"zorla_sign_in_platform", "EDITOR"}, {"zorla_hint", 0}, {"zorla_rocket", 0}});
+    Wait(2);
+    // u1's reply is lost.
+    front.isLosing = true;
+    Redeem("sw0001");
+    Wait(2);
+    front.isLosing = false;
+    EXPECT_EQ(Pref("zorla_hint"), 0);
+    Tap("closeButton");
+    Tap("saveProgressButton");
+    Tap("acceptButton");
+    const auto redeemedFor = [this] {
+        Strings ids;
+        for (const Json& call : TakeCalls("http"))
+            if (call["name"].AsString().ends_with("redeem.php"))
+                ids.push_back(call["params"]["id"].AsString());
+        return ids;
+    };
+    TakeCalls("http");
+
+    // u2 signs in, and takes their record.
+    Set({{"signIn", "u2"}});
+    Tap("settingsButton");
+    SignIn();
+    WaitForButton("playButton");
+    Wait(2);
+    EXPECT_THAT(redeemedFor(), testing::IsEmpty()) << "u1's ask waits for u1";
+    EXPECT_EQ(Pref("zorla_hint"), 10);
+    EXPECT_EQ(Pref("zorla_rocket"), 1);
+
+    // u2's own ask is u2's.
+    Tap("settingsButton");
+    Redeem("sw0001");
+    WaitForButton("playButton");
+    Wait(2);
+    EXPECT_THAT(redeemedFor(), ElementsAre("u2"));
+    EXPECT_EQ(Pref("zorla_hint"), 15);
+    EXPECT_EQ(Pref("zorla_rocket"), 2);
+    EXPECT_EQ(hintsOf("u2"), 15);
+    EXPECT_EQ(hintsOf("u1"), 0);
+
+    // u1 again: the start that follows asks for u1's code as it was first asked, and pays it once.
+    Tap("settingsButton");
+    Tap("saveProgressButton");
+    Tap("acceptButton");
+    Set({{"signIn", "u1"}});
+    Tap("settingsButton");
+    SignIn();
+    EXPECT_EQ(Pref("zorla_hint"), 15);
+    for (const bool isAsked : {true, false}) {
+        Restart();
+        WaitForButton("playButton");
+        Wait(2);
+        EXPECT_EQ(redeemedFor().size(), isAsked ? 1u : 0u);
+        EXPECT_EQ(Pref("zorla_hint"), 20);
+        EXPECT_EQ(Pref("zorla_rocket"), 3);
+    }
+    EXPECT_EQ(hintsOf("u1"), 20);
+}
+
 TEST_F(AccountJourney, OnlyTheNewestCodesWaitingForAReplyAreAskedAgain) {
     std::ofstream(_data / "redeem_codes.txt") << "K00999 Hint=5\nK00100 Hint=5\n";
     // Left by the last version, which kept no ask of its own with a code.

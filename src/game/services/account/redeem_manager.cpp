@@ -39,7 +39,8 @@ struct RedeemClass {
 };
 
 /// A code sent to the server, the player it was sent for and the ask's own id, so that asking again is the same ask.
-/// The server answers that ask again as it did first, and refuses any other ask of a code it granted the player.
+/// The server answers that ask again as it did first, and refuses any other ask of a code it granted the player. What
+/// it grants is that player's, so the ask is sent, and its grant paid, only while they are the one playing.
 struct AskedCode {
     std::string code;
     std::string id;
@@ -60,8 +61,23 @@ constexpr TextPref AskedCodes{"zorla_redeem_asked_codes", "[]"};
 /// A player types one code at a time, and codes pile up only while no reply comes: more than a few are none that a
 /// player is waiting for. Each reply reads and writes the list, so it stays short.
 constexpr std::size_t MostAskedCodes = 8;
-/// Every code paid, separated by commas. The server answers a code's second ask as its first, and that pays nothing.
+/// A code paid to a player on this device. The last version kept bare codes, separated by commas: each was paid to
+/// someone on this device, who is not known, so it is read as paid to every player here.
+struct PaidCode {
+    std::string code;
+    std::string id;
+
+    void Describe(JsonFields& fields) {
+        fields("code", code);
+        fields("id", id);
+    }
+};
+
+/// The codes paid, newest last. The server answers a code's second ask as its first, and that pays nothing.
 constexpr TextPref PaidCodes{"zorla_redeem_paid_codes"};
+/// A grant already paid comes only for an ask sent twice, and any other ask of a code paid the server refuses itself,
+/// so only the newest are kept.
+constexpr std::size_t MostPaidCodes = 32;
 
 /// Not from the game's own generator, which gives the same numbers from the same seed: a new install must not ask as
 /// an older one did.
@@ -97,20 +113,37 @@ std::vector<AskedCode> Asked() {
     return asked;
 }
 
-void Forget(const std::string& code) {
+void Forget(const AskedCode& done) {
     std::vector<AskedCode> asked = Asked();
-    if (std::erase_if(asked, [&](const AskedCode& ask) { return ask.code == code; }))
+    if (std::erase_if(asked, [&](const AskedCode& ask) { return ask.code == done.code && ask.ask == done.ask; }))
         AskedCodes.Set(ToJson(asked));
 }
 
-bool IsPaid(const std::string& code) {
-    const std::vector<std::string> paid = Split(PaidCodes.Get(), ',');
-    return std::ranges::find(paid, code) != paid.end();
+std::vector<PaidCode> Paid() {
+    const std::string stored = PaidCodes.Get();
+    try {
+        return FromJson<std::vector<PaidCode>>(stored);
+    } catch (const JsonError&) {
+        // Kept by the last version, or nothing yet.
+    }
+    std::vector<PaidCode> paid;
+    for (std::string& code : Split(stored, ','))
+        if (!code.empty())
+            paid.push_back({.code = std::move(code)});
+    return paid;
 }
 
-void MarkPaid(const std::string& code) {
-    const std::string paid = PaidCodes.Get();
-    PaidCodes.Set(paid.empty() ? code : paid + "," + code);
+bool IsPaid(const std::string& code, const std::string& player) {
+    return std::ranges::any_of(
+        Paid(), [&](const PaidCode& paid) { return paid.code == code && (paid.id == player || paid.id.empty()); });
+}
+
+void MarkPaid(const std::string& code, const std::string& player) {
+    std::vector<PaidCode> paid = Paid();
+    paid.push_back({code, player});
+    if (paid.size() > MostPaidCodes)
+        paid.erase(paid.begin(), paid.end() - MostPaidCodes);
+    PaidCodes.Set(ToJson(paid));
 }
 
 /// Whom the server knows the code's use by: the signed-in player, or else this device.
@@ -154,30 +187,37 @@ void Grant(const RedeemClass& gift) {
         MonetizationPrefs::SetNoAdStatus(1);
 }
 
-void OnCompleteAction(const std::string& reply, const std::string& code, const Action& onFailed) {
+void OnCompleteAction(const std::string& reply, const AskedCode& ask, const Action& onFailed) {
     Console::Log(reply);
+    // The player may have signed out, or in to another account, since the code was sent.
+    const bool isAskerPlaying = ask.id == PlayerId();
     if (IsErrorReply(reply)) {
-        Forget(code);
-        onFailed();
+        Forget(ask);
+        if (isAskerPlaying)
+            onFailed();
         return;
     }
     RedeemClass gift;
     try {
         gift = FromJson<RedeemClass>(reply);
     } catch (const JsonError& error) {
-        // Something other than the game's server answered, or not all of the reply came. Nothing is granted, the code
-        // is asked again at the next start, and the player hears that it did not work, as for a refusal.
+        // Something other than the game's server answered, such as a network's login page, or not all of the reply
+        // came: nobody's word. Nothing is granted or shown, and the code is asked again at the next start.
         Console::Error(Format("Redeem: the reply cannot be read. {}", error.what()));
-        onFailed();
         return;
     }
-    Forget(code);
-    if (IsPaid(code)) {
+    if (!isAskerPlaying) {
+        Console::Log(
+            Format("Redeem: {} was granted to a player who is not playing now, and waits for them.", ask.code));
+        return;
+    }
+    Forget(ask);
+    if (IsPaid(ask.code, ask.id)) {
         onFailed();
         return;
     }
     Grant(gift);
-    MarkPaid(code);
+    MarkPaid(ask.code, ask.id);
     Launch::Get().isProgressReplaced = true;
     ReloadGameScene();
 }
@@ -185,7 +225,7 @@ void OnCompleteAction(const std::string& reply, const std::string& code, const A
 void Send(const AskedCode& ask, const Action& onFailed) {
     Service<RequestManager>().Post(
         "redeem.php", {{"code", ask.code}, {"id", ask.id}, {"ask", ask.ask}},
-        Unbound([code = ask.code, onFailed](const std::string& reply) { OnCompleteAction(reply, code, onFailed); }));
+        Unbound([ask, onFailed](const std::string& reply) { OnCompleteAction(reply, ask, onFailed); }));
 }
 
 } // namespace
@@ -209,9 +249,17 @@ bool RedeemManager::GrantLevelsAfterOwedWin() {
 }
 
 void RedeemManager::Redeem(const std::string& code, const Action& failCallback) {
+    const std::string player = PlayerId();
+    // The server would only refuse it, or take a use of it that this device would not pay.
+    if (IsPaid(code, player)) {
+        failCallback();
+        return;
+    }
+    // Another player's ask of the same code is theirs, and waits for them.
     std::vector<AskedCode> asked = Asked();
-    const auto earlier = std::ranges::find(asked, code, &AskedCode::code);
-    const AskedCode ask = earlier == asked.end() ? AskedCode{code, PlayerId(), NewAsk()} : *earlier;
+    const auto earlier =
+        std::ranges::find_if(asked, [&](const AskedCode& ask) { return ask.code == code && ask.id == player; });
+    const AskedCode ask = earlier == asked.end() ? AskedCode{code, player, NewAsk()} : *earlier;
     if (earlier == asked.end()) {
         asked.push_back(ask);
         if (asked.size() > MostAskedCodes)
@@ -223,10 +271,12 @@ void RedeemManager::Redeem(const std::string& code, const Action& failCallback) 
 }
 
 void RedeemManager::AskAgain() {
-    // An ask that was only now given to a code goes out once it is kept.
+    // An ask that was only now given to a code goes out once it is kept. Those of other players wait for them.
     Preferences::WhenStored([asked = Asked()] {
+        const std::string player = PlayerId();
         for (const AskedCode& ask : asked)
-            Send(ask, {});
+            if (ask.id == player)
+                Send(ask, {});
     });
 }
 

@@ -12,11 +12,12 @@ public:
     /// Gives the levels of a code that waited for a win owed when it was redeemed, once that win is paid, and makes the
     /// scene anew as the code would have. False when there are none to give yet.
     static bool GrantLevelsAfterOwedWin();
-    /// A good code is granted and the scene made anew, even if whoever asked is gone by then. `failCallback` hears of a
-    /// refusal, and of a code that was paid before; nobody hears of a request that got no reply, and the code is asked
-    /// again at the next start.
+    /// A good code is granted to the player playing now (the signed-in account, or else this device) and the scene made
+    /// anew, even if the popup is gone by then. `failCallback` hears of a refusal, and of a code that was paid to this
+    /// player before. Nobody hears of a request that got no reply, or a reply that is not the server's, and the code is
+    /// asked again at the next start that this player plays.
     static void Redeem(const std::string& code, const Action& failCallback);
-    /// Asks once more for every code whose reply never came.
+    /// Asks once more for every code of the player playing now whose reply never came.
     static void AskAgain();
 };
 
