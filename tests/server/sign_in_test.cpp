@@ -1,20 +1,29 @@
+#include "engine/assets/content.h"
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/scene/prefab.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/remote/remote_events.h"
+#include "game/foundation/runtime/game_loop.h"
 #include "game/foundation/startup/session.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads/ad_manager.h"
+#include "game/monetization/banner/banner_area_object.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
+#include "game/services/backend/adjust_manager.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
 #include "support/no_room_to_write.h"
+
+#include <fstream>
 
 namespace lanternook {
 namespace {
@@ -52,7 +61,40 @@ protected:
     /// Whether the scene has been made anew since the last ask, as the home screen would find on its next start.
     static bool IsSceneRemade() { return std::exchange(Launch::Get().isProgressReplaced, false); }
 
+    /// What the game's scene needs to be made anew, with an empty scene in its place: the game's whole scene would need
+    /// every service of the game.
+    void StandInForTheGameScene() {
+        namespace fs = std::filesystem;
+        const fs::path content = Content::Path(".");
+        for (const auto& entry : fs::directory_iterator(content))
+            if (entry.path().filename() != "screens")
+                fs::create_symlink(absolute(entry.path()), _content / entry.path().filename());
+        // The templates are looked for below the folder, which follows no link inside it.
+        const fs::path screens = content / "screens";
+        const fs::path game = fs::path("Scenes") / "Game.xml";
+        for (const auto& entry : fs::recursive_directory_iterator(screens)) {
+            const fs::path path = entry.path().lexically_relative(screens);
+            if (entry.is_directory())
+                fs::create_directories(_content / "screens" / path);
+            else if (path != game)
+                fs::create_symlink(absolute(entry.path()), _content / "screens" / path);
+        }
+        std::ofstream(_content / "screens" / game) << R"(<Node name="game"/>)";
+        Content::SetFolder(_content.Path());
+        // As the game's services, they outlast the scene.
+        Node& services = Node::Create("services");
+        services.KeepAcrossScenes();
+        ServiceLocator::Register<GameLoop>(Ref(services.AddComponent<GameLoop>()).Lock());
+        ServiceLocator::Register<IPopupManager>(std::make_shared<PopupManager>());
+        ServiceLocator::Register<AdjustManager>(std::make_shared<AdjustManager>());
+        auto& bannerArea = Prefab::Named("offers/BannerArea").Instantiate<BannerAreaObject>(&services);
+        ServiceLocator::Register<AdManager>(New<AdManager>(bannerArea));
+    }
+
     ScriptedServer _server;
+
+private:
+    TemporaryFolder _content;
 };
 
 TEST_F(SignInTest, ARecordWithACountOutOfRangeIsNotTakenAndTheLogSaysWhy) {
@@ -167,18 +209,18 @@ TEST_F(SignInTest, TheServersRecordLeavesNothingThatALevelInPlaySpentToGiveBack)
     };
     spendAHint();
     AnswerLoadsWith(R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})");
+    StandInForTheGameScene();
     const auto signIn = New<SignInManager>();
     signIn->LoadUserProgress();
     Wait(0.1f);
     EXPECT_EQ(StockPrefs::GetHintCount(), 20);
     EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
-    // One more before the scene is made anew: only that one came from the record's stock.
+    EXPECT_TRUE(IsSceneRemade());
+    // One more before the new scene starts its level: only that one came from the record's stock.
     spendAHint();
     SpentInPlayController::GiveBack();
     EXPECT_EQ(StockPrefs::GetHintCount(), 20);
     spending->Destruct();
-    // The scene would be made anew for the record, and there is none here.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AdManager")));
 }
 
 // The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then
