@@ -16,16 +16,20 @@ using testing::ElementsAre;
 using testing::Not;
 
 constexpr const char* UserId = "zorla_sign_in_user_id";
+constexpr const char* DeletingUserId = "zorla_deleting_user_id";
+constexpr const char* SignedOutText = "Your account was deleted on another device, so you are now signed out here. "
+                                      "Your progress on this device stays, and you can keep playing.";
 
 /// Passes every form on to the game's server, and while it loses replies, hangs up half way through the answer, as a
-/// phone between networks does. While it refuses deletions, it answers them itself, as a failing server would.
+/// phone between networks does. While it fails or refuses deletions, it answers them itself, as the server would.
 class ReplyLosingFront {
 public:
     explicit ReplyLosingFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
         _http.Post("/.*", [this](const httplib::Request& request, httplib::Response& response) {
             ++asked;
-            if (isRefusingDeletions && request.path == "/deleteuser.php") {
-                response.set_content("error: the server failed", "text/plain");
+            if ((isFailingDeletions || isRefusingDeletions) && request.path == "/deleteuser.php") {
+                response.status = isFailingDeletions ? 503 : 200;
+                response.set_content(isFailingDeletions ? "error: the server failed" : "error: not now", "text/plain");
                 return;
             }
             const httplib::Result answer = httplib::Client(_server).Post(request.path, request.params);
@@ -55,6 +59,8 @@ public:
     const std::string& Address() const { return _address; }
 
     std::atomic<bool> isLosing = true;
+    /// With status 503.
+    std::atomic<bool> isFailingDeletions = false;
     std::atomic<bool> isRefusingDeletions = false;
     std::atomic<int> asked = 0;
 
@@ -380,30 +386,47 @@ TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     EXPECT_EQ(Pref("zorla_level"), 2);
 }
 
-TEST_F(AccountJourney, AFailedDeletionWipesNothingAndBringsTheSettingsBack) {
-    // The server cannot open a folder as its database, and answers with an error.
-    std::filesystem::create_directory(_data / "players.sqlite");
-    StartInSettings({{UserId, "player"}});
-    for (const char* failure : {"refused", "unanswered"}) {
+// The server failed, or its answer never came: it may have deleted the account, so nothing is said now, and the next
+// start asks again.
+TEST_F(AccountJourney, ADeletionTheServerFailedWipesNothingNowAndTheNextStartFinishesIt) {
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    front.isFailingDeletions = true;
+    _serverAddress = front.Address();
+    StartInSettings({{UserId, "player"}, {"zorla_sign_in_platform", "EDITOR"}}, 17);
+    for (const char* failure : {"the server failed", "unanswered"}) {
         DeleteAccount();
         Wait(1);
         EXPECT_THAT(Popups(), ElementsAre("SettingsPopup")) << failure;
         EXPECT_EQ(Pref(UserId), "player") << failure;
-        _server.reset();
+        EXPECT_EQ(Pref(DeletingUserId), "player") << failure;
+        EXPECT_EQ(Pref("zorla_level"), 17) << failure;
+        front.isFailingDeletions = false;
+        front.isLosing = true;
     }
 
-    Tap("saveProgressButton");
-    Tap("acceptButton");
-    EXPECT_EQ(Pref(UserId), "");
+    front.isLosing = false;
+    Restart();
+    WaitForPopup("AccountDeletedPopup");
+    Tap("okButton");
+    ErrorOf("wait", {{"seconds", 1}});
+    EXPECT_EQ(ErrorOf("see"), "the game has quit");
 }
 
-TEST_F(AccountJourney, ARefusedDeletionIsOverAndTheNextStartKeepsTheAccount) {
+// The server refused: nothing was deleted, the player is told so in their language, and is back where they asked.
+TEST_F(AccountJourney, ARefusedDeletionIsToldAndOverAndTheNextStartKeepsTheAccount) {
     ReplyLosingFront front(_server->Address());
     front.isLosing = false;
     front.isRefusingDeletions = true;
     _serverAddress = front.Address();
-    StartInSettings({{UserId, "u1"}, {"zorla_sign_in_platform", "EDITOR"}}, 17);
+    StartInSettings({{UserId, "u1"}, {"zorla_sign_in_platform", "EDITOR"}, {"zorla_selected_language", "German"}}, 17);
     DeleteAccount();
+    WaitForPopup("DeletionRefusedPopup");
+    WaitForText("Dein Konto konnte gerade nicht gelöscht werden. Es hat sich nichts geändert. Versuch es später "
+                "noch einmal.");
+    EXPECT_EQ(Pref(DeletingUserId), "");
+    Tap("okButton");
+    WaitForPopup("SettingsPopup");
     Wait(1);
     EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
 
@@ -411,12 +434,30 @@ TEST_F(AccountJourney, ARefusedDeletionIsOverAndTheNextStartKeepsTheAccount) {
     Restart();
     WaitForButton("playButton");
     Wait(3);
+    EXPECT_THAT(Popups(), Not(Contains("DeletionRefusedPopup")));
     EXPECT_EQ(Pref("zorla_level"), 17);
     EXPECT_EQ(Pref(UserId), "u1");
     const httplib::Result stored = httplib::Client(_server->Address().substr(0, _server->Address().size() - 1))
                                        .Post("/loaduser.php", httplib::Params{{"id", "u1"}});
     ASSERT_TRUE(stored);
     EXPECT_THAT(stored->body, testing::StartsWith(R"({"Level":17,)"));
+}
+
+// A start that asks again for a deletion whose answer was lost, and is refused, says so and plays on with the account.
+TEST_F(AccountJourney, ADeletionRefusedWhenAStartAsksAgainIsToldAtHome) {
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    front.isRefusingDeletions = true;
+    _serverAddress = front.Address();
+    StartOnNewDevice(PlayerAt(17, {{UserId, "u2"}, {"zorla_sign_in_platform", "EDITOR"}, {DeletingUserId, "u2"}}));
+    WaitForPopup("DeletionRefusedPopup");
+    WaitForText("Your account could not be deleted right now. Nothing has changed. Please try again later.");
+    EXPECT_EQ(Pref(DeletingUserId), "");
+    Tap("okButton");
+    WaitForButton("playButton");
+    EXPECT_THAT(Popups(), Not(Contains("DeletionRefusedPopup")));
+    EXPECT_EQ(Pref(UserId), "u2");
+    EXPECT_EQ(Pref("zorla_level"), 17);
 }
 
 /// A player at level 20 who signed in long ago, and a game server that takes every save without keeping it and answers
@@ -432,6 +473,7 @@ protected:
     }
 
     ScriptedServer _server;
+    TemporaryFolder _devices;
 };
 
 TEST_F(SavedProgressJourney, ARecordPastTheLastLegendaryLevelBringsThePlayerHome) {
@@ -566,6 +608,72 @@ TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartA
     EXPECT_EQ(Pref("zorla_level"), 2);
     EXPECT_EQ(Pref(UserId), Json());
     EXPECT_THAT(_server.TakeRequests(), testing::IsEmpty());
+}
+
+// Device A has deleted the account that this device is still signed in to; the server refuses its loads and saves of
+// it, until someone signs in to it anew.
+TEST_F(SavedProgressJourney, AnAccountDeletedOnAnotherDeviceIsSignedOutOfHereOnceAndTheProgressHereStays) {
+    for (const std::string refused : {"loaduser.php", "saveuserv2.php"}) {
+        SCOPED_TRACE(refused);
+        _server.AnswerWith([refused](const std::string& form) {
+            if (form == refused)
+                return ScriptedServer::Answer{"error: the account was deleted"};
+            return ScriptedServer::Answer{
+                form == "loaduser.php"
+                    ? R"({"Level":18,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":7,"RocketCount":0})"
+                    : "ok"};
+        });
+        // The game starts again on device B.
+        Start({.playerFolder = _devices / refused,
+               .prefs = PlayerAt(18, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}, {"zorla_hint", 7}}),
+               .remote = Json::Map{{"server_parameters", _server.Address()}},
+               .set = Json::Map{{"interstitial", "unavailable"}}});
+        WaitForPopup("SignedOutPopup");
+        WaitForText(SignedOutText);
+        EXPECT_EQ(Pref(UserId), "");
+        EXPECT_EQ(Pref("zorla_level"), 18);
+        // The save that follows a load is refused as well.
+        const Strings asked =
+            refused == "saveuserv2.php" ? Strings{"loaduser.php", "saveuserv2.php"} : Strings{"loaduser.php"};
+        EXPECT_EQ(_server.TakeRequests(), asked);
+        Tap("okButton");
+        Wait(1);
+        EXPECT_THAT(Popups(), Not(Contains("SignedOutPopup")));
+
+        // It plays on signed out, asks nothing more for that account, and says it no more.
+        Restart();
+        EnterLevel();
+        FindCats();
+        Wait(6);
+        EXPECT_THAT(_server.TakeRequests(), testing::IsEmpty());
+        EXPECT_THAT(Popups(), Not(Contains("SignedOutPopup")));
+        EXPECT_EQ(Pref(UserId), "");
+    }
+}
+
+// The server's further record is taken, and the save after it says that the account was deleted meanwhile: the scene
+// that is made anew for the record is the one that tells the player.
+TEST_F(SavedProgressJourney, ANoticeThatComesAsTheSceneIsMadeAnewIsShownInTheNewSceneOnce) {
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{
+            form == "loaduser.php"
+                ? R"({"Level":30,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":0})"
+                : "error: the account was deleted"};
+    });
+    Start({.prefs = PlayerAt(20, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}}),
+           .remote = Json::Map{{"server_parameters", _server.Address()}}});
+    WaitUntil("the record", [this] { return Pref("zorla_level") == 30; });
+    WaitForPopup("SignedOutPopup");
+    WaitForText(SignedOutText);
+    Wait(1);
+    EXPECT_THAT(Texts(), Contains("Level 30")) << "the scene made anew";
+    EXPECT_EQ(Pref(UserId), "");
+    EXPECT_THAT(Popups(), ElementsAre("SignedOutPopup"));
+    Tap("okButton");
+    WaitForButton("playButton");
+    Wait(2);
+    EXPECT_THAT(Popups(), testing::IsEmpty());
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
 }
 
 } // namespace

@@ -1,26 +1,44 @@
+#include "engine/assets/content.h"
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/net/http.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/remote/remote_events.h"
+#include "game/foundation/runtime/game_loop.h"
 #include "game/foundation/startup/session.h"
 #include "game/levels/events/level_events.h"
 #include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
+#include "game/monetization/ads/ad_manager.h"
+#include "game/monetization/banner/banner_area_object.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
+#include "game/services/backend/adjust_manager.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
 #include "support/no_room_to_write.h"
+
+#include <atomic>
+#include <deque>
+#include <fstream>
 
 namespace lanternook {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* DeletedAccount = "error: the account was deleted";
+constexpr const char* TomsRecord =
+    R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})";
 
 class SignInTest : public GameTest {
 protected:
@@ -52,7 +70,58 @@ protected:
     /// Whether the scene has been made anew since the last ask, as the home screen would find on its next start.
     static bool IsSceneRemade() { return std::exchange(Launch::Get().isProgressReplaced, false); }
 
+    /// What the game's scene needs to be made anew, with an empty scene in its place: the game's whole scene would need
+    /// every service of the game.
+    void StandInForTheGameScene() {
+        namespace fs = std::filesystem;
+        const fs::path content = Content::Path(".");
+        for (const auto& entry : fs::directory_iterator(content))
+            if (entry.path().filename() != "screens")
+                fs::create_symlink(absolute(entry.path()), _content / entry.path().filename());
+        // The templates are looked for below the folder, which follows no link inside it.
+        const fs::path screens = content / "screens";
+        const fs::path game = fs::path("Scenes") / "Game.xml";
+        for (const auto& entry : fs::recursive_directory_iterator(screens)) {
+            const fs::path path = entry.path().lexically_relative(screens);
+            if (entry.is_directory())
+                fs::create_directories(_content / "screens" / path);
+            else if (path != game)
+                fs::create_symlink(absolute(entry.path()), _content / "screens" / path);
+        }
+        std::ofstream(_content / "screens" / game) << R"(<Node name="game"/>)";
+        Content::SetFolder(_content.Path());
+        // As the game's services, they outlast the scene.
+        Node& services = Node::Create("services");
+        services.KeepAcrossScenes();
+        ServiceLocator::Register<GameLoop>(Ref(services.AddComponent<GameLoop>()).Lock());
+        ServiceLocator::Register<IPopupManager>(std::make_shared<PopupManager>());
+        ServiceLocator::Register<AdjustManager>(std::make_shared<AdjustManager>());
+        auto& bannerArea = Prefab::Named("offers/BannerArea").Instantiate<BannerAreaObject>(&services);
+        ServiceLocator::Register<AdManager>(New<AdManager>(bannerArea));
+    }
+
+    /// What each notice that the player is told of from now on says.
+    static std::shared_ptr<std::vector<AccountNotice>> RecordNotices() {
+        auto notices = std::make_shared<std::vector<AccountNotice>>();
+        GlobalBus().Subscribe<AccountNoticeEvent>(
+            Unbound([notices](const AccountNoticeEventParameters& told) { notices->push_back(told.notice); }));
+        return notices;
+    }
+
+    /// The form of each load sent from now on.
+    static std::shared_ptr<std::vector<HttpForm>> RecordLoads() {
+        auto loads = std::make_shared<std::vector<HttpForm>>();
+        Http::Sent().Add(Unbound([loads](const HttpRequest& request) {
+            if (request.url.ends_with("loaduser.php"))
+                loads->push_back(request.form.value_or(HttpForm()));
+        }));
+        return loads;
+    }
+
     ScriptedServer _server;
+
+private:
+    TemporaryFolder _content;
 };
 
 TEST_F(SignInTest, ARecordWithACountOutOfRangeIsNotTakenAndTheLogSaysWhy) {
@@ -167,18 +236,18 @@ TEST_F(SignInTest, TheServersRecordLeavesNothingThatALevelInPlaySpentToGiveBack)
     };
     spendAHint();
     AnswerLoadsWith(R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})");
+    StandInForTheGameScene();
     const auto signIn = New<SignInManager>();
     signIn->LoadUserProgress();
     Wait(0.1f);
     EXPECT_EQ(StockPrefs::GetHintCount(), 20);
     EXPECT_FALSE(Preferences::HasKey("zorla_level_spent_in_play"));
-    // One more before the scene is made anew: only that one came from the record's stock.
+    EXPECT_TRUE(IsSceneRemade());
+    // One more before the new scene starts its level: only that one came from the record's stock.
     spendAHint();
     SpentInPlayController::GiveBack();
     EXPECT_EQ(StockPrefs::GetHintCount(), 20);
     spending->Destruct();
-    // The scene would be made anew for the record, and there is none here.
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AdManager")));
 }
 
 // The server hears of a win or of the wish to delete only once this device has stored it, so that a stop just then
@@ -200,7 +269,7 @@ TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) 
         constexpr const char* Record =
             R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0})";
         return ScriptedServer::Answer{form == "loaduser.php"     ? Record
-                                      : form == "deleteuser.php" ? "error: the server failed"
+                                      : form == "deleteuser.php" ? "error: not now"
                                                                  : "ok"};
     });
     LevelPrefs::SetNormalLevel(20);
@@ -222,16 +291,19 @@ TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) 
 
 constexpr TextPref DeletingUser{"zorla_deleting_user_id"};
 
-// A refusal is the server's word that nothing was deleted; an answer that never came, or is not the server's, may hide
-// a deletion that was done, so only that is asked again.
-TEST_F(SignInTest, ARefusedDeletionIsOverAndOnlyOneWhoseAnswerIsLostIsAskedAgain) {
+// A refusal is the server's word that nothing was deleted, and the player hears of it; an answer that never came, one
+// that is not the server's, or the server's own failure, may hide a deletion that was done, so only that is asked
+// again, and nothing is said of it.
+TEST_F(SignInTest, ARefusedDeletionIsOverAndToldAndOnlyOneWhoseAnswerIsLostIsAskedAgain) {
     const std::pair<ScriptedServer::Answer, bool> answers[] = {
-        {{"error: the server failed"}, false},
+        {{"error: not now"}, false},
+        {{.body = "error: the server failed", .status = 503}, true},
         {{.body = "ok", .isCutShort = true}, true},
         {{.body = "ok", .status = 502}, true},
         {{"<html><body><p>Please log in to use the network.</p></body></html>"}, true},
     };
     const auto wiped = Record<DeleteAccountSuccessEvent>();
+    const auto told = RecordNotices();
     Console::SetPrintedSeverity(Console::Severity::Uncaught);
     const auto signIn = New<SignInManager>();
     for (const auto& [answer, isAskedAgain] : answers) {
@@ -242,10 +314,19 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndOnlyOneWhoseAnswerIsLostIsAskedAgain
         int failures = 0;
         signIn->DeleteUser(Unbound([&failures] { ++failures; }));
         Wait(0.2f);
-        EXPECT_EQ(failures, 1) << answer.body;
         EXPECT_EQ(DeletingUser.Get(), isAskedAgain ? "tom" : "") << answer.body;
         EXPECT_EQ(SignInManager::GetUserID(), "tom") << answer.body;
-        EXPECT_THAT(*wiped, testing::IsEmpty()) << answer.body;
+        EXPECT_THAT(*wiped, IsEmpty()) << answer.body;
+        if (!isAskedAgain) {
+            // The player is told at once, and is back where they asked once they have read it.
+            EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::NotDeleted));
+            EXPECT_THAT(signIn->PendingNotices(), ElementsAre(AccountNotice::NotDeleted));
+            EXPECT_EQ(failures, 0);
+            signIn->NoticeRead(AccountNotice::NotDeleted);
+            EXPECT_THAT(signIn->PendingNotices(), IsEmpty());
+        }
+        EXPECT_EQ(failures, 1) << answer.body;
+        EXPECT_THAT(*told, IsEmpty()) << answer.body;
 
         // The next start asks again before it loads, or only loads.
         _server.TakeRequests();
@@ -255,6 +336,156 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndOnlyOneWhoseAnswerIsLostIsAskedAgain
         EXPECT_THAT(_server.TakeRequests(), ElementsAre(isAskedAgain ? "deleteuser.php" : "loaduser.php"))
             << answer.body;
     }
+}
+
+// A start that asks again and is refused says so, and goes on as a start that keeps the account.
+TEST_F(SignInTest, ADeletionRefusedWhenAStartAsksAgainIsToldAndTheAccountLoads) {
+    const auto told = RecordNotices();
+    DeletingUser.Set("tom");
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{form == "deleteuser.php" ? "error: not now"
+                                      : form == "loaduser.php" ? TomsRecord
+                                                               : "ok"};
+    });
+    LevelPrefs::SetNormalLevel(20);
+    const auto signIn = New<SignInManager>();
+    signIn->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(*told, ElementsAre(AccountNotice::NotDeleted));
+    EXPECT_EQ(DeletingUser.Get(), "");
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php", "loaduser.php", "saveuserv2.php"));
+    signIn->NoticeRead(AccountNotice::NotDeleted);
+    EXPECT_THAT(signIn->PendingNotices(), IsEmpty());
+    EXPECT_EQ(SignInManager::GetUserID(), "tom");
+}
+
+// Only the load that follows a sign-in may lift the server's memory of a deletion, and so only that load, and the
+// loads asked again until one of them is answered, says so. The game that starts again has forgotten it.
+TEST_F(SignInTest, TheLoadAfterASignInSaysSoUntilTheServerHasAnsweredIt) {
+    auto answers = std::make_shared<std::deque<ScriptedServer::Answer>>();
+    _server.AnswerWith([answers](const std::string& form) {
+        if (form != "loaduser.php" || answers->empty())
+            return ScriptedServer::Answer{"ok"};
+        ScriptedServer::Answer answer = answers->front();
+        answers->pop_front();
+        return answer;
+    });
+    const auto loads = RecordLoads();
+    const auto signIn = New<SignInManager>();
+    const auto signInLoads = [&] {
+        std::vector<bool> flagged;
+        for (const HttpForm& form : std::exchange(*loads, {}))
+            flagged.push_back(form.Find("signin") && *form.Find("signin") == "1");
+        return flagged;
+    };
+    // The server failed, its answer was lost, or was a login page: no answer. An error reply is the server's.
+    *answers = {{.body = "error: the server failed", .status = 503},
+                {.body = "error: no such user", .isCutShort = true},
+                {"<html><body>Please log in</body></html>"},
+                {"error: not now"},
+                {"error: no such user"}};
+    signIn->SignIn(SignInPlatform::EDITOR, {});
+    Wait(26);
+    EXPECT_THAT(signInLoads(), ElementsAre(true, true, true, true, false));
+    EXPECT_THAT(_server.TakeRequests(), testing::Contains("saveuserv2.php"));
+
+    // The load of a scene made anew, or of the next start, is an ordinary one; so is the next start's after a sign-in
+    // whose load was never answered.
+    *answers = {{"error: no such user"}};
+    signIn->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(signInLoads(), ElementsAre(false));
+    *answers = {{.body = "error: the server failed", .status = 503}};
+    signIn->SignIn(SignInPlatform::EDITOR, {});
+    Wait(0.2f);
+    EXPECT_THAT(signInLoads(), ElementsAre(true));
+    *answers = {{"error: no such user"}};
+    const auto nextStart = New<SignInManager>();
+    nextStart->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(signInLoads(), ElementsAre(false));
+}
+
+// Another device deleted the account: the server refuses this one's loads and saves of it. It signs out, keeps its own
+// progress, asks nothing more for that account, and says so once. A deletion that this device asked for is its own.
+TEST_F(SignInTest, AnAccountDeletedOnAnotherDeviceIsSignedOutOfOnceAndTheProgressHereStays) {
+    struct Case {
+        const char* refused;
+        bool isDeletingHere;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"loaduser.php", false, {"loaduser.php"}},
+        {"saveuserv2.php", false, {"loaduser.php", "saveuserv2.php", "saveuserv2.php"}},
+        {"saveuserv2.php", true, {"loaduser.php", "saveuserv2.php", "saveuserv2.php", "deleteuser.php"}},
+    };
+    const auto told = RecordNotices();
+    for (const auto& [refused, isDeletingHere, asked] : cases) {
+        SCOPED_TRACE(Format("{}{}", refused, isDeletingHere ? " while this device deletes it" : ""));
+        const TextPref SignedInUser{"zorla_sign_in_user_id"};
+        SignedInUser.Set("tom");
+        DeletingUser.Set("");
+        LevelPrefs::SetNormalLevel(20);
+        // The first save, which follows the load, is taken: the deletion comes after it.
+        auto saves = std::make_shared<std::atomic<int>>(0);
+        _server.AnswerWith([refused, saves](const std::string& form) {
+            const bool isRefused = form == refused && (form == "loaduser.php" || ++*saves > 1);
+            return ScriptedServer::Answer{isRefused ? DeletedAccount : form == "loaduser.php" ? TomsRecord : "ok"};
+        });
+        const auto signIn = New<SignInManager>();
+        signIn->LoadUserProgress();
+        Wait(0.1f);
+        LevelPrefs::SetNormalLevel(21);
+        GlobalBus().Fire<LevelCompleteEvent>({});
+        Frame();
+        // The save is on its way when the player asks to delete here.
+        if (isDeletingHere)
+            DeletingUser.Set("tom");
+        Wait(0.1f);
+        LevelPrefs::SetNormalLevel(22);
+        GlobalBus().Fire<LevelCompleteEvent>({});
+        Wait(6);
+        signIn->LoadUserProgress();
+        Wait(6);
+        EXPECT_THAT(_server.TakeRequests(), testing::ElementsAreArray(asked));
+        if (isDeletingHere) {
+            // The next start finishes it, and the device is wiped once the player has read that.
+            EXPECT_EQ(SignedInUser.Get(), "tom");
+            EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::Deleted));
+            continue;
+        }
+        EXPECT_EQ(SignedInUser.Get(), "");
+        EXPECT_EQ(LevelPrefs::GetNormalLevel(), 22);
+        EXPECT_EQ(StockPrefs::GetHintCount(), 4);
+        EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::DeletedElsewhere));
+        EXPECT_THAT(signIn->PendingNotices(), ElementsAre(AccountNotice::DeletedElsewhere));
+        signIn->NoticeRead(AccountNotice::DeletedElsewhere);
+        EXPECT_THAT(signIn->PendingNotices(), IsEmpty());
+    }
+}
+
+// A deletion finished at a start is told of before anything is wiped, and once however often it is asked meanwhile.
+// The player's other notices wait behind it, as the game closes when it is read.
+TEST_F(SignInTest, ADeletionFinishedAtAStartIsToldOnceAndWipesNothingBeforeItIsRead) {
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    const auto told = RecordNotices();
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{form == "deleteuser.php" ? "error: not now" : "error: no such user"};
+    });
+    const auto signIn = New<SignInManager>();
+    signIn->DeleteUser({});
+    Wait(0.2f);
+    DeletingUser.Set("tom");
+    _server.Always({"ok"});
+    signIn->LoadUserProgress();
+    Wait(0.2f);
+    signIn->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(*told, ElementsAre(AccountNotice::NotDeleted, AccountNotice::Deleted));
+    EXPECT_THAT(signIn->PendingNotices(), ElementsAre(AccountNotice::Deleted));
+    EXPECT_THAT(*wiped, IsEmpty());
+    EXPECT_EQ(SignInManager::GetUserID(), "tom");
+    EXPECT_EQ(StockPrefs::GetHintCount(), 4);
 }
 
 // The player has signed out, or in to someone else, since the deletion was asked: it is sent for the account it names,

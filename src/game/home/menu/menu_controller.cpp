@@ -22,8 +22,12 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
+#include "game/services/account/account_events.h"
+#include "game/services/account/account_popups.h"
 #include "game/services/account/redeem_manager.h"
 #include "game/services/account/sign_in_manager.h"
+
+#include <algorithm>
 
 namespace lanternook {
 
@@ -64,7 +68,7 @@ void MenuController::OnCreate() {
     Service<AdManager>().InitializeAdFormats();
     _fadePanelController = New<FadePanelController>(_fadePanelButton->GetNode(), *_fadePanelButton);
     SectionManager::SetLegendaryLoopStatus();
-    Service<SignInManager>().LoadUserProgress(_popupHolder);
+    Service<SignInManager>().LoadUserProgress();
     SignInManager::SetFirebaseUserID();
     RedeemManager::AskAgain();
 
@@ -79,6 +83,9 @@ void MenuController::OnCreate() {
 
     Subscribe();
     Home().ApplyNightMode();
+    // What was told while no scene was there to show it, or in the scene before this one, before the player read it.
+    for (const AccountNotice notice : Service<SignInManager>().PendingNotices())
+        ShowAccountNotice(notice);
 }
 
 void MenuController::Subscribe() {
@@ -93,6 +100,27 @@ void MenuController::Subscribe() {
         if (Home().IsRunning())
             Home().SetBaseLevelsCatInfo();
     }));
+    _subscriptions.Add<AccountNoticeEvent>(
+        Bind([this](const AccountNoticeEventParameters& told) { ShowAccountNotice(told.notice); }));
+}
+
+void MenuController::ShowAccountNotice(AccountNotice notice) {
+    // Once the account is gone, nothing else is worth saying: its notice stands over everything until the game closes.
+    const std::vector<AccountNotice> pending = Service<SignInManager>().PendingNotices();
+    if (std::ranges::find(pending, notice) == pending.end())
+        return;
+    switch (notice) {
+    case AccountNotice::Deleted: OpenAccountNotice<AccountDeletedPopup>(notice); break;
+    case AccountNotice::NotDeleted: OpenAccountNotice<DeletionRefusedPopup>(notice); break;
+    case AccountNotice::DeletedElsewhere: OpenAccountNotice<SignedOutPopup>(notice); break;
+    }
+}
+
+template <class Notice>
+void MenuController::OpenAccountNotice(AccountNotice notice) {
+    if (const Notice* shown = Popups().GetPopup<Notice>(); shown && shown->IsOpen())
+        return;
+    OpenPopup<Notice>({.okAction = Unbound([notice] { Service<SignInManager>().NoticeRead(notice); })});
 }
 
 void MenuController::OnDestroy() {

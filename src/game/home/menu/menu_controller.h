@@ -13,6 +13,7 @@ class Button;
 class FadePanelController;
 class GameModuleInitializer;
 class HomeScreen;
+enum class AccountNotice;
 
 /// The way between the home screen and the levels: it chooses where the scene starts, fetches and starts a level, and
 /// takes the player back from any kind of game. Exactly one of the two screens is shown.
@@ -48,6 +49,11 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Subscribe();
+
+    /// Tells the player what the sign-in service has to say of their account, once each.
+    void ShowAccountNotice(AccountNotice notice);
+    template <class Notice>
+    void OpenAccountNotice(AccountNotice notice);
 
     void LoginSceneLoadAction();
     Routine DelayLoadSectionInfoSuccessCallback();

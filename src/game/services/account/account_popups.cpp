@@ -16,7 +16,9 @@
 
 namespace lanternook {
 
-const ComponentTypes<RedeemPopup, SaveProgressPopup, ConsentPopup, DeleteAccountPopup, AccountDeletedPopup> Types;
+const ComponentTypes<RedeemPopup, SaveProgressPopup, ConsentPopup, DeleteAccountPopup, AccountDeletedPopup,
+                     DeletionRefusedPopup, SignedOutPopup>
+    Types;
 
 namespace {
 
@@ -160,6 +162,20 @@ void AccountDeletedPopup::OkButtonOnClick() {
 void AccountDeletedPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields.Handle("OkButtonOnClick", Bind(&AccountDeletedPopup::OkButtonOnClick));
+}
+
+void AccountNoticePopup::OkButtonOnClick() {
+    CloseSelf();
+    _properties.okAction();
+}
+
+void AccountNoticePopup::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields.Handle("OkButtonOnClick", Bind(&AccountNoticePopup::OkButtonOnClick));
+}
+
+void AccountNoticePopupView::Describe(Fields& fields) {
+    fields("okButton", okButton);
 }
 
 void AccountDeletedPopupView::Describe(Fields& fields) {

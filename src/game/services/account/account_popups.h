@@ -125,4 +125,29 @@ private:
     void OkButtonOnClick();
 };
 
+struct AccountNoticePopupView {
+    void Describe(Fields& fields);
+
+    Ref<ZorlaButton> okButton;
+};
+
+struct AccountNoticePopupProperties {
+    Action okAction = nullptr;
+};
+
+/// Tells the player something of their account in the words of its layout, and goes on once they have read it.
+class AccountNoticePopup : public Popup<AccountNoticePopupView, AccountNoticePopupProperties> {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OkButtonOnClick();
+};
+
+/// The server refused to delete the account, which stays as it was.
+class DeletionRefusedPopup final : public AccountNoticePopup {};
+
+/// Another device deleted the account, and this one has signed out of it.
+class SignedOutPopup final : public AccountNoticePopup {};
+
 } // namespace lanternook

@@ -7,7 +7,6 @@
 #include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
-#include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/service_locator.h"
@@ -19,7 +18,6 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/services/account/account_events.h"
-#include "game/services/account/account_popups.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/scene_reload.h"
 #include "game/services/admin/admin_controller.h"
@@ -86,6 +84,12 @@ bool IsNoSuchUser(std::string_view reply) {
     return Contains(ToLower(reply), "no such user");
 }
 
+/// Another device deleted the account. Only the server's own words count: a page that happens to say so does not sign
+/// the player out.
+bool IsDeletedAccount(std::string_view reply) {
+    return ToLower(Trim(reply)) == "error: the account was deleted";
+}
+
 /// Whether the server's player is further than this device's.
 bool CheckDBLoad(const DBUser& user) {
     const std::pair here{std::int64_t{LevelPrefs::GetNormalLevel()} + LevelPrefs::GetLegendaryLevel(),
@@ -139,19 +143,22 @@ void ForgetDeletion(const std::string& id) {
 }
 
 /// Asks the server to delete the account this device has marked, once the mark is stored, so that a stop cannot forget
-/// a deletion the server may already have made. A refusal ends it; only an answer that never came, or that cannot be
-/// read, leaves the mark for a new ask.
-void SendDeletion(const Delegate<void(const std::string&)>& onDone, const Action& onFailed) {
+/// a deletion the server may already have made. A refusal ends it; only an answer that never came, that cannot be read,
+/// or that says the server failed (a status of its own), leaves the mark for a new ask.
+void SendDeletion(const Delegate<void(const std::string&)>& onDone, const Action& onRefused, const Action& onFailed) {
     const std::string id = DeletingUserId.Get();
-    const auto onReply = [id, onDone, onFailed](const std::string& reply) {
+    const auto onReply = [id, onDone, onRefused, onFailed](const std::string& reply) {
         switch (ReadDeletionAnswer(reply)) {
         case DeletionAnswer::Done: onDone(id); return;
-        case DeletionAnswer::Refused: ForgetDeletion(id); break;
+        case DeletionAnswer::Refused:
+            ForgetDeletion(id);
+            onRefused();
+            return;
         case DeletionAnswer::Unreadable:
             Console::Warning("[SignInManager] The answer to the deletion cannot be read, and it is asked for again.");
-            break;
+            onFailed();
+            return;
         }
-        onFailed();
     };
     Preferences::WhenStored([id, onReply, onFailed] {
         Service<RequestManager>().Post("deleteuser.php", {{"id", id}}, Unbound(onReply), onFailed);
@@ -202,6 +209,7 @@ void SignInManager::SignInCallback(const SignInParameters& result) {
     if (result.success) {
         GlobalBus().Fire<SignInEvent>({.platform = GetPlatform(), .id = GetUserID()});
         SetFirebaseUserID();
+        _signingInId = GetUserID();
         LoadUserProgress();
     }
     Log(result.ToString());
@@ -213,33 +221,38 @@ void SignInManager::SignOut() {
     _canSaveUser = false;
     _isTakingWaiting = false;
     _isSceneRemade = false;
+    _signingInId.clear();
 }
 
-void SignInManager::LoadUserProgress(const Ref<Node>& popupParent) {
-    if (popupParent)
-        _popupParent = popupParent;
+void SignInManager::LoadUserProgress() {
     // A deletion asked for before is finished first, and nothing is loaded or saved meanwhile: an answer of no such
     // user must not bring the account back.
     if (IsDeletionAsked()) {
+        const Action onRefused = Bind([this] {
+            Tell(AccountNotice::NotDeleted);
+            LoadUserProgress();
+        });
         const Action onFailed = Bind([this] {
             if (IsDeletionAsked())
                 LoadUserFailCallback();
             else
                 LoadUserProgress();
         });
-        SendDeletion(Bind(&SignInManager::FinishDeletion), onFailed);
+        SendDeletion(Bind(&SignInManager::FinishDeletion), onRefused, onFailed);
         return;
     }
     if (!IsSignedIn())
         return;
+    HttpForm form{{"id", GetUserID()}};
+    if (_signingInId == GetUserID())
+        form["signin"] = "1";
     // The scene that was made anew to take the server's progress loads too; whatever it hears, it stays.
     const auto onReply = [this, id = GetUserID(),
                           mayRemake = !std::exchange(_isSceneRemade, false)](const std::string& reply) {
         if (id == GetUserID() && !IsDeletionAsked())
             LoadUserSuccessCallback(reply, mayRemake);
     };
-    Service<RequestManager>().Post("loaduser.php", {{"id", GetUserID()}}, Bind(onReply),
-                                   Bind(&SignInManager::LoadUserFailCallback));
+    Service<RequestManager>().Post("loaduser.php", form, Bind(onReply), Bind(&SignInManager::LoadUserFailCallback));
 }
 
 void SignInManager::LoadProgressAfterOwedWin() {
@@ -250,6 +263,12 @@ void SignInManager::LoadProgressAfterOwedWin() {
 void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRemake) {
     _canSaveUser = false;
     Action afterSave;
+    // The server has answered the sign-in. A reply that cannot be read may never have reached it, and is no answer.
+    const std::string signingInId = std::exchange(_signingInId, "");
+    if (IsDeletedAccount(reply)) {
+        OnDeletedElsewhere(GetUserID());
+        return;
+    }
     if (IsNoSuchUser(reply)) {
         Log("No User Found In DB.");
     } else if (IsErrorReply(reply)) {
@@ -265,6 +284,7 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
             // again, as after an error, and nothing is saved over it meanwhile.
             Console::Warning(
                 Format("[SignInManager] The saved progress cannot be read, and is asked for again: {}.", error.what()));
+            _signingInId = signingInId;
             LoadUserFailCallback();
             return;
         }
@@ -310,7 +330,7 @@ void SignInManager::SaveUserProgress(const Action& afterwards) {
     Preferences::WhenStored(send.Pinned());
 }
 
-void SignInManager::SendUserProgress(const Action& afterwards) const {
+void SignInManager::SendUserProgress(const Action& afterwards) {
     if (!CanSaveUser() || IsDeletionAsked()) {
         if (afterwards)
             afterwards();
@@ -324,14 +344,16 @@ void SignInManager::SendUserProgress(const Action& afterwards) const {
                         {"hint", ToText(StockPrefs::GetHintCount())},
                         {"rocket", ToText(StockPrefs::GetRocketCount())},
                         {"platform", GetPlatform()}};
-    const auto onReply = [afterwards](const std::string& reply) {
+    const auto onReply = [this, id = GetUserID(), afterwards](const std::string& reply) {
+        if (IsDeletedAccount(reply))
+            OnDeletedElsewhere(id);
         if (afterwards)
             afterwards();
         else if (!IsErrorReply(reply))
             Log("Progress Saved.");
     };
     // Progress that was taken from the server is already stored here, so the scene must follow whatever the save does.
-    Service<RequestManager>().Post("saveuserv2.php", form, Unbound(onReply), afterwards);
+    Service<RequestManager>().Post("saveuserv2.php", form, Bind(onReply), afterwards);
 }
 
 void SignInManager::FinishDeletion(const std::string& id) {
@@ -341,14 +363,16 @@ void SignInManager::FinishDeletion(const std::string& id) {
         LoadUserProgress();
         return;
     }
-    if (!_popupParent) {
-        DeleteAndQuit();
+    // The mark stays until the data go, so a game stopped before the player's OK tells them again at its next start.
+    Tell(AccountNotice::Deleted, DeleteAndQuit);
+}
+
+void SignInManager::OnDeletedElsewhere(const std::string& id) {
+    if (id != GetUserID() || DeletingUserId.Get() == id)
         return;
-    }
-    // A sign-in meanwhile may have asked once more.
-    if (const auto* told = Popups().GetPopup<AccountDeletedPopup>(); told && told->IsOpen())
-        return;
-    Popups().OpenPopup<AccountDeletedPopup>({.okAction = DeleteAndQuit}, _popupParent);
+    Console::Warning("[SignInManager] The account was deleted on another device, and is signed out of here.");
+    SignOut();
+    Tell(AccountNotice::DeletedElsewhere);
 }
 
 void SignInManager::DeleteUser(const Action& onFailed) {
@@ -359,7 +383,39 @@ void SignInManager::DeleteUser(const Action& onFailed) {
         return;
     }
     // Signed out, the player asks to wipe this device once the other account's deletion is over.
-    SendDeletion(DeleteAndQuit, onFailed);
+    const Action onRefused = Bind([this, onFailed] { Tell(AccountNotice::NotDeleted, onFailed); });
+    SendDeletion(DeleteAndQuit, onRefused, onFailed);
+}
+
+void SignInManager::Tell(AccountNotice notice, const Action& afterwards) {
+    const auto told = std::ranges::find(_notices, notice, &std::pair<AccountNotice, Action>::first);
+    if (told != _notices.end()) {
+        // Once it is read, the player is back where they asked last.
+        if (afterwards)
+            told->second = afterwards;
+        return;
+    }
+    _notices.emplace_back(notice, afterwards);
+    GlobalBus().Fire<AccountNoticeEvent>({.notice = notice});
+}
+
+std::vector<AccountNotice> SignInManager::PendingNotices() const {
+    std::vector<AccountNotice> notices;
+    for (const auto& [notice, afterwards] : _notices) {
+        if (notice == AccountNotice::Deleted)
+            return {notice};
+        notices.push_back(notice);
+    }
+    return notices;
+}
+
+void SignInManager::NoticeRead(AccountNotice notice) {
+    const auto told = std::ranges::find(_notices, notice, &std::pair<AccountNotice, Action>::first);
+    if (told == _notices.end())
+        return;
+    const Action afterwards = told->second;
+    _notices.erase(told);
+    afterwards();
 }
 
 } // namespace lanternook

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/services/account/account_events.h"
 #include "game/services/account/sign_in_providers.h"
 
-namespace lanternook {
+#include <vector>
 
-class Node;
+namespace lanternook {
 
 /// Remembers who is signed in and keeps their progress on the game's server. Nothing is saved until the server has said
 /// what it holds for that player, so a fresh device cannot overwrite the progress of another.
@@ -24,28 +25,39 @@ public:
 
     /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew,
     /// once in a row: the load that the new scene makes keeps the device's progress whatever it hears. A deletion that
-    /// was asked for and never answered is finished first, and told of under `popupParent` when it takes this device's
-    /// data with it; the parent is kept for the loads asked again.
-    void LoadUserProgress(const Ref<Node>& popupParent = nullptr);
+    /// was asked for and never answered is finished first; when it takes this device's data with it, the player is
+    /// told, and the data go once they have read it. An account that another device has deleted is signed out of.
+    void LoadUserProgress();
     void SaveUserProgress(const Action& afterwards = {});
     /// Loads again the further progress that waited for a win owed on this device, once that win is paid.
     void LoadProgressAfterOwedWin();
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
     /// Wipes the account on the server, then this device, and quits. After `onFailed` this device is as it was. When
-    /// the server refused, that is all; when its answer was lost, the device saves nothing more, and asks again at its
-    /// next start until the server has answered.
+    /// the server refused, the player is told so first, and that is all; when its answer was lost, or the server
+    /// failed, the device saves nothing more, and asks again at its next start until the server has answered.
     void DeleteUser(const Action& onFailed);
+
+    /// What the player has yet to read, in the order it was told. Once the account is deleted nothing else is.
+    std::vector<AccountNotice> PendingNotices() const;
+    /// The player has read it: what waited for that follows.
+    void NoticeRead(AccountNotice notice);
 
 private:
     void SignInCallback(const SignInParameters& result);
     /// Without `mayRemake`, a record further than this device is refused rather than taken.
     void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
-    void SendUserProgress(const Action& afterwards) const;
+    void SendUserProgress(const Action& afterwards);
     /// A deletion asked for at an earlier start is done. Only the account signed in here takes this device's data with
     /// it, once the player has been told.
     void FinishDeletion(const std::string& id);
+    /// The server has said that another device deleted the account. Only the one signed in here is signed out of, and
+    /// not one whose deletion this device has asked for itself: that is finished as such.
+    void OnDeletedElsewhere(const std::string& id);
+    /// Tells the player once, however often it is asked before they have read it. `afterwards` follows their OK, the
+    /// latest one given.
+    void Tell(AccountNotice notice, const Action& afterwards = {});
 
     std::unique_ptr<ISignIn> _signInHelper;
     ISignIn::Callback _callback;
@@ -56,7 +68,10 @@ private:
     /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
-    Ref<Node> _popupParent;
+    /// The account just signed in to, until a load of it has been answered: the server then knows that whoever deleted
+    /// it before is not to keep it away. Only this run's sign-in counts.
+    std::string _signingInId;
+    std::vector<std::pair<AccountNotice, Action>> _notices;
 };
 
 } // namespace lanternook
