@@ -11,14 +11,17 @@ namespace lanternook {
 namespace {
 
 /// The game's own server behind a front that, until it is told to answer, takes every request and says nothing, or, as
-/// a station's network does before its login, answers every request for a package with a page of its own.
+/// a station's network does before its login, answers every request for a package, or for the one package named, with a
+/// page of its own.
 class FrontServer {
 public:
     enum class Meanwhile { Silence, LoginPage };
 
-    explicit FrontServer(Meanwhile meanwhile = Meanwhile::Silence) : _meanwhile(meanwhile) {
+    explicit FrontServer(Meanwhile meanwhile = Meanwhile::Silence, std::string package = "")
+        : _meanwhile(meanwhile), _package(std::move(package)) {
         const auto pass = [this](const httplib::Request& asked, httplib::Response& reply) {
-            const bool isPackage = asked.path.find("/development/") != std::string::npos;
+            const bool isPackage = asked.path.find("/development/") != std::string::npos &&
+                                   (_package.empty() || asked.path.ends_with("/" + _package));
             if (_isHeld && _meanwhile == Meanwhile::LoginPage && isPackage) {
                 reply.set_content("<html><body>Please log in to use the network.</body></html>", "text/html");
                 return;
@@ -54,6 +57,7 @@ private:
     Server _server{{.packages = Content::Path("served")}};
     httplib::Server _front;
     const Meanwhile _meanwhile;
+    const std::string _package;
     std::atomic<bool> _isHeld = true;
     std::string _address;
     std::jthread _thread;
@@ -90,6 +94,78 @@ TEST_F(Journey, ALevelThatNoServerHasIsPlayedAsTheBuiltInOneOfItsOrderAndKept) {
     Restart();
     WaitForText("Level 14");
     EXPECT_EQ(Pref("zorla_level"), 14);
+}
+
+/// Level 16 plays 28, whose built-in level is 29: both are served, and have as many cats.
+Json::Map RemoteWithLevel28At16() {
+    Json::Map sections = Json::Parse(Content::Read("remote_config.json"))["section_parameters"].Members();
+    Json::Map swapped = sections["5"].Members();
+    swapped["levels"] = "28,29,26,30,h-27";
+    sections["5"] = std::move(swapped);
+    return {{"section_parameters", std::move(sections)}};
+}
+
+/// The level ids of the wins reported since the last ask.
+std::vector<std::string> WonLevelIds(const Json::List& analytics) {
+    std::vector<std::string> ids;
+    for (const Json& call : analytics)
+        if (call["name"].AsString() == "level_completed")
+            ids.push_back(call["params"]["levelId"].AsString());
+    return ids;
+}
+
+class StandInJourney : public Journey {
+protected:
+    void StartAt16() {
+        Start({.prefs = PlayerAt(16),
+               .remote = RemoteWithLevel28At16(),
+               .set = Json::Map{{"interstitial", "unavailable"}},
+               .start = {.serverUrl = server.Address()}});
+    }
+
+    void GoHome() {
+        Tap("inGameSettingsButton");
+        Tap("homeButton");
+        WaitForButton("playButton");
+    }
+
+    FrontServer server{FrontServer::Meanwhile::LoginPage, "28"};
+};
+
+TEST_F(StandInJourney, TheFindsInAStandInStayWithItsPictureWhenTheRealLevelComes) {
+    StartAt16();
+    EnterLevel();
+    ASSERT_EQ(SectionManager::GetLevelIdString(16), "29") << "the built-in level stands in for this Play";
+    FindCats(4);
+    GoHome();
+    EnterLevel();
+    EXPECT_EQ(CountCats("found"), 4) << "the page is still there, and so is the stand-in";
+    GoHome();
+
+    server.Answer();
+    EnterLevel();
+    ASSERT_EQ(SectionManager::GetLevelIdString(16), "28");
+    EXPECT_EQ(CountCats("found"), 0) << "the real level starts afresh";
+    FindCats(2);
+    KillAndRestart();
+    EnterLevel();
+    EXPECT_EQ(CountCats("found"), 2) << "and keeps its own finds";
+}
+
+TEST_F(StandInJourney, AStandInWonAsTheGameStoppedIsPaidAsItselfOnceTheRealLevelIsBack) {
+    StartAt16();
+    EnterLevel();
+    FindCats();
+    ASSERT_EQ(Pref("zorla_level"), 16) << "the last cat is still on its way";
+    TakeCalls("analytics");
+
+    server.Answer();
+    KillAndRestart();
+    WaitUntil("the owed win", [this] { return Pref("zorla_level") == 17; });
+    Wait(3);
+    EXPECT_THAT(WonLevelIds(TakeCalls("analytics")), testing::ElementsAre("29"));
+    EXPECT_TRUE(Pref("zorla_save_load_key").IsNull()) << "the next level starts afresh";
+    EXPECT_EQ(SectionManager::GetLevelIdString(16), "28") << "the page has gone";
 }
 
 TEST_F(Journey, AHungContentServerEndsInTheNoConnectionPopupAndPlayWorksOnceItAnswers) {

@@ -1,8 +1,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/events/event_bus.h"
 #include "game/level_ui/level_end/level_end_panel.h"
 #include "game/level_ui/level_end/level_end_tutorial.h"
 #include "game/levels/content/addressable_manager.h"
+#include "game/levels/events/level_events.h"
 #include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
 
@@ -203,8 +205,12 @@ TEST_F(LevelEndJourney, AnOwedWinIsPaidWhicheverPictureTheLevelOrderGivesIt) {
         TakeReports();
         Set({{"fetch", fetch}});
         KillAndRestart();
+        const auto wonIn = std::make_shared<std::vector<int>>();
+        GlobalBus().Subscribe<LevelCompleteEvent>(
+            Unbound([wonIn](const LevelCompleteEventParameters& won) { wonIn->push_back(won.levelId); }));
         WaitUntil("the owed win", [this] { return Pref("zorla_level") == 7; });
         Wait(3);
+        EXPECT_THAT(*wonIn, ElementsAre(29)) << "the win is paid in the picture it was found in";
         EXPECT_TRUE(Pref("zorla_save_load_key").IsNull()) << "the next level starts afresh";
         Strings reports = TakeReports();
 

@@ -1,6 +1,8 @@
+#include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "engine/packages/package_cache.h"
 #include "engine/render/texture.h"
+#include "engine/storage/preferences.h"
 #include "game/daily/daily_game/daily_game_events.h"
 #include "game/levels/content/addressable_level_manager.h"
 #include "game/levels/content/addressable_manager.h"
@@ -131,6 +133,44 @@ TEST_F(LevelDeliveryTest, ALevelAnsweredWithAPagePlaysTheBuiltInLevelOfItsOrderU
     EXPECT_FALSE(AddressableManager::LoadedLevel("57"));
     EXPECT_EQ(SectionManager::GetLevelIdString(8), "13");
     EXPECT_EQ(Prefs::GetLevel(), 8);
+}
+
+// The game stopped after the last find, in a picture that its order no longer plays. The win is paid in that picture,
+// or in the order's own when the server has that picture no more, and waits while nothing is known; the picture goes
+// once another level is made.
+TEST_F(LevelDeliveryTest, AnUnpaidWinIsPaidInThePictureItWasFoundIn) {
+    using Answer = ScriptedServer::Answer;
+    struct Case {
+        const char* name;
+        std::string wonIn;
+        Answer answer;
+        bool isOnline;
+        Names heard;
+        std::string played;
+    };
+    Prefs::SetLevel(8);
+    for (const Case& won : {
+             Case{"served", "57", {SoundPackage("57")}, true, {"loading", "loaded"}, "57"},
+             {"gone from the server", "58", {.status = 404}, true, {"loading", "loaded"}, "13"},
+             {"answered with a page", "59", {"<html>Please log in</html>"}, true, {"loading", "not loaded"}, ""},
+             {"without a network", "60", {SoundPackage("60")}, false, {"loading", "not loaded"}, ""},
+         }) {
+        SCOPED_TRACE(won.name);
+        Preferences::SetString(Prefs::LevelSaveKey,
+                               Format(R"({{"levelIndex":7,"isLevelWon":true,"levelId":{}}})", won.wonIn));
+        _main.AnswerWith(
+            [won](const std::string& name) { return name == won.wonIn ? won.answer : Answer{SoundPackage(name)}; });
+        _fallback.Always(won.answer);
+        Http::SetReachable(won.isOnline);
+        EXPECT_EQ(Load(Levels::LoadCurrentLevel), won.heard);
+        EXPECT_EQ(AddressableManager::LoadedLevel(won.wonIn) != nullptr, won.played == won.wonIn);
+        EXPECT_EQ(AddressableManager::LoadedLevel("13") != nullptr, won.played == "13");
+
+        GlobalBus().Fire<LevelCreatedEvent>({.gameType = GameType::GLIMMERLY});
+        EXPECT_FALSE(AddressableManager::LoadedLevel(won.wonIn));
+        Levels::ClearDownloadedLevels();
+        Http::SetReachable(true);
+    }
 }
 
 TEST_F(LevelDeliveryTest, WithoutANetworkOrWithTheBuiltInLevelMissingTooTheLevelIsNotLoaded) {

@@ -4,6 +4,7 @@
 #include "engine/data/ordered_map.h"
 #include "game/foundation/events/event_key.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lanternook {
@@ -34,5 +35,15 @@ void CountPlay(const PlayCounter& counter);
 
 /// Takes back what rockets' finds had added, by the key of each progress, from every counter.
 void TakeBackPlay(const OrderedMap<int>& added);
+
+/// Lowers a stored progress by `amount`, to no less than 0, and what its button last showed, `shown`, to no more than
+/// is left.
+template <class Progress>
+void TakeBackProgress(const Progress& progress, const Progress& shown, int amount) {
+    const int left = std::max(0, progress.Get() - amount);
+    progress.Set(left);
+    if (shown.Get() > left)
+        shown.Set(left);
+}
 
 } // namespace lanternook

@@ -38,7 +38,7 @@ TEST_F(LevelSave, StoresEveryChangeInItsFixedForm) {
 
     EXPECT_EQ(Preferences::GetString(Prefs::LevelSaveKey),
               R"({"levelIndex":11,"wrongMoveCount":1,"CatData":[{"catID":3,"isCatFound":true,"isCatHinted":false}],)"
-              R"("isLevelWon":false})");
+              R"("isLevelWon":false,"levelId":32})");
     EXPECT_EQ(Preferences::GetString(StatisticsKey),
               R"({"foundCatTimeInSecondsListv2":[{"Item1":3,"Item2":5,"Item3":"-3.00:-6.00","Item4":"4.00"}],)"
               R"("zoomTimeInSecondsList":[],"hintTimeInSecondsListv2":[{"Item1":3,"Item2":2}],)"
@@ -63,6 +63,35 @@ TEST_F(LevelSave, TheLastFindWritesTheWinDownForAnyPictureToPay) {
     EXPECT_FALSE(SaveLoadSystem::HoldsUnpaidWin()) << "a save of another level owes nothing";
     Create(&won);
     EXPECT_EQ(level->CatsLeft(), 5) << "nor does it win the level that the player now stands at";
+}
+
+// Level 12 is level 32. A save's cats are of the picture of the level it was made in; an older save does not say which,
+// and is taken to be of the level that its order plays.
+TEST_F(LevelSave, ASaveOfAnotherLevelIsDroppedAndOnlyItsWinIsKept) {
+    const std::string cat = R"("CatData":[{"catID":3,"isCatFound":true,"isCatHinted":false}])";
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool isKept;
+        bool isOwed;
+        std::optional<int> wonIn;
+    };
+    for (const Case& saved : {
+             Case{"older", R"({"levelIndex":11,)" + cat + "}", true, false, {}},
+             {"of this level", R"({"levelIndex":11,)" + cat + R"(,"isLevelWon":false,"levelId":32})", true, false, {}},
+             {"of another level", R"({"levelIndex":11,)" + cat + R"(,"levelId":29})", false, false, {}},
+             {"older and won", R"({"levelIndex":11,"isLevelWon":true})", true, true, {}},
+             {"won in another level", R"({"levelIndex":11,"isLevelWon":true,"levelId":29})", true, true, 29},
+         }) {
+        SCOPED_TRACE(saved.name);
+        Preferences::SetString(Prefs::LevelSaveKey, saved.stored);
+        EXPECT_EQ(SaveLoadSystem::HoldsUnpaidWin(), saved.isOwed);
+        EXPECT_EQ(SaveLoadSystem::UnpaidWinLevel(), saved.wonIn);
+        const LevelData loaded = save.LoadLevelData();
+        EXPECT_EQ(Preferences::HasKey(Prefs::LevelSaveKey), saved.isKept);
+        EXPECT_EQ(loaded.cats.size() + loaded.isLevelWon, saved.isKept ? 1 : 0);
+        EXPECT_EQ(loaded.levelId, saved.wonIn.value_or(32)) << "what is stored next names the level it belongs to";
+    }
 }
 
 TEST_F(LevelSave, AWrongMoveWithUnlimitedLivesLeavesNoTrace) {

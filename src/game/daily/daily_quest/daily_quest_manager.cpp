@@ -85,12 +85,8 @@ void DailyQuestManager::Initialize() {
     };
     // Whatever the day's quest is by now: what was added is taken back, and the button never shows more than is left.
     const auto takeBack = [](const PlayCounted& added) {
-        if (added.key != Progress.key)
-            return;
-        const int left = std::max(0, Progress.Get() - added.amount);
-        Progress.Set(left);
-        if (ShownProgress.Get() > left)
-            ShownProgress.Set(left);
+        if (added.key == Progress.key)
+            TakeBackProgress(Progress, ShownProgress, added.amount);
     };
     CountPlay({.count = count, .takeBack = takeBack});
 }

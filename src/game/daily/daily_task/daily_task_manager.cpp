@@ -52,14 +52,9 @@ PlayCounted Count(Type type, int amount) {
 
 /// Whatever the missions are by now: what was added is taken back, and the button never shows more than is left.
 void TakeBack(const PlayCounted& added) {
-    for (const Type type : AllTypes) {
-        if (Progress(type).key != added.key)
-            continue;
-        const int left = std::max(0, Progress(type).Get() - added.amount);
-        Progress(type).Set(left);
-        if (ShownProgress(type).Get() > left)
-            ShownProgress(type).Set(left);
-    }
+    for (const Type type : AllTypes)
+        if (Progress(type).key == added.key)
+            TakeBackProgress(Progress(type), ShownProgress(type), added.amount);
 }
 
 void OnDailyLevelComplete() {

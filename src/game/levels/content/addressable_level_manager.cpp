@@ -12,6 +12,8 @@
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/content/asset_bundle_downloader.h"
 #include "game/levels/events/level_events.h"
+#include "game/levels/model/level_info.h"
+#include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 
@@ -32,6 +34,11 @@ struct Callbacks {
     Action onLoading;
     Action onLoaded;
     Action onNotLoaded;
+};
+
+/// The picture that a win is paid in while its order plays another, until another level is made.
+struct WonPicture {
+    std::optional<std::string> key;
 };
 
 bool IsLocal(const std::string& key) {
@@ -101,6 +108,28 @@ void LoadNormalLevel(int order, const Callbacks& callbacks) {
         }
         callbacks.onNotLoaded();
     };
+    LoadLevel(key, IsLocal(key), {callbacks.onLoading, callbacks.onLoaded, Unbound(onNotLoaded)});
+}
+
+/// The picture that an unpaid win was found in, when its order now plays another.
+std::optional<std::string> WonElsewhere(int order) {
+    const std::optional<int> won = SaveLoadSystem::UnpaidWinLevel();
+    if (!won || std::to_string(*won) == SectionManager::GetLevelIdString(order))
+        return std::nullopt;
+    return std::to_string(*won);
+}
+
+/// A win is paid in the picture it was found in. When the content server no longer has that one, the order's own level
+/// serves, so that the win is never lost. Without a network, or with a page in its place, nothing is known: the failure
+/// stands, and the picture is asked for again at the next Play.
+void LoadWonLevel(const std::string& key, int order, const Callbacks& callbacks) {
+    const auto onNotLoaded = [key, order, callbacks] {
+        if (AssetBundleDownloader::IsMissing(key))
+            LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
+        else
+            callbacks.onNotLoaded();
+    };
+    Global<WonPicture>().key = key;
     LoadLevel(key, IsLocal(key), {callbacks.onLoading, callbacks.onLoaded, Unbound(onNotLoaded)});
 }
 
@@ -184,6 +213,10 @@ void OnLevelCreated(const LevelCreatedEventParameters& level) {
     } else if (const int order = Prefs::GetLevel(); order != 1) {
         ReleaseUnlessSame(SectionManager::GetLevelIdString(order - 1), SectionManager::GetLevelIdString(order));
     }
+    if (std::optional<std::string>& won = Global<WonPicture>().key;
+        won && (!level.levelInfo || std::to_string(level.levelInfo->levelId) != *won)) {
+        ReleaseUnlessSame(std::exchange(won, std::nullopt), SectionManager::GetLevelIdString(Prefs::GetLevel()));
+    }
 }
 
 struct Listener {
@@ -218,8 +251,13 @@ void AskAgainForKeptBackLevels(int order) {
 void AddressableLevelManager::LoadCurrentLevel(const Action& onLoading, const Action& onLoaded,
                                                const Action& onNotLoaded) {
     StartListening();
-    AskAgainForKeptBackLevels(Prefs::GetLevel());
-    LoadNormalLevel(Prefs::GetLevel(), {onLoading.Pinned(), onLoaded.Pinned(), onNotLoaded.Pinned()});
+    const int order = Prefs::GetLevel();
+    AskAgainForKeptBackLevels(order);
+    const Callbacks callbacks{onLoading.Pinned(), onLoaded.Pinned(), onNotLoaded.Pinned()};
+    if (const std::optional<std::string> won = WonElsewhere(order))
+        LoadWonLevel(*won, order, callbacks);
+    else
+        LoadNormalLevel(order, callbacks);
 }
 
 void AddressableLevelManager::LevelLoadOperationForDaily(const Action& onLoading, const Action& onLoaded,
@@ -241,7 +279,8 @@ void AddressableLevelManager::LevelLoadOperationForHardLevelEvent(const Action& 
 }
 
 void AddressableLevelManager::PreloadLevelDataAtLoader(const Action& onLoaded, const Action& onNotLoaded) {
-    if (IsLocal(SectionManager::GetLevelIdString(Prefs::GetLevel()))) {
+    const int order = Prefs::GetLevel();
+    if (IsLocal(WonElsewhere(order).value_or(SectionManager::GetLevelIdString(order)))) {
         LoadCurrentLevel({}, onLoaded, onNotLoaded);
     } else {
         LoadCurrentLevel();

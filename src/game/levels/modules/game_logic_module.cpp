@@ -93,6 +93,9 @@ Ref<LevelInfo> GameLogicModule::CreateSavedLevel(bool keepsAllCats) {
     }
     level->levelOrder = levelData.levelIndex;
     level->InitializeLevelInfo(&levelData, keepsAllCats);
+    // A win is paid as the level it was found in.
+    if (levelData.IsOwedAt(PlayerPrefsManager::GetLevel()))
+        level->levelId = LevelCreator::LevelIdOf(levelData);
     for (const Ref<Cat>& cat : level->catDict)
         if (cat->IsFound())
             cat->SetActive(false);

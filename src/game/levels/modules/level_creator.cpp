@@ -15,10 +15,17 @@ namespace lanternook {
 namespace {
 
 std::string KeyOf(const LevelData& levelData) {
-    return SectionManager::GetLevelIdString(levelData.levelIndex + 1);
+    return std::to_string(LevelCreator::LevelIdOf(levelData));
 }
 
 } // namespace
+
+int LevelCreator::LevelIdOf(const LevelData& levelData) {
+    if (levelData.IsOwedAt(PlayerPrefsManager::GetLevel()) && levelData.levelId != 0 &&
+        AddressableManager::LoadedLevel(std::to_string(levelData.levelId)))
+        return levelData.levelId;
+    return SectionManager::GetLevelId(levelData.levelIndex + 1);
+}
 
 bool LevelCreator::IsLoaded(const LevelData& levelData) {
     return AddressableManager::LoadedLevel(KeyOf(levelData)) != nullptr;

@@ -12,6 +12,9 @@ struct LevelData;
 /// load it, and gives nothing.
 class LevelCreator {
 public:
+    /// The level that the record is played in: the one its order plays, or the one that an unpaid win was found in,
+    /// while that one's picture is held.
+    static int LevelIdOf(const LevelData& levelData);
     static bool IsLoaded(const LevelData& levelData);
 
     Ref<LevelInfo> CreateLevel(const LevelData& levelData);

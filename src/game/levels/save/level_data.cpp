@@ -15,6 +15,7 @@ void LevelData::Describe(JsonFields& fields) {
     fields("wrongMoveCount", wrongMoveCount);
     fields("CatData", cats);
     fields("isLevelWon", isLevelWon);
+    fields("levelId", levelId);
 }
 
 } // namespace lanternook

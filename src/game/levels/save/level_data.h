@@ -23,9 +23,13 @@ struct LevelData {
     std::vector<CatData> cats;
     /// Every cat is found: the level is won, and owed to the player until it is completed. Older saves lack it.
     bool isLevelWon = false;
+    /// The level it was made in, whose picture its cats are of. Older saves lack it, and are of whatever their order
+    /// plays.
+    int levelId = 0;
 
     /// Won, and a record of that level order: a win still to be paid there.
     bool IsOwedAt(int levelOrder) const { return isLevelWon && levelIndex == levelOrder - 1; }
+    bool IsOfLevel(int id) const { return levelId == 0 || levelId == id; }
 
     void Describe(JsonFields& fields);
 };

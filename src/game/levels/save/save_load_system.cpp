@@ -21,6 +21,16 @@ void ClearFailure() {
     PlayerPrefsManager::LevelFailed.Set(0);
 }
 
+/// Nothing for a failed attempt, which is dropped when the level is made.
+std::optional<LevelData> StoredAttempt() {
+    return PlayerPrefsManager::LevelFailed.IsOn() ? std::nullopt : Store().Load();
+}
+
+/// The level that the record's order plays now.
+int LevelOfOrder(const LevelData& levelData) {
+    return SectionManager::GetLevelId(levelData.levelIndex + 1);
+}
+
 } // namespace
 
 SaveLoadSystem::SaveLoadSystem(const GameLogicModuleProperties& properties) : LevelController(properties) {
@@ -42,15 +52,22 @@ LevelData SaveLoadSystem::LoadLevelData() {
         ClearFailure();
         saved.reset();
     }
-    if (saved)
+    // Cats found in another picture are none of this one's. A win is owed all the same, and is paid in its own picture.
+    if (saved && !saved->IsOwedAt(PlayerPrefsManager::GetLevel()) && !saved->IsOfLevel(LevelOfOrder(*saved)))
+        saved.reset();
+    if (saved) {
         _levelData = std::move(*saved);
-    else
+        if (_levelData.levelId == 0)
+            _levelData.levelId = LevelOfOrder(_levelData);
+    } else {
         ResetLevelData();
+    }
     return _levelData;
 }
 
 void SaveLoadSystem::ResetLevelData() {
-    _levelData = {.levelIndex = PlayerPrefsManager::GetLevel() - 1};
+    _levelData = {.levelIndex = PlayerPrefsManager::GetLevel() - 1,
+                  .levelId = SectionManager::GetLevelId(PlayerPrefsManager::GetLevel())};
     Store().Delete();
 }
 
@@ -64,14 +81,14 @@ void SaveLoadSystem::DeleteSave() {
 }
 
 bool SaveLoadSystem::HoldsUnpaidWin() {
-    // A failed attempt is dropped when the level is made, so it owes nothing.
-    if (PlayerPrefsManager::LevelFailed.IsOn())
-        return false;
-    const std::optional<LevelData> saved = Store().Load();
+    const std::optional<LevelData> saved = StoredAttempt();
     if (!saved || saved->levelIndex != PlayerPrefsManager::GetLevel() - 1)
         return false;
     if (saved->IsOwedAt(PlayerPrefsManager::GetLevel()))
         return true;
+    // A save that names its level writes its win down too.
+    if (saved->levelId != 0)
+        return false;
     // A save from before the win was written down: its cats tell, when the picture they belong to is held.
     const auto content = AddressableManager::LoadedLevel(SectionManager::GetLevelIdString(saved->levelIndex + 1));
     if (!content)
@@ -86,6 +103,13 @@ bool SaveLoadSystem::HoldsUnpaidWin() {
             found.insert(cat.catID);
     }
     return std::ssize(found) == catCount;
+}
+
+std::optional<int> SaveLoadSystem::UnpaidWinLevel() {
+    const std::optional<LevelData> saved = StoredAttempt();
+    if (!saved || !saved->IsOwedAt(PlayerPrefsManager::GetLevel()) || saved->levelId == 0)
+        return std::nullopt;
+    return saved->levelId;
 }
 
 CatData& SaveLoadSystem::EntryOf(const Cat& cat) {
