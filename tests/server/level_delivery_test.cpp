@@ -136,8 +136,7 @@ TEST_F(LevelDeliveryTest, ALevelAnsweredWithAPagePlaysTheBuiltInLevelOfItsOrderU
 }
 
 // The game stopped after the last find, in a picture that its order no longer plays. The win is paid in that picture,
-// or in the order's own when the server has that picture no more, and waits while nothing is known; the picture goes
-// once another level is made.
+// or in the order's own when no server will give it, and never lost; the picture goes once another level is made.
 TEST_F(LevelDeliveryTest, AnUnpaidWinIsPaidInThePictureItWasFoundIn) {
     using Answer = ScriptedServer::Answer;
     struct Case {
@@ -152,7 +151,7 @@ TEST_F(LevelDeliveryTest, AnUnpaidWinIsPaidInThePictureItWasFoundIn) {
     for (const Case& won : {
              Case{"served", "57", {SoundPackage("57")}, true, {"loading", "loaded"}, "57"},
              {"gone from the server", "58", {.status = 404}, true, {"loading", "loaded"}, "13"},
-             {"answered with a page", "59", {"<html>Please log in</html>"}, true, {"loading", "not loaded"}, ""},
+             {"answered with a page", "59", {"<html>Please log in</html>"}, true, {"loading", "loaded"}, "13"},
              {"without a network", "60", {SoundPackage("60")}, false, {"loading", "not loaded"}, ""},
          }) {
         SCOPED_TRACE(won.name);

@@ -119,12 +119,11 @@ std::optional<std::string> WonElsewhere(int order) {
     return std::to_string(*won);
 }
 
-/// A win is paid in the picture it was found in. When the content server no longer has that one, the order's own level
-/// serves, so that the win is never lost. Without a network, or with a page in its place, nothing is known: the failure
-/// stands, and the picture is asked for again at the next Play.
+/// A win is paid in the picture it was found in. When the content server no longer has that one, or a page came in its
+/// place, the order's own level serves, so that the win is never lost. Without a network the failure stands.
 void LoadWonLevel(const std::string& key, int order, const Callbacks& callbacks) {
     const auto onNotLoaded = [key, order, callbacks] {
-        if (AssetBundleDownloader::IsMissing(key))
+        if (AssetBundleDownloader::IsMissing(key) || AssetBundleDownloader::WasAnsweredWithNoPackage(key))
             LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
         else
             callbacks.onNotLoaded();
