@@ -154,16 +154,6 @@ void ConsentPopup::Refresh() {
     _view.contentText->SetText(_properties.contentText);
 }
 
-void AccountDeletedPopup::OkButtonOnClick() {
-    CloseSelf();
-    _properties.okAction();
-}
-
-void AccountDeletedPopup::Describe(Fields& fields) {
-    Popup::Describe(fields);
-    fields.Handle("OkButtonOnClick", Bind(&AccountDeletedPopup::OkButtonOnClick));
-}
-
 void AccountNoticePopup::OkButtonOnClick() {
     CloseSelf();
     _properties.okAction();
@@ -175,10 +165,6 @@ void AccountNoticePopup::Describe(Fields& fields) {
 }
 
 void AccountNoticePopupView::Describe(Fields& fields) {
-    fields("okButton", okButton);
-}
-
-void AccountDeletedPopupView::Describe(Fields& fields) {
     fields("okButton", okButton);
 }
 

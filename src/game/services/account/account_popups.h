@@ -106,25 +106,6 @@ class DeleteAccountPopup final : public QuestionPopup {
     bool MayAccept() const override { return CheckConnection(*this); }
 };
 
-struct AccountDeletedPopupView {
-    void Describe(Fields& fields);
-
-    Ref<ZorlaButton> okButton;
-};
-
-struct AccountDeletedPopupProperties {
-    Action okAction = nullptr;
-};
-
-/// Says that the account is gone, and lets the player read it before the game closes.
-class AccountDeletedPopup final : public Popup<AccountDeletedPopupView, AccountDeletedPopupProperties> {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    void OkButtonOnClick();
-};
-
 struct AccountNoticePopupView {
     void Describe(Fields& fields);
 
@@ -149,5 +130,8 @@ class DeletionRefusedPopup final : public AccountNoticePopup {};
 
 /// Another device deleted the account, and this one has signed out of it.
 class SignedOutPopup final : public AccountNoticePopup {};
+
+/// Says that the account is gone, and lets the player read it before the game closes.
+class AccountDeletedPopup final : public AccountNoticePopup {};
 
 } // namespace lanternook
