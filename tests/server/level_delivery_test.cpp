@@ -136,34 +136,38 @@ TEST_F(LevelDeliveryTest, ALevelAnsweredWithAPagePlaysTheBuiltInLevelOfItsOrderU
 }
 
 // The game stopped after the last find, in a picture that its order no longer plays. The win is paid in that picture,
-// or in the order's own when no server will give it, and never lost; the picture goes once another level is made.
+// or in the order's own when that one cannot be had, and never lost; the picture goes once another level is made.
 TEST_F(LevelDeliveryTest, AnUnpaidWinIsPaidInThePictureItWasFoundIn) {
     using Answer = ScriptedServer::Answer;
     struct Case {
         const char* name;
+        int order;
         std::string wonIn;
         Answer answer;
         bool isOnline;
         Names heard;
         std::string played;
     };
-    Prefs::SetLevel(8);
     for (const Case& won : {
-             Case{"served", "57", {SoundPackage("57")}, true, {"loading", "loaded"}, "57"},
-             {"gone from the server", "58", {.status = 404}, true, {"loading", "loaded"}, "13"},
-             {"answered with a page", "59", {"<html>Please log in</html>"}, true, {"loading", "loaded"}, "13"},
-             {"without a network", "60", {SoundPackage("60")}, false, {"loading", "not loaded"}, ""},
+             Case{"served", 8, "57", {SoundPackage("57")}, true, {"loading", "loaded"}, "57"},
+             {"gone from the server", 8, "58", {.status = 404}, true, {"loading", "loaded"}, "13"},
+             {"answered with a page", 8, "59", {"<html>Please log in</html>"}, true, {"loading", "loaded"}, "13"},
+             {"without a network", 8, "60", {SoundPackage("60")}, false, {"loading", "not loaded"}, ""},
+             {"without a network, at a built-in level", 1, "61", {SoundPackage("61")}, false, {"loading", "loaded"},
+              "81"},
          }) {
         SCOPED_TRACE(won.name);
-        Preferences::SetString(Prefs::LevelSaveKey,
-                               Format(R"({{"levelIndex":7,"isLevelWon":true,"levelId":{}}})", won.wonIn));
+        Prefs::SetLevel(won.order);
+        const std::string own = SectionManager::GetLevelIdString(won.order);
+        Preferences::SetString(Prefs::LevelSaveKey, Format(R"({{"levelIndex":{},"isLevelWon":true,"levelId":{}}})",
+                                                           won.order - 1, won.wonIn));
         _main.AnswerWith(
             [won](const std::string& name) { return name == won.wonIn ? won.answer : Answer{SoundPackage(name)}; });
         _fallback.Always(won.answer);
         Http::SetReachable(won.isOnline);
         EXPECT_EQ(Load(Levels::LoadCurrentLevel), won.heard);
         EXPECT_EQ(AddressableManager::LoadedLevel(won.wonIn) != nullptr, won.played == won.wonIn);
-        EXPECT_EQ(AddressableManager::LoadedLevel("13") != nullptr, won.played == "13");
+        EXPECT_EQ(AddressableManager::LoadedLevel(own) != nullptr, won.played == own);
 
         GlobalBus().Fire<LevelCreatedEvent>({.gameType = GameType::GLIMMERLY});
         EXPECT_FALSE(AddressableManager::LoadedLevel(won.wonIn));

@@ -119,14 +119,12 @@ std::optional<std::string> WonElsewhere(int order) {
     return std::to_string(*won);
 }
 
-/// A win is paid in the picture it was found in. When the content server no longer has that one, or a page came in its
-/// place, the order's own level serves, so that the win is never lost. Without a network the failure stands.
+/// A win is paid in the picture it was found in. Whenever that one cannot be had (the content server no longer has it, a
+/// page came in its place, or there is no network), the order's own level serves, so that the win is never lost and
+/// Play opens whatever level can be played.
 void LoadWonLevel(const std::string& key, int order, const Callbacks& callbacks) {
-    const auto onNotLoaded = [key, order, callbacks] {
-        if (AssetBundleDownloader::IsMissing(key) || AssetBundleDownloader::WasAnsweredWithNoPackage(key))
-            LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
-        else
-            callbacks.onNotLoaded();
+    const auto onNotLoaded = [order, callbacks] {
+        LoadNormalLevel(order, {.onLoaded = callbacks.onLoaded, .onNotLoaded = callbacks.onNotLoaded});
     };
     Global<WonPicture>().key = key;
     LoadLevel(key, IsLocal(key), {callbacks.onLoading, callbacks.onLoaded, Unbound(onNotLoaded)});
