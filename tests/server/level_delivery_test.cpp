@@ -153,8 +153,7 @@ TEST_F(LevelDeliveryTest, AnUnpaidWinIsPaidInThePictureItWasFoundIn) {
              {"gone from the server", 8, "58", {.status = 404}, true, {"loading", "loaded"}, "13"},
              {"answered with a page", 8, "59", {"<html>Please log in</html>"}, true, {"loading", "loaded"}, "13"},
              {"without a network", 8, "60", {SoundPackage("60")}, false, {"loading", "not loaded"}, ""},
-             {"without a network, at a built-in level", 1, "61", {SoundPackage("61")}, false, {"loading", "loaded"},
-              "81"},
+             {"offline at a shipped level", 1, "61", {SoundPackage("61")}, false, {"loading", "loaded"}, "81"},
          }) {
         SCOPED_TRACE(won.name);
         Prefs::SetLevel(won.order);

@@ -119,8 +119,8 @@ std::optional<std::string> WonElsewhere(int order) {
     return std::to_string(*won);
 }
 
-/// A win is paid in the picture it was found in. Whenever that one cannot be had (the content server no longer has it, a
-/// page came in its place, or there is no network), the order's own level serves, so that the win is never lost and
+/// A win is paid in the picture it was found in. Whenever that one cannot be had (the content server no longer has it,
+/// a page came in its place, or there is no network), the order's own level serves, so that the win is never lost and
 /// Play opens whatever level can be played.
 void LoadWonLevel(const std::string& key, int order, const Callbacks& callbacks) {
     const auto onNotLoaded = [order, callbacks] {
