@@ -5,6 +5,7 @@
 #include "engine/storage/player_folder.h"
 #include "support/engine_test.h"
 
+#include <csignal>
 #include <thread>
 
 namespace lanternook {
@@ -49,20 +50,27 @@ TEST_F(OutwardTest, AMailCarriesASubjectAndABodyAndNothingElse) {
     }
 }
 
-TEST_F(OutwardTest, AnAddressReachesTheSystemsOpenerAsOneUntouchedArgument) {
+// The game itself goes on past a pipe whose reader has gone; the programs it starts stop there, as they expect to.
+TEST_F(OutwardTest, AnAddressReachesTheSystemsOpenerAsOneUntouchedArgumentAndItsSignalsAsUsual) {
     const auto opener = PlayerFolder::Path() / "xdg-open";
     const auto heard = PlayerFolder::Path() / "xdg-open.heard";
-    ReplaceFile(opener, "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > \"$0.heard\"\n");
+    ReplaceFile(opener, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s|%s|' \"$#\" \"$1\" > \"$0.part\"\n"
+                        "grep SigIgn /proc/$$/status >> \"$0.part\"\nmv \"$0.part\" \"$0.heard\"\n");
     permissions(opener, std::filesystem::perms::owner_all);
     const std::string path = std::getenv("PATH");
     setenv("PATH", PlayerFolder::Path().c_str(), true);
     DeviceScript::Get().hasPlayer = true;
+    const auto brokenPipes = std::signal(SIGPIPE, SIG_IGN);
     Device::Opener().Open("mailto:a@b?subject=$(id) 'x'; y&body=z");
+    std::signal(SIGPIPE, brokenPipes);
     setenv("PATH", path.c_str(), true);
 
     for (int tries = 0; tries < 3000 && ReadWholeFile(heard).value_or("").empty(); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadWholeFile(heard), "1|mailto:a@b?subject=$(id) 'x'; y&body=z\n");
+    const std::string told = ReadWholeFile(heard).value_or("");
+    EXPECT_THAT(told, testing::StartsWith("1|mailto:a@b?subject=$(id) 'x'; y&body=z|SigIgn:"));
+    const unsigned long long ignored = std::stoull(told.substr(told.rfind(':') + 1), nullptr, 16);
+    EXPECT_EQ(ignored & (1ULL << (SIGPIPE - 1)), 0U) << told;
 }
 
 TEST_F(OutwardTest, SignInAnswersAsScripted) {

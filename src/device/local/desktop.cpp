@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/strings.h"
 
+#include <csignal>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,8 +34,17 @@ void StartDesktopProgram(const std::vector<std::string>& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    // The game writes on past a pipe whose reader has gone; the program starts as programs expect, stopped by one.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t brokenPipes;
+    sigemptyset(&brokenPipes);
+    sigaddset(&brokenPipes, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &brokenPipes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments.front(), &actions, nullptr, arguments.data(), environ);
+    const int error = posix_spawnp(&child, arguments.front(), &actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 
     if (error != 0)
