@@ -462,6 +462,12 @@ TEST_F(AccountJourney, ADeletionRefusedWhenAStartAsksAgainIsToldAtHome) {
 
 /// A player at level 20 who signed in long ago, and a game server that takes every save without keeping it and answers
 /// every load with what `loadReply` gives.
+/// The server's record of a player at a normal level, with hints and nothing else.
+std::string Record(int level, int hints) {
+    return Format(R"({{"Level":{},"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":{},"RocketCount":0}})",
+                  level, hints);
+}
+
 class SavedProgressJourney : public Journey {
 protected:
     void StartSignedIn(std::function<std::string()> loadReply) {
@@ -488,11 +494,7 @@ TEST_F(SavedProgressJourney, ARecordPastTheLastLegendaryLevelBringsThePlayerHome
 
 TEST_F(SavedProgressJourney, AServerThatIsFurtherAtEveryLoadMakesTheSceneAnewOnce) {
     auto level = std::make_shared<std::atomic<int>>(40);
-    StartSignedIn([level] {
-        return Format(
-            R"({{"Level":{},"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0}})",
-            ++*level);
-    });
+    StartSignedIn([level] { return Record(++*level, 3); });
     WaitForButton("playButton");
     Wait(5);
     EXPECT_EQ(Pref("zorla_level"), 41);
@@ -500,12 +502,8 @@ TEST_F(SavedProgressJourney, AServerThatIsFurtherAtEveryLoadMakesTheSceneAnewOnc
 }
 
 TEST_F(SavedProgressJourney, AWinOwedOnThisDeviceIsPaidBeforeTheFurtherRecordIsTaken) {
-    _server.AnswerWith([](const std::string& form) {
-        return ScriptedServer::Answer{
-            form == "loaduser.php"
-                ? R"({"Level":30,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0})"
-                : "ok"};
-    });
+    _server.AnswerWith(
+        [](const std::string& form) { return ScriptedServer::Answer{form == "loaduser.php" ? Record(30, 3) : "ok"}; });
     // The game stopped while the last cat of level 20 was on its way to the strip.
     Start({.prefs = PlayerAt(20, {{UserId, "tom"},
                                   {"zorla_sign_in_platform", "EDITOR"},
@@ -533,10 +531,7 @@ TEST_F(SavedProgressJourney, AHintSpentInTheDailyLevelBeforeTheRecordCameIsNotGi
     _server.AnswerWith([isReadable](const std::string& form) {
         if (form != "loaduser.php")
             return ScriptedServer::Answer{"ok"};
-        return ScriptedServer::Answer{
-            *isReadable
-                ? R"({"Level":40,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":20,"RocketCount":0})"
-                : "<html><body>Please log in</body></html>"};
+        return ScriptedServer::Answer{*isReadable ? Record(40, 20) : "<html><body>Please log in</body></html>"};
     });
     Start({.prefs = PlayerAt(33, {{UserId, "u1"},
                                   {"zorla_sign_in_platform", "EDITOR"},
@@ -574,10 +569,7 @@ TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartA
             return ScriptedServer::Answer{.body = "ok", .isCutShort = !isDeleted->exchange(true)};
         if (form == "loaduser.php" && *isDeleted)
             return ScriptedServer::Answer{"error: no such user"};
-        return ScriptedServer::Answer{
-            form == "loaduser.php"
-                ? R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":3,"RocketCount":0})"
-                : "ok"};
+        return ScriptedServer::Answer{form == "loaduser.php" ? Record(20, 3) : "ok"};
     });
     Start({.prefs = PlayerAt(20, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}}),
            .remote = Json::Map{{"server_parameters", _server.Address()}}});
@@ -618,10 +610,7 @@ TEST_F(SavedProgressJourney, AnAccountDeletedOnAnotherDeviceIsSignedOutOfHereOnc
         _server.AnswerWith([refused](const std::string& form) {
             if (form == refused)
                 return ScriptedServer::Answer{"error: the account was deleted"};
-            return ScriptedServer::Answer{
-                form == "loaduser.php"
-                    ? R"({"Level":18,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":7,"RocketCount":0})"
-                    : "ok"};
+            return ScriptedServer::Answer{form == "loaduser.php" ? Record(18, 7) : "ok"};
         });
         // The game starts again on device B.
         Start({.playerFolder = _devices / refused,
@@ -655,10 +644,7 @@ TEST_F(SavedProgressJourney, AnAccountDeletedOnAnotherDeviceIsSignedOutOfHereOnc
 // that is made anew for the record is the one that tells the player.
 TEST_F(SavedProgressJourney, ANoticeThatComesAsTheSceneIsMadeAnewIsShownInTheNewSceneOnce) {
     _server.AnswerWith([](const std::string& form) {
-        return ScriptedServer::Answer{
-            form == "loaduser.php"
-                ? R"({"Level":30,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":0})"
-                : "error: the account was deleted"};
+        return ScriptedServer::Answer{form == "loaduser.php" ? Record(30, 9) : "error: the account was deleted"};
     });
     Start({.prefs = PlayerAt(20, {{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}}),
            .remote = Json::Map{{"server_parameters", _server.Address()}}});
