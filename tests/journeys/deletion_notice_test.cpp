@@ -96,6 +96,61 @@ TEST_F(DeletionNoticeJourney, StandsOverTheDaysWheelAndLetsNothingUnderItOpenPay
     ExpectOkToWipeAndQuit();
 }
 
+// The account's other notices stand over the day's wheel too until they are read, and the wheel then plays on.
+TEST_F(DeletionNoticeJourney, TheAccountsOtherNoticesStandOverTheDaysWheelUntilRead) {
+    const Json::Map wheel{{"is_active", true}, {"starting_level", 12}, {"free_spin_count", 1}, {"spin_count", 5}};
+    const Json::Map remote{{"fortune_wheel_parameters", wheel}, {"fortunewheel_push_parameter", true}};
+    const TemporaryFolder devices;
+    struct Case {
+        const char* notice;
+        Json::Map prefs;
+        const char* deletionReply;
+        const char* loadReply;
+    };
+    for (const Case& told : {
+             Case{"DeletionRefusedPopup", {{DeletingUserId, "tom"}}, "error: not now", "error: no such user"},
+             {"SignedOutPopup", {}, "ok", "error: the account was deleted"},
+         }) {
+        SCOPED_TRACE(told.notice);
+        _server.AnswerWith([told, isAnswering = _isAnswering](const std::string& form) {
+            if (form == "deleteuser.php")
+                return ScriptedServer::Answer{.body = told.deletionReply, .isCutShort = !*isAnswering};
+            if (form == "loaduser.php")
+                return ScriptedServer::Answer{.body = told.loadReply, .isCutShort = !*isAnswering};
+            return ScriptedServer::Answer{"ok"};
+        });
+        *_isAnswering = false;
+        Json::Map prefs = PlayerAt(30, {{UserId, "tom"},
+                                        {"zorla_sign_in_platform", "EDITOR"},
+                                        {"zorla_hint", 7},
+                                        {"zorla_welcome_gift_shown", 1}});
+        for (const auto& [key, value] : told.prefs)
+            prefs[key] = value;
+        Json::Map served = remote;
+        served["server_parameters"] = _server.Address();
+        Start({.playerFolder = devices.Path() / told.notice, .prefs = prefs, .remote = served});
+        WaitForButton("spinButton");
+        Wait(1);
+        const std::map<std::string, Vec2> wheelButtons = ButtonsAt();
+        *_isAnswering = true;
+        WaitForPopup(told.notice);
+        WaitForButton("okButton");
+        Wait(1);
+
+        EXPECT_THAT(Buttons(), ElementsAre("okButton"));
+        for (const auto& [name, at] : wheelButtons) {
+            TapAt(at);
+            Wait(3);
+        }
+        EXPECT_THAT(Popups(), ElementsAre("FortuneWheelPopup", told.notice));
+        EXPECT_EQ(Pref("zorla_hint"), 7);
+        Tap("okButton");
+        Wait(1);
+        EXPECT_THAT(Popups(), ElementsAre("FortuneWheelPopup"));
+        EXPECT_THAT(Buttons(), Contains("spinButton"));
+    }
+}
+
 struct LevelStart {
     const char* name;
     /// A player who has seen every lesson, and whom the remote values send into the level at once; else a new player.
