@@ -42,17 +42,17 @@ int OpenPlainFile(const std::filesystem::path& path, int flags) {
     if (file.Get() < 0) {
         if (errno == ENOENT)
             return -1;
-        throw UnusableFile(LastError());
+        throw UnreadableFile(LastError());
     }
     // What is opened is what counts: the name may have been given to something else in the meantime.
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
-        throw UnusableFile(LastError());
+        throw UnreadableFile(LastError());
     const bool isWrittenOnly = (flags & O_ACCMODE) == O_WRONLY;
     if (!S_ISREG(status.st_mode) && !(isWrittenOnly && S_ISCHR(status.st_mode)))
         throw UnusableFile(S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a plain file");
     if (fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
-        throw UnusableFile(LastError());
+        throw UnreadableFile(LastError());
     return file.Release();
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std:
     const auto tooLarge = [&] { return UnusableFile(fmt::format("it is larger than {} bytes", largest)); };
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
-        throw UnusableFile(LastError());
+        throw UnreadableFile(LastError());
     if (static_cast<std::uintmax_t>(status.st_size) > largest)
         throw tooLarge();
 
@@ -87,7 +87,7 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& path, std:
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            throw UnusableFile(LastError());
+            throw UnreadableFile(LastError());
         if (count == 0)
             return bytes;
         if (bytes.size() + static_cast<std::size_t>(count) > largest)

@@ -6,10 +6,12 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
@@ -29,6 +31,8 @@ thread_local bool tIsIdentifying = false;
 thread_local socket_t tIdentified = INVALID_SOCKET;
 // Set by the stream of the request that this thread is answering.
 thread_local bool tIsCutOff = false;
+// Takes the connection that this thread serves out of the counts, once.
+thread_local std::function<void()> tLeave;
 
 /// Room beside the body for the request line, the headers and the lengths of a body's chunks.
 constexpr std::size_t HeadBytes = 64 << 10;
@@ -113,12 +117,24 @@ private:
             const Connection connection = std::move(_tasks.front());
             _tasks.pop_front();
             lock.unlock();
+            bool isCounted = true;
+            tLeave = [&] {
+                const std::scoped_lock counting(_mutex);
+                Forget(connection.address);
+                isCounted = false;
+            };
             connection.task();
+            tLeave = nullptr;
             lock.lock();
-            --_open;
-            if (--_openFrom[connection.address] == 0)
-                _openFrom.erase(connection.address);
+            if (isCounted)
+                Forget(connection.address);
         }
+    }
+
+    void Forget(const std::string& address) {
+        --_open;
+        if (--_openFrom[address] == 0)
+            _openFrom.erase(address);
     }
 
     const int _most;
@@ -240,6 +256,9 @@ private:
         GuardedStream stream(socket, _options, svr_sock_);
         bool isClosed = false;
         const bool isAnswered = process_request(stream, true, isClosed, nullptr);
+        // Before the client can see it close, so that one that comes straight back, within its share, finds room.
+        if (tLeave)
+            std::exchange(tLeave, nullptr)();
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return isAnswered;

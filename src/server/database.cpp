@@ -1,12 +1,17 @@
 #include "server/database.h"
 
+#include <algorithm>
 #include <memory>
-#include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
 namespace lanternook {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
@@ -24,12 +29,19 @@ constexpr const char* Schema = R"(
     END;
 )";
 
+/// The records are held, by another program or by another form that SQLite will not let this one wait for.
+struct Busy : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 void Check(int status) {
+    if ((status & 0xff) == SQLITE_BUSY)
+        throw Busy(sqlite3_errstr(status));
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errstr(status));
 }
 
-/// The last version kept no ask with a grant; its grants stay, and no ask is theirs.
+/// The last version kept no ask with a grant; its grants stay, and no ask is theirs yet.
 void AddAskToRedeemers(sqlite3* connection) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(connection, "SELECT 1 FROM pragma_table_info('redeemers') WHERE name = 'ask'", -1,
@@ -43,30 +55,100 @@ void AddAskToRedeemers(sqlite3* connection) {
 
 } // namespace
 
+struct Database::Connection {
+    sqlite3* handle = nullptr;
+    /// Opened, with the tables made.
+    bool isReady = false;
+    /// Of the form it serves.
+    Clock::time_point deadline;
+
+    ~Connection() { sqlite3_close(handle); }
+
+    void Execute(const char* statement) const { Check(sqlite3_exec(handle, statement, nullptr, nullptr, nullptr)); }
+
+    /// Called by SQLite while another holds the records: false gives up.
+    static int WaitAWhile(void* connection, int count) {
+        constexpr milliseconds LongestNap(20);
+        const auto left =
+            std::chrono::ceil<milliseconds>(static_cast<Connection*>(connection)->deadline - Clock::now());
+        if (left <= milliseconds::zero())
+            return 0;
+        std::this_thread::sleep_for(std::min({left, LongestNap, milliseconds(1 << std::min(count, 5))}));
+        return 1;
+    }
+};
+
+namespace {
+
+/// The connection of the form that this thread is answering.
+thread_local Database::Connection* tConnection = nullptr;
+
+} // namespace
+
+Database::Database(std::filesystem::path file, std::chrono::milliseconds wait, int mostAtOnce)
+    : _file(std::move(file)), _wait(wait), _mostAtOnce(std::max(mostAtOnce, 1)) {}
+
 Database::~Database() {
-    sqlite3_close(_connection);
+    for (Connection* connection : _idle)
+        delete connection;
 }
 
-void Database::Open() {
-    if (_file.has_parent_path())
-        std::filesystem::create_directories(_file.parent_path());
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open(_file.empty() ? ":memory:" : _file.c_str(), &opened);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
-    Check(status);
-    Check(sqlite3_busy_timeout(opened, static_cast<int>(_wait.count())));
-    Check(sqlite3_exec(opened, Schema, nullptr, nullptr, nullptr));
-    AddAskToRedeemers(opened);
-    _connection = connection.release();
+std::string Database::Answer(const std::function<std::string()>& form) {
+    if (tConnection)
+        return form();
+    const Clock::time_point deadline = Clock::now() + _wait;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_atOnce >= _mostAtOnce)
+            throw std::runtime_error("too many forms are at the records");
+        ++_atOnce;
+    }
+    const std::shared_ptr<void> leave(nullptr, [this](void*) {
+        const std::scoped_lock lock(_mutex);
+        --_atOnce;
+    });
+
+    // SQLite answers at once, without waiting, a form that would otherwise wait for another that waits for it; the
+    // form starts again from the top.
+    for (;;) {
+        Connection* const connection = Take(deadline);
+        connection->deadline = deadline;
+        tConnection = connection;
+        try {
+            if (!connection->isReady)
+                Open(*connection);
+            connection->Execute("BEGIN");
+            std::string answer = form();
+            connection->Execute("COMMIT");
+            tConnection = nullptr;
+            Give(connection, true);
+            return answer;
+        } catch (const Busy&) {
+            tConnection = nullptr;
+            Give(connection, true);
+            if (Clock::now() >= deadline)
+                throw std::runtime_error("the records are held by another program");
+            std::this_thread::sleep_for(milliseconds(2));
+        } catch (...) {
+            tConnection = nullptr;
+            Give(connection, false);
+            throw;
+        }
+    }
 }
 
 std::vector<int> Database::Run(const char* statement, const std::vector<std::string>& values) {
-    const std::scoped_lock lock(_mutex);
-    if (!_connection)
-        Open();
+    if (!tConnection) {
+        std::vector<int> row;
+        Answer([&] {
+            row = Run(statement, values);
+            return std::string();
+        });
+        return row;
+    }
 
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(_connection, statement, -1, &prepared, nullptr));
+    Check(sqlite3_prepare_v2(tConnection->handle, statement, -1, &prepared, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
     int parameter = 0;
     for (const std::string& value : values)
@@ -76,11 +158,59 @@ std::vector<int> Database::Run(const char* statement, const std::vector<std::str
     std::vector<int> row(sqlite3_data_count(prepared));
     for (std::size_t column = 0; column < row.size(); ++column)
         row[column] = sqlite3_column_int(prepared, static_cast<int>(column));
-    // A write is committed only by its last step.
     while (status == SQLITE_ROW)
         status = sqlite3_step(prepared);
     Check(status);
     return row;
+}
+
+Database::Connection* Database::Take(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        if (!_idle.empty()) {
+            Connection* const connection = _idle.back();
+            _idle.pop_back();
+            return connection;
+        }
+        if (!_file.empty() || _open == 0) {
+            ++_open;
+            return new Connection;
+        }
+        if (_freed.wait_until(lock, deadline) == std::cv_status::timeout && _idle.empty())
+            throw std::runtime_error("the records are held by another form");
+    }
+}
+
+// What the memory holds would go with its connection.
+void Database::Give(Connection* connection, bool isSound) {
+    if (connection->handle && !sqlite3_get_autocommit(connection->handle))
+        sqlite3_exec(connection->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    // One that could only read, in a folder that could not be written at the time, is opened anew by the next form.
+    if (connection->handle && sqlite3_db_readonly(connection->handle, "main") == 1)
+        isSound = false;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (isSound || (_file.empty() && connection->isReady)) {
+            _idle.push_back(connection);
+        } else {
+            --_open;
+            delete connection;
+        }
+    }
+    _freed.notify_one();
+}
+
+void Database::Open(Connection& connection) {
+    sqlite3_close(std::exchange(connection.handle, nullptr));
+    if (_file.has_parent_path())
+        std::filesystem::create_directories(_file.parent_path());
+    const int status = sqlite3_open_v2(_file.empty() ? ":memory:" : _file.c_str(), &connection.handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Check(status);
+    sqlite3_busy_handler(connection.handle, &Connection::WaitAWhile, &connection);
+    connection.Execute(Schema);
+    AddAskToRedeemers(connection.handle);
+    connection.isReady = true;
 }
 
 } // namespace lanternook

@@ -3,6 +3,7 @@
 #include "server/connections.h"
 #include "server/database.h"
 #include "server/redeem_codes.h"
+#include "server/served_file.h"
 
 #include <algorithm>
 #include <array>
@@ -54,9 +55,11 @@ std::string Number(const Form& form, const char* field, int least = 0) {
 
 class Forms {
 public:
-    Forms(const std::filesystem::path& folder, std::chrono::milliseconds databaseWait)
-        : _database(folder.empty() ? folder : folder / "players.sqlite", databaseWait),
+    Forms(const std::filesystem::path& folder, std::chrono::milliseconds databaseWait, int mostAtOnce)
+        : _database(folder.empty() ? folder : folder / "players.sqlite", databaseWait, mostAtOnce),
           _codes(folder.empty() ? folder : folder / "redeem_codes.txt") {}
+
+    Database& Records() { return _database; }
 
     std::string Redeem(const Form& form) {
         const std::string code = Word(form, "code");
@@ -142,11 +145,13 @@ private:
         return value == "1";
     }
 
-    // A file of codes that cannot be read, or a malformed line, refuses the code as one that is not there, and the
-    // operator hears why.
+    // A file of codes that is no plain file of codes, or a malformed line, refuses the code as one that is not there,
+    // and the operator hears why. One that the system would not read is the server's own failure.
     std::optional<RedeemCode> FindCode(const std::string& code) const {
         try {
             return FindRedeemCode(_codes, code);
+        } catch (const UnreadableServedFile&) {
+            throw;
         } catch (const std::runtime_error& failure) {
             std::cerr << fmt::format("/redeem.php: {}\n", failure.what());
             throw Refusal("no such code");
@@ -173,16 +178,22 @@ private:
     }
 
     /// What the player was granted for this ask of the code. Throws a refusal when the code was granted to them for
-    /// another ask.
+    /// another ask. A grant of the version before asks, which kept none, is the first ask's: its answer may have been
+    /// lost, and the player never paid.
     std::optional<std::map<std::string, int>> GrantedTo(const std::string& code, const std::string& player,
                                                         const std::string& ask) {
-        const std::vector<int> row = _database.Run("SELECT level, legendary, endless, hint, rocket, no_ad, ask IS ?3 "
-                                                   "FROM redeemers WHERE code = ?1 AND player = ?2",
+        const std::vector<int> row = _database.Run("SELECT level, legendary, endless, hint, rocket, no_ad, ask IS ?3, "
+                                                   "ask IS NULL FROM redeemers WHERE code = ?1 AND player = ?2",
                                                    {code, player, ask});
         if (row.empty())
             return std::nullopt;
-        if (row.back() == 0)
+        const bool isThisAsk = row[RedeemerColumns.size()] == 1;
+        const bool isAskedBefore = row[RedeemerColumns.size() + 1] == 0;
+        if (!isThisAsk && isAskedBefore)
             throw Refusal("no such code");
+        if (!isThisAsk)
+            _database.Run("UPDATE redeemers SET ask = ?3 WHERE code = ?1 AND player = ?2 AND ask IS NULL",
+                          {code, player, ask});
         std::map<std::string, int> grants;
         for (std::size_t column = 0; column < RedeemerColumns.size(); ++column)
             grants[RedeemerColumns[column].second] = row[column];
@@ -210,13 +221,15 @@ private:
 
 using Answer = std::string (Forms::*)(const Form&);
 
-// Any other failure is the server's own, and is answered with its status.
+// Any other failure is the server's own, and is answered with its status; whatever the form did is undone.
 std::string Reply(Forms& forms, Answer answer, const Form& form) {
-    try {
-        return (forms.*answer)(form);
-    } catch (const Refusal& refusal) {
-        return fmt::format("error: {}", refusal.what());
-    }
+    return forms.Records().Answer([&] {
+        try {
+            return (forms.*answer)(form);
+        } catch (const Refusal& refusal) {
+            return fmt::format("error: {}", refusal.what());
+        }
+    });
 }
 
 // The game reads the body of no other status, so a form too large to reach its handler is refused with 200 as well.
@@ -231,8 +244,9 @@ void RefuseOversizedForm(const Form& form, httplib::Response& response) {
 
 } // namespace
 
-void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder, std::chrono::milliseconds databaseWait) {
-    const auto forms = std::make_shared<Forms>(folder, databaseWait);
+void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder, std::chrono::milliseconds databaseWait,
+                   int mostAtOnce) {
+    const auto forms = std::make_shared<Forms>(folder, databaseWait, mostAtOnce);
     const auto add = [&](const std::string& name, Answer answer) {
         http.Post("/" + name + R"(\.php)", [forms, answer](const Form& form, httplib::Response& response) {
             response.set_content(Reply(*forms, answer, form), "text/plain");

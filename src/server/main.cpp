@@ -1,6 +1,7 @@
 #include "files/print.h"
 #include "server/server.h"
 
+#include <charconv>
 #include <csignal>
 #include <iostream>
 
@@ -10,21 +11,57 @@
 namespace {
 
 constexpr int DefaultPort = 8470;
+constexpr int MostConnections = 100'000;
 
 std::filesystem::path PackagesBesideProgram() {
     return (std::filesystem::read_symlink("/proc/self/exe") / "../../../content/served").lexically_normal();
 }
 
-/// A time-out, given in seconds.
-void AddSeconds(CLI::App& app, const char* name, std::chrono::milliseconds& option, const std::string& description) {
-    app.add_option_function<double>(
+[[noreturn]] void Refuse(const std::string& name, const std::string& takes) {
+    throw CLI::ValidationError(fmt::format("{} takes {}", name, takes));
+}
+
+/// A whole number from `least` to `most`, refused in one line that says so.
+void AddWholeNumber(CLI::App& app, const std::string& name, int& option, int least, int most,
+                    const std::string& description) {
+    app.add_option_function<std::string>(
            name,
-           [&option](double seconds) {
+           [&option, name, least, most](const std::string& text) {
+               int number = 0;
+               const char* const end = text.data() + text.size();
+               const auto [stop, failure] = std::from_chars(text.data(), end, number);
+               if (text.empty() || failure != std::errc{} || stop != end || number < least || number > most)
+                   Refuse(name, fmt::format("a whole number from {} to {}", least, most));
+               option = number;
+           },
+           description)
+        ->default_str(std::to_string(option));
+}
+
+/// A time-out, given in seconds.
+void AddSeconds(CLI::App& app, const std::string& name, std::chrono::milliseconds& option,
+                const std::string& description) {
+    static constexpr double Least = 0.001;
+    static constexpr double Most = 86'400;
+    app.add_option_function<std::string>(
+           name,
+           [&option, name](const std::string& text) {
+               double seconds = 0;
+               const char* const end = text.data() + text.size();
+               const auto [stop, failure] = std::from_chars(text.data(), end, seconds);
+               if (text.empty() || failure != std::errc{} || stop != end || !(seconds >= Least && seconds <= Most))
+                   Refuse(name, fmt::format("a number of seconds from {:g} to {:g}", Least, Most));
                option = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
            },
            description + ", in seconds")
-        ->check(CLI::PositiveNumber)
         ->default_str(fmt::format("{:g}", std::chrono::duration<double>(option).count()));
+}
+
+/// A value that is refused is said in its one line; anything else as the library says it.
+std::string SayFailure(const CLI::App* app, const CLI::Error& error) {
+    if (error.get_name() == "ValidationError")
+        return std::string(error.what()) + "\n";
+    return CLI::FailureMessage::simple(app, error);
 }
 
 void ServeUntilStopped(const lanternook::Server::Options& options) {
@@ -54,17 +91,15 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--data", options.data, "The folder of players.sqlite and redeem_codes.txt")->capture_default_str();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
-    app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+    AddWholeNumber(app, "--port", options.port, 0, 65535, "0 takes any free port");
     AddSeconds(app, "--read-timeout", options.readTimeout, "How long a client may fall silent while it sends");
     AddSeconds(app, "--write-timeout", options.writeTimeout, "How long a client may leave the answer unread");
     AddSeconds(app, "--request-timeout", options.requestTimeout, "How long a whole request may take to arrive");
-    app.add_option("--connections", options.mostConnections, "Connections served at once; more are closed at once")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    app.add_option("--connections-per-address", options.mostConnectionsPerAddress,
-                   "Connections from one address served at once; more are closed at once. 0 for no limit")
-        ->check(CLI::NonNegativeNumber)
-        ->capture_default_str();
+    AddWholeNumber(app, "--connections", options.mostConnections, 1, MostConnections,
+                   "Connections served at once; more are closed at once");
+    AddWholeNumber(app, "--connections-per-address", options.mostConnectionsPerAddress, 0, MostConnections,
+                   "Connections from one address served at once; more are closed at once. 0 for no limit");
+    app.failure_message(SayFailure);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -49,7 +49,8 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 Server::Server(const Options& options) : _http(NewGuardedHttpServer(options)) {
     SetLimits(*_http, options);
     AddPackageRoutes(*_http, options.packages);
-    AddFormRoutes(*_http, options.data, options.databaseWait);
+    // The rest of the connections stay free for the packages while another program holds the records.
+    AddFormRoutes(*_http, options.data, options.databaseWait, options.mostConnections / 2);
 
     _address = fmt::format("http://{}:{}/", options.host, Bind(*_http, options));
     _listener = std::thread([http = _http.get()] { http->listen_after_bind(); });

@@ -40,7 +40,9 @@ public:
         /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
         /// given or it comes in chunks, so that it is never held whole.
         std::size_t mostBodyBytes = 64 << 10;
-        /// How long a form waits for the records while another program holds them, before it fails.
+        /// The longest a form takes, whatever holds the records: past it, the form fails and changes nothing. Half the
+        /// connections at most are forms at the records at once, and a form beyond them fails at once, so that the
+        /// rest are left to the packages.
         std::chrono::milliseconds databaseWait{5000};
     };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace lanternook {
 namespace {
@@ -290,8 +292,11 @@ TEST_F(ServerTest, AnOlderFileKeepsItsPlayersAndWhomItGrantedCodes) {
     const auto ask = [&](const char* player, const char* id) {
         return Post(Server({.data = folder / "."}), "redeem.php", {{"code", "TWICE2"}, {"id", player}, {"ask", id}});
     };
-    EXPECT_TRUE(ask("tom", "t1").starts_with("error")) << "tom was granted it before";
     const std::string grant = R"({"EndlessLevel":0,"Hint":1,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})";
+    // The answer of tom's grant may have been lost: his first ask hears it, and takes no other use.
+    EXPECT_EQ(ask("tom", "t1"), grant) << "tom was granted it before";
+    EXPECT_EQ(ask("tom", "t1"), grant) << "the same ask again";
+    EXPECT_TRUE(ask("tom", "t2").starts_with("error")) << "another ask of tom's";
     EXPECT_EQ(ask("ann", "n1"), grant);
     EXPECT_EQ(ask("ann", "n1"), grant) << "a reply lost on its way";
     EXPECT_TRUE(ask("bob", "b1").starts_with("error")) << "tom's and ann's are its two uses";
@@ -436,9 +441,10 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
 /// `Release`.
 class HeldDatabase {
 public:
-    explicit HeldDatabase(const std::filesystem::path& file) {
+    /// `how` is "EXCLUSIVE", under which nobody else reads, or "IMMEDIATE", under which others read but do not write.
+    explicit HeldDatabase(const std::filesystem::path& file, const std::string& how = "EXCLUSIVE") {
         EXPECT_EQ(sqlite3_open(file.c_str(), &_connection), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(_connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_connection, ("BEGIN " + how).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~HeldDatabase() { Release(); }
 
@@ -593,6 +599,269 @@ TEST_F(ServerTest, RefusesAPortThatIsTaken) {
     const Server first({});
     const int port = std::stoi(first.Address().substr(first.Address().rfind(':') + 1));
     EXPECT_THROW(Server({.port = port}), std::runtime_error);
+}
+
+/// What a client from `from`, one of loopback's addresses, hears to `request`, read to the close: nothing when the
+/// server turned it away.
+std::string Exchange(const Server& server, const std::string& from, std::string_view request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Only so that a server that says nothing cannot hang the test.
+    const timeval patience{.tv_sec = 15, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(server))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string heard;
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        std::array<char, 4096> buffer{};
+        for (ssize_t received = 0; (received = recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+            heard.append(buffer.data(), static_cast<std::size_t>(received));
+    }
+    close(socket);
+    return heard;
+}
+
+std::string PostRequest(const std::string& path, const HttpForm& form) {
+    const std::string body = Http::Encode(form);
+    return Format("POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                  "Content-Length: {}\r\n\r\n{}",
+                  path, body.size(), body);
+}
+
+std::string GetRequest(const std::string& path) {
+    return Format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+}
+
+/// The status of what was heard, or 0 when it was nothing.
+int StatusOf(const std::string& heard) {
+    return heard.starts_with("HTTP/1.1 ") ? std::atoi(heard.c_str() + 9) : 0;
+}
+
+std::string BodyOf(const std::string& heard) {
+    const std::size_t start = heard.find("\r\n\r\n");
+    return start == std::string::npos ? "" : heard.substr(start + 4);
+}
+
+/// A folder of served packages with the package "12" in it.
+std::filesystem::path ServedTwelve(const TemporaryFolder& folder) {
+    std::filesystem::create_directories(folder / "served/development/Android");
+    std::ofstream(folder / "served/development/Android/12") << "twelve";
+    return folder / "served";
+}
+
+TEST_F(ServerTest, TwentyFormsAtOnceUnderALongLockAreEachAnsweredWithinTheWaitAndChangeNothing) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3 Uses=1\n";
+    const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(1)});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    const std::pair<const char*, HttpForm> forms[] = {
+        {"saveuserv2.php", Progress("tom", "8")},
+        {"loaduser.php", {{"id", "tom"}}},
+        {"deleteuser.php", {{"id", "tom"}}},
+        {"redeem.php", {{"code", "PURR42"}, {"id", "ann"}, {"ask", "a1"}}}};
+    {
+        // Held for longer than the client waits: five times the server's wait.
+        HeldDatabase held(folder / "players.sqlite");
+        std::vector<std::future<std::string>> answers;
+        for (int form = 0; form < 20; ++form)
+            answers.push_back(std::async(std::launch::async, [&, form] {
+                const auto& [path, fields] = forms[form % std::size(forms)];
+                httplib::Client client("127.0.0.1", PortOf(server));
+                client.set_read_timeout(std::chrono::seconds(5));
+                const httplib::Result answer =
+                    client.Post(Format("/{}", path), Http::Encode(fields), "application/x-www-form-urlencoded");
+                return answer ? Format("{} {}", answer->status, answer->body) : httplib::to_string(answer.error());
+            }));
+        for (std::size_t form = 0; form < answers.size(); ++form)
+            EXPECT_EQ(answers[form].get(), "503 the server failed") << form;
+    }
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+    EXPECT_EQ(Post(server, "redeem.php", {{"code", "PURR42"}, {"id", "bob"}, {"ask", "b1"}}),
+              R"({"EndlessLevel":0,"Hint":3,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":0})")
+        << "its one use is still there";
+}
+
+TEST_F(ServerTest, ALoadIsAnsweredBesideAnotherProgramsWriteWhileASaveWaitsForIt) {
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(3)});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    HeldDatabase held(folder / "players.sqlite", "IMMEDIATE");
+    auto save = std::async(std::launch::async, [&] {
+        return StatusOf(Exchange(server, "127.0.0.1", PostRequest("saveuserv2.php", Progress("tom", "8"))));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_THAT(BodyOf(Exchange(server, "127.0.0.1", PostRequest("loaduser.php", {{"id", "tom"}}))),
+                testing::StartsWith(R"({"Level":7,)"));
+    EXPECT_EQ(save.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the load waited for the save";
+    EXPECT_EQ(save.get(), 503);
+    held.Release();
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+}
+
+// Each player's game asks again a while after the server's failure, as the game does, until the records are free.
+TEST_F(ServerTest, PackagesAreServedToOthersWhileManyFormsWaitOutALongLock) {
+    const TemporaryFolder folder;
+    constexpr std::chrono::milliseconds Wait(500);
+    constexpr int Players = 120;
+    const Server server({.packages = ServedTwelve(folder), .data = folder / ".", .databaseWait = Wait});
+    for (int player = 0; player < Players; ++player)
+        ASSERT_EQ(Post(server, "saveuserv2.php", Progress(Format("p{}", player), "1")), "ok");
+
+    std::atomic<bool> isHeld = true;
+    std::optional<HeldDatabase> held(std::in_place, folder / "players.sqlite");
+    std::vector<std::future<std::vector<int>>> players;
+    for (int player = 0; player < Players; ++player)
+        players.push_back(std::async(std::launch::async, [&, player] {
+            std::this_thread::sleep_for(player * Wait / Players);
+            std::vector<int> statuses;
+            for (bool isLast = false; !isLast;) {
+                isLast = !isHeld;
+                HttpForm form = Progress(Format("p{}", player), "2");
+                form["hint"] = std::to_string(statuses.size());
+                statuses.push_back(
+                    StatusOf(Exchange(server, Format("127.0.1.{}", player + 1), PostRequest("saveuserv2.php", form))));
+                if (statuses.back() != 200)
+                    std::this_thread::sleep_for(Wait);
+                isLast = isLast && statuses.back() == 200;
+            }
+            return statuses;
+        }));
+    auto packages = std::async(std::launch::async, [&] {
+        std::vector<std::string> heard;
+        while (isHeld) {
+            heard.push_back(Exchange(server, "127.0.0.1", GetRequest("development/Android/12")));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return heard;
+    });
+    std::this_thread::sleep_for(6 * Wait);
+    held.reset();
+    isHeld = false;
+
+    for (const std::string& heard : packages.get()) {
+        EXPECT_EQ(StatusOf(heard), 200);
+        EXPECT_EQ(BodyOf(heard), "twelve");
+    }
+    for (int player = 0; player < Players; ++player) {
+        const std::vector<int> statuses = players[player].get();
+        EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 503))) << player;
+        EXPECT_THAT(statuses, testing::Contains(503)) << player;
+        // The save answered is the one kept.
+        const std::size_t kept = statuses.size() - 1;
+        EXPECT_THAT(Post(server, "loaduser.php", {{"id", Format("p{}", player)}}),
+                    testing::HasSubstr(Format(R"("HintCount":{},)", kept)))
+            << player;
+    }
+}
+
+TEST_F(ServerTest, ClientsThatComeStraightBackWithinTheirShareAreNeverTurnedAway) {
+    const TemporaryFolder folder;
+    constexpr int Share = 8;
+    const Server server({.packages = ServedTwelve(folder), .mostConnectionsPerAddress = Share});
+    std::vector<std::future<int>> clients;
+    for (int client = 0; client < Share; ++client)
+        clients.push_back(std::async(std::launch::async, [&] {
+            int turnedAway = 0;
+            for (int ask = 0; ask < 300; ++ask)
+                turnedAway += StatusOf(Exchange(server, "127.0.0.2", GetRequest("development/Android/12"))) != 200;
+            return turnedAway;
+        }));
+    for (auto& client : clients)
+        EXPECT_EQ(client.get(), 0);
+}
+
+// The game opens as many connections to one server as it may at once, and starts the next as soon as one has answered.
+TEST_F(ServerTest, TheGameNeverNeedsMoreConnectionsThanItsShare) {
+    const TemporaryFolder folder;
+    const Server server({.packages = ServedTwelve(folder)});
+    Background::SetLockstep(true);
+    std::vector<std::shared_ptr<const HttpResponse>> responses;
+    for (int fetch = 0; fetch < 400; ++fetch)
+        responses.push_back(Http::Send({.url = server.Address() + "development/Android/12"}));
+    Frame();
+    for (const auto& response : responses) {
+        EXPECT_TRUE(response->IsSuccess()) << response->error;
+        EXPECT_EQ(response->body, "twelve");
+    }
+}
+
+/// Root passes every check of a file's permissions, so a test of them runs as nobody, who is given `owned`.
+class AsNobody {
+public:
+    explicit AsNobody(const std::filesystem::path& owned) {
+        if (geteuid() != 0)
+            return;
+        constexpr uid_t Nobody = 65534;
+        EXPECT_EQ(chown(owned.c_str(), Nobody, Nobody), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(owned))
+            EXPECT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
+        EXPECT_EQ(seteuid(Nobody), 0);
+        _isRoot = true;
+    }
+    ~AsNobody() {
+        if (_isRoot) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+private:
+    bool _isRoot = false;
+};
+
+void SetPermissions(const std::filesystem::path& path, std::filesystem::perms permissions) {
+    std::filesystem::permissions(path, permissions);
+}
+
+TEST_F(ServerTest, RecordsThatCouldNotBeWrittenAtTheStartAreWrittenAsSoonAsTheyCanBe) {
+    using std::filesystem::perms;
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "data");
+    ASSERT_EQ(Post(Server({.data = folder / "data"}), "saveuserv2.php", Progress("tom", "7")), "ok");
+    const AsNobody nobody(folder.Path());
+    SetPermissions(folder / "data/players.sqlite", perms::owner_read);
+    SetPermissions(folder / "data", perms::owner_read | perms::owner_exec);
+
+    const Server server({.data = folder / "data"});
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+    for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "8")},
+                                     {"deleteuser.php", {{"id", "sam"}}}})
+        EXPECT_EQ(Answer(server, path, form).status, 503) << path;
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+
+    SetPermissions(folder / "data", perms::owner_all);
+    SetPermissions(folder / "data/players.sqlite", perms::owner_read | perms::owner_write);
+    EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "8")), "ok");
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":8,)"));
+}
+
+TEST_F(ServerTest, AFileTheServerHasButCannotReadIsItsOwnFailureAndNoWordThatItIsGone) {
+    using std::filesystem::perms;
+    const TemporaryFolder folder;
+    const std::filesystem::path served = ServedTwelve(folder);
+    std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3\n";
+    const Server server({.packages = served, .data = folder / "."});
+    const AsNobody nobody(folder.Path());
+    for (const auto& file : {served / "development/Android/12", folder / "redeem_codes.txt"})
+        SetPermissions(file, perms::none);
+
+    testing::internal::CaptureStderr();
+    const HttpResponse package = Get(server.Address() + "development/Android/12");
+    EXPECT_EQ(package.status, 503);
+    EXPECT_EQ(package.body, "the server failed");
+    EXPECT_EQ(Get(server.Address() + "development/Android/13").status, 404) << "only what is not there is gone";
+    for (const HttpForm& form :
+         {HttpForm{{"code", "PURR42"}, {"id", "tom"}, {"ask", "t1"}}, HttpForm{{"code", "PURR42"}}})
+        EXPECT_EQ(Answer(server, "redeem.php", form).status, 503) << form.size();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("development/Android/12 cannot be read"));
+
+    for (const auto& file : {served / "development/Android/12", folder / "redeem_codes.txt"})
+        SetPermissions(file, perms::owner_read);
+    EXPECT_EQ(Get(server.Address() + "development/Android/12").body, "twelve");
+    EXPECT_THAT(Post(server, "redeem.php", {{"code", "PURR42"}, {"id", "tom"}, {"ask", "t1"}}),
+                testing::HasSubstr(R"("Hint":3)"));
 }
 
 } // namespace
