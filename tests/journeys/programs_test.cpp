@@ -197,7 +197,7 @@ TEST_F(Programs, TheServerAnswersWhenNobodyReadsItsErrors) {
     EXPECT_GT(refused, 0);
     EXPECT_EQ(Launch(badPort, "", ReaderGone).status, refused);
 
-    // A code whose line cannot be read is a failure of the server's own, which it writes down as it answers.
+    // A code whose line cannot be read is refused as one that is not there, and the operator hears why.
     std::filesystem::create_directory(_folder / "server-data");
     std::ofstream(_folder / "server-data/redeem_codes.txt") << "SW0001 Hint=many\n";
     for (const char* errors : {"2>errors", ReaderGone}) {
@@ -208,13 +208,33 @@ TEST_F(Programs, TheServerAnswersWhenNobodyReadsItsErrors) {
         if (line && line->starts_with(Listening) && line->ends_with('/')) {
             // The client takes the address without its last slash.
             httplib::Client client(line->substr(Listening.size(), line->size() - Listening.size() - 1));
-            for (int ask = 0; ask < 2; ++ask)
-                EXPECT_TRUE(client.Post("/redeem.php", httplib::Params{{"code", "SW0001"}})) << errors;
+            for (int ask = 0; ask < 2; ++ask) {
+                const httplib::Result answer = client.Post("/redeem.php", httplib::Params{{"code", "SW0001"}});
+                ASSERT_TRUE(answer) << errors;
+                EXPECT_EQ(answer->status, 200) << errors;
+                EXPECT_EQ(answer->body, "error: no such code") << errors;
+            }
         }
         kill(server.pid, SIGTERM);
         EXPECT_EQ(Wait(server), 0) << errors;
     }
     EXPECT_THAT(Lines("errors"), Contains(HasSubstr("redeem")));
+}
+
+TEST_F(Programs, TheServerRefusesABadNumberForAnOptionInOneLineThatSaysWhatItTakes) {
+    const std::pair<const char*, const char*> options[] = {
+        {"--connections-per-address", "takes a whole number from 0 to 100000"},
+        {"--connections", "takes a whole number from 1 to 100000"},
+        {"--port", "takes a whole number from 0 to 65535"},
+        {"--read-timeout", "takes a number of seconds from 0.001 to 86400"},
+        {"--write-timeout", "takes a number of seconds from 0.001 to 86400"},
+        {"--request-timeout", "takes a number of seconds from 0.001 to 86400"}};
+    for (const auto& [option, takes] : options)
+        for (const char* value : {"abc", "-1", "''", "1e400", "100001", "2x", "nan"}) {
+            const Outcome refused = Launch(Format("lanternook-server {} {}", option, value));
+            EXPECT_THAT(refused.errors, ElementsAre(Format("{} {}", option, takes))) << option << ' ' << value;
+            EXPECT_GT(refused.status, 0) << option << ' ' << value;
+        }
 }
 
 } // namespace

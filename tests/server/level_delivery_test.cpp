@@ -189,6 +189,24 @@ TEST_F(LevelDeliveryTest, WithoutANetworkOrWithTheBuiltInLevelMissingTooTheLevel
     EXPECT_EQ(SectionManager::GetLevelIdString(8), "57");
 }
 
+// The server's own failure, such as a package it has and cannot read, is no word that the package is gone.
+TEST_F(LevelDeliveryTest, ALevelThatTheServersFailToReadIsAskedForAgainAtTheNextPlay) {
+    Prefs::SetLevel(8);
+    const ScriptedServer::Answer failure{.body = "the server failed", .status = 503};
+    _main.Always(failure);
+    _fallback.Always(failure);
+    for (int play = 0; play < 2; ++play) {
+        EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "not loaded")) << play;
+        EXPECT_THAT(_main.TakeRequests(), ElementsAre("13")) << play;
+        EXPECT_EQ(SectionManager::GetLevelIdString(8), "13") << play;
+    }
+
+    ServeEverything(_main);
+    EXPECT_THAT(Load(Levels::LoadCurrentLevel), ElementsAre("loading", "loaded"));
+    EXPECT_TRUE(AddressableManager::LoadedLevel("13"));
+    EXPECT_EQ(Prefs::GetLevel(), 8);
+}
+
 TEST_F(LevelDeliveryTest, ALevelThatAFetchHasReplacedMeanwhileIsNotTheOneMissing) {
     _main.Always({.status = 404});
     Prefs::SetLevel(8);

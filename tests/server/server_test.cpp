@@ -864,5 +864,18 @@ TEST_F(ServerTest, AFileTheServerHasButCannotReadIsItsOwnFailureAndNoWordThatItI
                 testing::HasSubstr(R"("Hint":3)"));
 }
 
+// The library reads no longer URL-encoded body, and answers a form that it would not read as too large.
+TEST_F(ServerTest, AFormBodyOfMoreThan8KBIsRefusedAsTooLarge) {
+    const Server server({});
+    for (const auto& [bytes, reply] : {std::pair{8192, "error: no such user"}, {8193, "error: too large"}}) {
+        const std::string body = "id=tom&pad=" + std::string(bytes - 11, 'x');
+        const std::string request =
+            Format("POST /loaduser.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                   body.size(), body);
+        EXPECT_EQ(BodyOf(Exchange(server, "127.0.0.1", request)), reply) << bytes;
+    }
+}
+
 } // namespace
 } // namespace lanternook
