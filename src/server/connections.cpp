@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -84,12 +85,23 @@ public:
         }
         ++_open;
         ++_openFrom[address];
-        _tasks.push_back({std::move(task), std::move(address)});
+        _tasks.push_back({std::move(task), address});
         // There are never fewer threads than open connections, so a task never waits for another to end.
-        if (_threads.size() < static_cast<std::size_t>(_open))
-            _threads.emplace_back([this] { Work(); });
-        else
+        if (_threads.size() >= static_cast<std::size_t>(_open)) {
             _wake.notify_one();
+            return;
+        }
+        try {
+            _threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // The system has no thread to give: the connection is turned away, as one beyond the limits is, and the
+            // server goes on.
+            _tasks.pop_back();
+            Forget(address);
+            lock.unlock();
+            ::shutdown(socket, SHUT_RDWR);
+            ::close(socket);
+        }
     }
 
     void shutdown() override {

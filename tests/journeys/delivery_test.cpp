@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/sections/section_manager.h"
 #include "journeys/journey.h"
@@ -74,6 +75,19 @@ TEST_F(Journey, AServedLevelComesFromTheEmbeddedServerAndNextTimeFromTheCache) {
     Set({{"network", false}});
     Restart();
     WaitUntil("the same without a network", hasArrived);
+}
+
+// A fresh start fetches the most at once: the levels, days and sections ahead. Each fetch that failed would be
+// reported.
+TEST_F(Journey, TheFirstStartsFetchesAreAllAnsweredByTheEmbeddedServer) {
+    for (const int level : {1, 40}) {
+        const TemporaryFolder player;
+        Start({.playerFolder = player.Path(), .prefs = PlayerAt(level)});
+        Wait(20);
+        EXPECT_THAT(TakeCallNames("http"), testing::Contains(testing::HasSubstr("/development/Android/"))) << level;
+        EXPECT_THAT(TakeCalls("crash"), testing::IsEmpty()) << level;
+        Do("quit");
+    }
 }
 
 TEST_F(Journey, ALevelThatNoServerHasIsPlayedAsTheBuiltInOneOfItsOrderAndKept) {
