@@ -6,15 +6,23 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/net/http.h"
 #include "engine/storage/temporary_folder.h"
 #include "engine/window/offscreen.h"
 #include "files/print.h"
 #include "game/levels/content/addressable_manager.h"
 #include "game/levels/sections/section_manager.h"
+#include "server/server.h"
 
 #include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
+#include <map>
 #include <thread>
+
+#include <httplib.h>
+#include <sqlite3.h>
 
 namespace lanternook {
 namespace {
@@ -259,12 +267,68 @@ void MeasureGrowth(const Replay& replay) {
     }
 }
 
+/// The least, the median and the most of `values`, in milliseconds.
+std::string Spread(const std::vector<double>& values) {
+    return Format("{:.0f} / {:.0f} / {:.0f} ms", std::ranges::min(values), Median(values), std::ranges::max(values));
+}
+
+/// The times in which `count` forms sent at once are answered, and the statuses they are answered with.
+std::pair<std::vector<double>, std::map<int, int>> AnswerAtOnce(const Server& server, int count,
+                                                                const std::function<HttpForm(int)>& formOf) {
+    std::vector<std::future<std::pair<double, int>>> answers;
+    const std::string address = server.Address();
+    for (int form = 0; form < count; ++form)
+        answers.push_back(std::async(std::launch::async, [&, form] {
+            const Instant start = Now();
+            httplib::Client client(address.substr(0, address.size() - 1));
+            client.set_read_timeout(std::chrono::seconds(60));
+            const httplib::Result answer =
+                client.Post("/loaduser.php", Http::Encode(formOf(form)), "application/x-www-form-urlencoded");
+            return std::pair{MillisecondsSince(start), answer ? answer->status : 0};
+        }));
+    std::vector<double> times;
+    std::map<int, int> statuses;
+    for (auto& answer : answers) {
+        const auto [time, status] = answer.get();
+        times.push_back(time);
+        ++statuses[status];
+    }
+    return {times, statuses};
+}
+
+std::string Statuses(const std::map<int, int>& statuses) {
+    std::vector<std::string> counts;
+    for (const auto& [status, count] : statuses)
+        counts.push_back(Format("{} x {}", count, status));
+    return Join(counts, ", ");
+}
+
+/// Twenty loads at once while another program holds the records: whole, and for a write of its own.
+void MeasureFormsUnderALock() {
+    const TemporaryFolder folder;
+    const Server server({.data = folder / "."});
+    const auto load = [](int form) { return HttpForm{{"id", Format("p{}", form)}}; };
+    AnswerAtOnce(server, 1, load);
+    for (const char* how : {"EXCLUSIVE", "IMMEDIATE"}) {
+        sqlite3* other = nullptr;
+        sqlite3_open((folder / "players.sqlite").c_str(), &other);
+        sqlite3_exec(other, Format("BEGIN {}", how).c_str(), nullptr, nullptr, nullptr);
+        const auto [times, statuses] = AnswerAtOnce(server, 20, load);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        Print(stdout, "20 loads at once beside BEGIN {}: {} ({})\n", how, Spread(times), Statuses(statuses));
+    }
+    const auto [times, statuses] = AnswerAtOnce(server, 20, load);
+    Print(stdout, "20 loads at once, nothing held: {} ({})\n", Spread(times), Statuses(statuses));
+}
+
 } // namespace
 } // namespace lanternook
 
 int main() {
     lanternook::IgnoreBrokenPipes();
     try {
+        lanternook::MeasureFormsUnderALock();
         const lanternook::Replay replay = lanternook::MeasureALevel(lanternook::Now());
         lanternook::MeasureLargeFetch();
         lanternook::MeasureGrowth(replay);
