@@ -103,10 +103,13 @@ std::string Database::Answer(const std::function<std::string()>& form) {
             throw std::runtime_error("too many forms are at the records");
         ++_atOnce;
     }
-    const std::shared_ptr<void> leave(nullptr, [this](void*) {
-        const std::scoped_lock lock(_mutex);
-        --_atOnce;
-    });
+    struct Leave {
+        Database& records;
+        ~Leave() {
+            const std::scoped_lock lock(records._mutex);
+            --records._atOnce;
+        }
+    } const leave{*this};
 
     // SQLite answers at once, without waiting, a form that would otherwise wait for another that waits for it; the
     // form starts again from the top.
