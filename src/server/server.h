@@ -34,9 +34,10 @@ public:
         /// Connections served at once, each on a thread of its own. Any beyond them is closed at once.
         int mostConnections = 100;
         /// Connections from one address served at once, so that one client cannot take them all. Any beyond them is
-        /// closed at once. Twice as many as a game opens to its server at most; 0 lets one address take them all, as a
+        /// closed at once. Twice as many as a game opens to its server at most, since a connection that has answered
+        /// may still count for a moment after the game has opened the next; 0 lets one address take them all, as a
         /// server behind a proxy of its own needs.
-        int mostConnectionsPerAddress = 32;
+        int mostConnectionsPerAddress = 64;
         /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
         /// given or it comes in chunks, so that it is never held whole.
         std::size_t mostBodyBytes = 64 << 10;

@@ -4,9 +4,8 @@ namespace lanternook {
 namespace {
 
 // More than the game ever fetches at once, so that what a player waits for never queues behind fetches ahead that a
-// silent server holds up until their time-outs. Half of what the game's own server lets one address hold, since a
-// connection that has answered may still count there for a moment after the next one has come.
-constexpr long MostConnectionsPerHost = 16;
+// silent server holds up until their time-outs.
+constexpr long MostConnectionsPerHost = 32;
 constexpr int LongestSleepMilliseconds = 10'000;
 
 } // namespace
