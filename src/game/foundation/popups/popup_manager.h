@@ -51,6 +51,8 @@ public:
     }
     /// The class names of the open popups, the topmost last.
     const std::vector<std::string>& OpenedPopups() const { return _openedPopups; }
+    /// The topmost open popup that does not cover the screen itself, which the dim panel lies under; null when none is.
+    IPopup* TopmostDimmedPopup() const;
 
     /// Call it before reloading the scene, which the instances go with.
     void ClearPopupList();
