@@ -1,4 +1,6 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "journeys/journey.h"
 #include "server/scripted_server.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* UserId = "zorla_sign_in_user_id";
@@ -221,6 +224,105 @@ TEST_F(DeletionNoticeJourney, APopupUnderANoticeIsAsItWasOnceTheNoticeIsRead) {
         Wait(3);
         EXPECT_THAT(Popups(), ElementsAre(under.popup));
         EXPECT_EQ(See()["state"], Json()) << "no level has started under it";
+    }
+}
+
+// Signed out under the notice, the player is offered to sign in again, as a tap on that button does.
+TEST_F(DeletionNoticeJourney, TheSettingsUnderTheSignedOutNoticeSayWhatTheirAccountButtonNowDoes) {
+    StartTold(SignedOut(), PlayerAt(17, {{"zorla_welcome_gift_shown", 1}}),
+              {{"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}});
+    Tap("settingsButton");
+    WaitForText("Log out");
+    BringOn(SignedOut());
+    EXPECT_THAT(Texts(), Contains("Save progress"));
+    EXPECT_THAT(Texts(), Not(Contains("Log out")));
+
+    Tap("okButton");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
+    Tap("saveProgressButton");
+    WaitForPopup("SaveProgressPopup");
+}
+
+/// What the clock of the level in play shows.
+std::string Clock() {
+    return Ref(Scene::Root().Find("dailyInGameCounterText"))->GetComponent<Text>().GetText();
+}
+
+/// What a tap on the banner ad would reach: the notice over it names itself, so that the banner is dimmed with the
+/// rest.
+std::string OverTheBanner(const Notice& told) {
+    Node* const banner = Scene::Root().Find("Banner");
+    if (!banner || !banner->IsActiveInHierarchy())
+        return "no banner";
+    const Node* const hit = HitTest(Ref(banner->Find("background"))->WorldRect().Center());
+    if (!hit)
+        return "nothing";
+    const Node* const notice = Scene::Root().Find(told.popup);
+    return notice && hit->IsAtOrBelow(*notice) ? told.popup : hit->name;
+}
+
+// Every kind of timed level stands still under each notice until it is read, as under the level's own popups.
+TEST_F(DeletionNoticeJourney, ANoticeOverATimedLevelStopsItsClockUntilItIsRead) {
+    Json::Map timers;
+    for (int id = 1; id <= 200; ++id)
+        timers[std::to_string(id)] = Json::Map{{"duration", 300}, {"extra_gained_duration", 30}};
+    const Json::Map daily{{"is_active", true},       {"starting_level", 4}, {"life_count", 2},
+                          {"is_timer_active", true}, {"duration", 300},     {"extra_gained_duration", 45}};
+    const Json::Map event{
+        {"is_active", true},           {"start_week_day", "Friday"}, {"end_week_day", "Sunday"},
+        {"start_day_hour", 8},         {"end_day_hour", 24},         {"starting_level", 2},
+        {"is_timer_active", true},     {"start_time_duration", 300}, {"is_rocket_enable", true},
+        {"extra_gained_duration", 45}, {"total_epic_cat_count", 20}, {"reward_progress", "1-H|2,2-EC|1"}};
+    const Json::Map eventLevels{{"1", Json::Map{{"section_id", 1}, {"levels", "h-81,h-82,h-83"}}}};
+    struct Kind {
+        const char* name;
+        Json::Map prefs;
+        Json::Map remote;
+        /// The buttons that lead from home into the level; none when the game enters it at once.
+        std::vector<const char*> way;
+    };
+    for (const Kind& kind : {
+             Kind{"a timed level",
+                  {},
+                  {{"timer_level_parameter", timers}, {"new_session_enter_level_instant_parameter", true}},
+                  {}},
+             {"the daily game",
+              {{"zorla_daily_game_level_start_tutorial", 1}, {"zorla_daily_game_progress_tutorial", 1}},
+              {{"daily_puzzle_parameters", daily}},
+              {"dailyButton", "playButton"}},
+             {"the weekly event",
+              {{"zorla_hard_level_event_tutorial", 1}},
+              {{"hard_level_event_parameter", event}, {"section_parameters", eventLevels}},
+              {"playButton"}},
+         }) {
+        for (const Notice& told : Notices()) {
+            SCOPED_TRACE(std::string(told.popup) + " over " + kind.name);
+            Json::Map prefs = PlayerAt(17, {{"zorla_welcome_gift_shown", 1}});
+            for (const auto& [key, value] : kind.prefs)
+                prefs[key] = value;
+            StartTold(told, prefs, kind.remote, {{"interstitial", "unavailable"}});
+            for (const char* button : kind.way) {
+                Wait(1);
+                Tap(button);
+            }
+            WaitForState("IDLE");
+            BringOn(told);
+            EXPECT_EQ(OverTheBanner(told), told.popup);
+            const std::string shown = Clock();
+            Wait(20);
+            EXPECT_EQ(Clock(), shown);
+
+            if (told.isLastWord) {
+                ExpectOkToWipeAndQuit();
+                continue;
+            }
+            Tap("okButton");
+            Wait(3);
+            EXPECT_THAT(Popups(), IsEmpty());
+            EXPECT_NE(Clock(), shown) << "it runs again once the notice is read";
+            EXPECT_EQ(See()["state"], Json("IDLE"));
+        }
     }
 }
 

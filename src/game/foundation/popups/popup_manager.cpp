@@ -36,6 +36,7 @@ void PopupScriptableObject::Describe(JsonFields& fields) {
     fields("closeOnFadePanelClick", closeOnFadePanelClick);
     fields("isFullScreenPopup", isFullScreenPopup);
     fields("holdsOthersBack", holdsOthersBack);
+    fields("stopsPlay", stopsPlay);
 }
 
 PopupManager::PopupManager()
@@ -98,6 +99,11 @@ void PopupManager::Close(std::string className) {
 void PopupManager::ClearPopupList() {
     _instantiatedPopups.clear();
     _openedPopups.clear();
+}
+
+bool PopupManager::IsPlayStopped() const {
+    return std::ranges::any_of(_openedPopups,
+                               [this](const std::string& className) { return EntryOf(className).stopsPlay; });
 }
 
 IPopup* PopupManager::TopmostDimmedPopup() const {
