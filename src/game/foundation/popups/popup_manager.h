@@ -13,7 +13,8 @@ class JsonFields;
 struct PopupScriptableObject {
     std::string className;
     bool closeOnFadePanelClick = false;
-    /// It covers the screen itself, and the dim panel ignores it.
+    /// It covers the screen itself, or opens only over a popup that dims itself for it, as the cat's card does for its
+    /// share popup, which a tap on the card closes. The dim panel ignores it.
     bool isFullScreenPopup = false;
     /// While it is open no other popup opens, and none that is closed is closed again: it is the last word.
     bool holdsOthersBack = false;
