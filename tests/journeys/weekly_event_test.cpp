@@ -80,6 +80,12 @@ TEST_F(WeeklyEventJourney, EveryTierLeadsToTheEpicCatAndTheNextWeekStartsAfresh)
     WaitForPopup("CatClaimPopup");
     Tap("shareButton");
     WaitForPopup("SharePopup");
+    // The card dims itself for it, and a tap on the card closes only the share popup.
+    Tap("tapToClaimButton");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("CatClaimPopup"));
+    Tap("shareButton");
+    WaitForPopup("SharePopup");
     Tap("dontShowButton");
     Tap("shareButton");
     Wait(2);

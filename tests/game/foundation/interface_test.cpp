@@ -1,17 +1,24 @@
 #include "support/interface_test.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
 #include "game/foundation/popups/fade_panel_controller.h"
 #include "game/foundation/popups/popup_events.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/widgets/toast_message.h"
 #include "game/home/level_flow/no_connection_popup.h"
+#include "game/home/rewards/popups/gift_box_reward_claim_popup.h"
 #include "game/services/account/account_popups.h"
+
+#include <algorithm>
 
 namespace lanternook {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class APopup : public InterfaceTest {
 protected:
@@ -82,6 +89,113 @@ TEST_F(APopup, ThatStandsOverEverythingLetsNoOtherOpenAndClosesNoneUnderIt) {
     EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup"));
     Popups().OpenPopup<ConsentPopup>({}, canvas);
     EXPECT_THAT(Popups().OpenedPopups(), ElementsAre("NoConnectionPopup", "ConsentPopup"));
+}
+
+/// The popups of the game stand for one of each kind: dimmed, covering the screen themselves, and the account's
+/// notices, which stand over everything.
+struct PopupKind {
+    const char* name;
+    std::function<void(const Ref<Node>& parent)> open;
+    const std::type_info& type;
+};
+
+template <class T>
+PopupKind KindOf(const char* name, typename T::Properties properties = {}) {
+    return {name, [properties](const Ref<Node>& parent) { Popups().OpenPopup<T>(properties, parent); }, typeid(T)};
+}
+
+/// What the player sees of the dim panel and what a tap reaches.
+struct Situation {
+    /// The popup that the dim panel lies right under, or "" when it is hidden.
+    std::string dimmedUnder;
+    std::vector<std::string> reachable;
+
+    bool operator==(const Situation&) const = default;
+};
+
+void PrintTo(const Situation& situation, std::ostream* out) {
+    *out << "dimmed under '" << situation.dimmedUnder << "', reaching";
+    for (const std::string& button : situation.reachable)
+        *out << " " << button;
+}
+
+/// A home screen with a button over all of it, and the dim panel above it as in the game.
+class StackedPopups : public InterfaceTest {
+protected:
+    StackedPopups() {
+        home->SetAnchors({0, 0}, {1, 1});
+        home->AddComponent<Image>().blocksTaps = true;
+        home->AddComponent<Button>();
+        dim->SetAnchors({0, 0}, {1, 1});
+        dim->AddComponent<Image>().blocksTaps = true;
+        dim->Hide();
+    }
+
+    Situation Now() const {
+        Situation now;
+        if (dim->IsActive()) {
+            const Node& parent = *dim->Parent();
+            const int above = dim->SiblingIndex() + 1;
+            if (above < parent.ChildCount())
+                if (const auto* popup = parent.Child(above).FindComponent<IPopup>())
+                    now.dimmedUnder = TypeName(typeid(*popup));
+            if (now.dimmedUnder.empty())
+                now.dimmedUnder = "nothing";
+        }
+        for (const ReachableButton& button : ReachableButtons())
+            now.reachable.push_back(button.name);
+        std::ranges::sort(now.reachable);
+        return now;
+    }
+
+    const Ref<Node> home = Node::Create("homeButton", canvas);
+    const Ref<Node> dim = Node::Create("dim", canvas);
+    const std::shared_ptr<FadePanelController> fade = New<FadePanelController>(dim, dim->AddComponent<Button>());
+};
+
+TEST_F(StackedPopups, APopupThatClosesLeavesTheOneUnderItAsItWas) {
+    const PopupKind dimmed = KindOf<NoConnectionPopup>("dimmed");
+    const PopupKind question = KindOf<ConsentPopup>("another dimmed");
+    const PopupKind covering = KindOf<GiftBoxRewardClaimPopup>("covering", {{{RewardType::HINT, 2}}});
+    const PopupKind signedOut = KindOf<SignedOutPopup>("signed out", {.okAction = [] {}});
+    const PopupKind refused = KindOf<DeletionRefusedPopup>("not deleted", {.okAction = [] {}});
+    const PopupKind deleted = KindOf<AccountDeletedPopup>("deleted", {.okAction = [] {}});
+    struct Case {
+        const PopupKind& under;
+        const PopupKind& over;
+        /// The popup that the dim panel lies under while both are open, if any.
+        const char* dimmedUnder;
+    };
+    for (const Case& stacked : {
+             Case{dimmed, question, "ConsentPopup"},
+             {dimmed, covering, "NoConnectionPopup"},
+             {covering, question, "ConsentPopup"},
+             {dimmed, signedOut, "SignedOutPopup"},
+             {dimmed, refused, "DeletionRefusedPopup"},
+             {dimmed, deleted, "AccountDeletedPopup"},
+             {covering, signedOut, "SignedOutPopup"},
+             {covering, deleted, "AccountDeletedPopup"},
+             {signedOut, question, "ConsentPopup"},
+         }) {
+        SCOPED_TRACE(std::string(stacked.over.name) + " over " + stacked.under.name);
+        stacked.under.open(canvas);
+        Wait(2.5f);
+        const Situation before = Now();
+        EXPECT_THAT(before.reachable, Not(Contains("homeButton")));
+
+        stacked.over.open(canvas);
+        Wait(2.5f);
+        EXPECT_EQ(Now().dimmedUnder, stacked.dimmedUnder);
+        EXPECT_THAT(Now().reachable, Not(Contains("homeButton")));
+        Popups().ClosePopup(stacked.over.type);
+        Wait(1.5f);
+        EXPECT_EQ(Now(), before);
+
+        Popups().ClosePopup(stacked.under.type);
+        Wait(1.5f);
+        EXPECT_EQ(Now(), (Situation{"", {"homeButton"}}));
+        EXPECT_THAT(Popups().OpenedPopups(), IsEmpty());
+    }
 }
 
 class Widgets : public InterfaceTest {

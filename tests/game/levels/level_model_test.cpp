@@ -3,6 +3,8 @@
 #include "game/levels/save/level_data.h"
 #include "support/level_test.h"
 
+#include <limits>
+
 namespace lanternook {
 namespace {
 
@@ -28,6 +30,10 @@ TEST_F(LevelModel, StartsOverFromASaveThatCannotBePlayed) {
         {.cats = {{0, true}, {5, true}}},
         {.cats = {{0, true}, {-1, true}}},
         {.wrongMoveCount = 3, .cats = {{0, true}}},
+        // Counts that no play can reach.
+        {.wrongMoveCount = -5, .cats = {{0, true}}},
+        {.wrongMoveCount = std::numeric_limits<int>::min(), .cats = {{0, true}}},
+        {.wrongMoveCount = std::numeric_limits<int>::max(), .cats = {{0, true}}},
     };
     for (const LevelData& save : saves) {
         Create(&save);

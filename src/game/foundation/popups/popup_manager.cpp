@@ -7,6 +7,8 @@
 #include "game/foundation/service_locator.h"
 #include "game/monetization/ads_sdk/halvo_log.h"
 
+#include <ranges>
+
 namespace lanternook {
 namespace {
 
@@ -34,6 +36,7 @@ void PopupScriptableObject::Describe(JsonFields& fields) {
     fields("closeOnFadePanelClick", closeOnFadePanelClick);
     fields("isFullScreenPopup", isFullScreenPopup);
     fields("holdsOthersBack", holdsOthersBack);
+    fields("stopsPlay", stopsPlay);
 }
 
 PopupManager::PopupManager()
@@ -96,6 +99,18 @@ void PopupManager::Close(std::string className) {
 void PopupManager::ClearPopupList() {
     _instantiatedPopups.clear();
     _openedPopups.clear();
+}
+
+bool PopupManager::IsPlayStopped() const {
+    return std::ranges::any_of(_openedPopups,
+                               [this](const std::string& className) { return EntryOf(className).stopsPlay; });
+}
+
+IPopup* PopupManager::TopmostDimmedPopup() const {
+    const auto dimmed = std::ranges::find_if(_openedPopups | std::views::reverse, [this](const std::string& className) {
+        return !EntryOf(className).isFullScreenPopup;
+    });
+    return dimmed == _openedPopups.rend() ? nullptr : _instantiatedPopups.at(*dimmed).Get();
 }
 
 const std::string* PopupManager::Standing() const {

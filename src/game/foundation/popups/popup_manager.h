@@ -13,10 +13,13 @@ class JsonFields;
 struct PopupScriptableObject {
     std::string className;
     bool closeOnFadePanelClick = false;
-    /// It covers the screen itself, and the dim panel ignores it.
+    /// It covers the screen itself, or opens only over a popup that dims itself for it, as the cat's card does for its
+    /// share popup, which a tap on the card closes. The dim panel ignores it.
     bool isFullScreenPopup = false;
     /// While it is open no other popup opens, and none that is closed is closed again: it is the last word.
     bool holdsOthersBack = false;
+    /// While it is open the level under it stands still: its clock does not run.
+    bool stopsPlay = false;
 
     void Describe(JsonFields& fields);
 };
@@ -51,6 +54,10 @@ public:
     }
     /// The class names of the open popups, the topmost last.
     const std::vector<std::string>& OpenedPopups() const { return _openedPopups; }
+    /// Whether an open popup stops the level under it.
+    bool IsPlayStopped() const;
+    /// The topmost open popup that does not cover the screen itself, which the dim panel lies under; null when none is.
+    IPopup* TopmostDimmedPopup() const;
 
     /// Call it before reloading the scene, which the instances go with.
     void ClearPopupList();

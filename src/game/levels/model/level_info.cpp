@@ -82,10 +82,11 @@ bool LevelInfo::IsInUnlimitedLifeLevelRange() const {
     return !isDaily && UnlimitedLifeManager::IsInUnlimitedLifeLevelRange();
 }
 
-/// False when the save does not fit the picture, or has no lives left to play on. A save in which every cat is found is
-/// a level that was won while its last cat was still on the way to the strip, so it comes back to be completed.
+/// False when the save does not fit the picture, or has no lives left to play on, or counts wrong moves below none,
+/// which no play reaches. A save in which every cat is found is a level that was won while its last cat was still on
+/// the way to the strip, so it comes back to be completed.
 bool LevelInfo::Restore(const LevelData& levelData) {
-    wrongMoveCount = levelData.wrongMoveCount;
+    wrongMoveCount = std::max(levelData.wrongMoveCount, 0);
     // A won level is owed whatever picture its order now gives it, so every cat of this one counts as found.
     if (levelData.IsOwedAt(PlayerPrefsManager::GetLevel())) {
         for (const Ref<Cat>& cat : catDict)
@@ -99,7 +100,8 @@ bool LevelInfo::Restore(const LevelData& levelData) {
         cat->Restore(saved.isCatFound, saved.isCatHinted);
     }
     const bool isWon = std::ranges::none_of(catDict, [](const Ref<Cat>& cat) { return cat->IsHiding(); });
-    const bool hasLives = UnlimitedLifeManager::HasUnlimitedLives() || wrongMoveCount < Remote().LifeConfig.LifeCount;
+    const bool hasLives = levelData.wrongMoveCount >= 0 &&
+                          (UnlimitedLifeManager::HasUnlimitedLives() || wrongMoveCount < Remote().LifeConfig.LifeCount);
     return isWon || hasLives;
 }
 

@@ -1,5 +1,7 @@
 #include "game/levels/timers/countdown_controller.h"
 
+#include "game/foundation/popups/popup_manager.h"
+
 namespace lanternook {
 namespace {
 
@@ -23,7 +25,7 @@ void CountdownController::Subscribe() {
 
 bool CountdownController::IsHeld() const {
     return State().IsOpeningOrOnboarding() ||
-           State().Is(GameStateType::TUTORIAL_PANEL, GameStateType::ROCKET_ANIMATION);
+           State().Is(GameStateType::TUTORIAL_PANEL, GameStateType::ROCKET_ANIMATION) || Popups().IsPlayStopped();
 }
 
 void CountdownController::StartFrom(int seconds) {

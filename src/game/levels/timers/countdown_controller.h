@@ -6,7 +6,7 @@
 namespace lanternook {
 
 /// Counts a timed level down in whole seconds, warns near the end, and reports once when the time is up. It stands
-/// still while the level is not the player's to play, and once every cat is found.
+/// still while the level is not the player's to play (also under a popup that stops play), and once every cat is found.
 class CountdownController : public LevelController {
 protected:
     using LevelController::LevelController;
@@ -24,7 +24,7 @@ protected:
     virtual int GetLevelDuration() const = 0;
     /// It replaces the time left.
     virtual int GetExtraTimeDuration() const = 0;
-    /// Whether the level's state holds the clock.
+    /// Whether the level's state, or a popup over it, holds the clock.
     virtual bool IsHeld() const;
 
 private:

@@ -84,12 +84,21 @@ void SettingsPopup::Refresh() {
     _view.homeButtonHolder->SetActive(_properties.type != SettingsPopupType::MENU);
     _view.hapticHolder->SetActive(!Device::Info().IsTablet());
     _view.saveProgressButtonHolder->SetActive(CanSaveProgress());
-    _view.saveProgressText->SetKey(SignInManager::IsSignedIn() ? "logoutKey" : "saveProgressKey");
+    ShowSignInState();
     _view.restorePurchaseButtonHolder->Hide();
     _view.rocketButtonHolder->SetActive(Remote().RocketSettingsEnable);
     _view.redeemButton->SetActive(Remote().RedeemConfig.IsActive);
     RebuildLayout(*_view.rows);
     _view.panel->SetHeight(_view.rows->Size().y);
+}
+
+// The account can change while it is open: a deletion on another device signs the player out under a notice.
+void SettingsPopup::OnUpdate() {
+    ShowSignInState();
+}
+
+void SettingsPopup::ShowSignInState() {
+    _view.saveProgressText->SetKey(SignInManager::IsSignedIn() ? "logoutKey" : "saveProgressKey");
 }
 
 bool SettingsPopup::Flip(std::size_t switchIndex) {

@@ -53,6 +53,10 @@ private:
     void Initialize() override;
     void Refresh() override;
     void OnClosingAnimationComplete() override { _properties.closeAction(); }
+    void OnUpdate() override;
+
+    /// What its account button offers follows whether the player is signed in now.
+    void ShowSignInState();
 
     bool Flip(std::size_t switchIndex);
     void MusicButtonClicked();
