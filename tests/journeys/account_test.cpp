@@ -386,18 +386,19 @@ TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     EXPECT_EQ(Pref("zorla_level"), 2);
 }
 
-// The server failed, or its answer never came: it may have deleted the account, so nothing is said now, and the next
-// start asks again.
+// The server failed, or its answer never came: it may have deleted the account, so nothing is said or opened now, and
+// the next start asks again.
 TEST_F(AccountJourney, ADeletionTheServerFailedWipesNothingNowAndTheNextStartFinishesIt) {
     ReplyLosingFront front(_server->Address());
     front.isLosing = false;
     front.isFailingDeletions = true;
     _serverAddress = front.Address();
-    StartInSettings({{UserId, "player"}, {"zorla_sign_in_platform", "EDITOR"}}, 17);
+    StartOnNewDevice(PlayerAt(17, {{UserId, "player"}, {"zorla_sign_in_platform", "EDITOR"}}));
     for (const char* failure : {"the server failed", "unanswered"}) {
+        Tap("settingsButton");
         DeleteAccount();
         Wait(1);
-        EXPECT_THAT(Popups(), ElementsAre("SettingsPopup")) << failure;
+        EXPECT_THAT(Popups(), testing::IsEmpty()) << failure;
         EXPECT_EQ(Pref(UserId), "player") << failure;
         EXPECT_EQ(Pref(DeletingUserId), "player") << failure;
         EXPECT_EQ(Pref("zorla_level"), 17) << failure;
@@ -579,7 +580,7 @@ TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartA
     Tap("acceptButton");
     Wait(1);
     EXPECT_THAT(_server.TakeRequests(), Contains("deleteuser.php"));
-    EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
+    EXPECT_THAT(Popups(), testing::IsEmpty());
     EXPECT_EQ(Pref(UserId), "tom");
 
     // The next start asks again before anything else, finishes the deletion, and says so before it closes.

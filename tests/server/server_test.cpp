@@ -390,12 +390,17 @@ TEST_F(ServerTest, ADeletedAccountStaysDeletedUntilSomeoneSignsInToItAnew) {
     }
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("sam", "3")), "ok") << "another player saves as before";
 
-    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user");
-    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
-    EXPECT_THAT(Post(server(), "loaduser.php", ordinaryLoad), testing::StartsWith(R"({"Level":2,)"));
+    // The sign-in anew begins a session of its own, which its forms carry; B's stays the one before the deletion.
+    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user (session 1)");
+    HttpForm save = Progress("tom", "2");
+    save["session"] = "1";
+    EXPECT_EQ(Post(server(), "saveuserv2.php", save), "ok");
+    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}, {"session", "1"}}),
+                testing::StartsWith(R"({"Level":2,)"));
+    EXPECT_EQ(Post(server(), "loaduser.php", ordinaryLoad), "error: the account was deleted") << "B";
 }
 
-TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
+TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInBeginsASessionAfterADeletion) {
     constexpr const char* Bad = "error: bad signin";
     constexpr const char* Deleted = "error: the account was deleted";
     const std::string record = R"({"Level":3,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,)"
@@ -408,7 +413,7 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
     };
     const Case cases[] = {{std::nullopt, "error: no such user", Deleted, record},
                           {"0", "error: no such user", Deleted, record},
-                          {"1", "error: no such user", "error: no such user", record},
+                          {"1", "error: no such user", "error: no such user (session 1)", record},
                           {"", Bad, Bad, Bad},
                           {"2", Bad, Bad, Bad},
                           {"01", Bad, Bad, Bad},
@@ -428,7 +433,10 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
         EXPECT_EQ(load("ann"), ofNobody) << name;
         EXPECT_EQ(load("tom"), ofTheDeleted) << name;
         EXPECT_EQ(load("sam"), ofARecord) << name;
-        EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "1")), signin == "1" ? "ok" : Deleted) << name;
+        HttpForm save = Progress("tom", "1");
+        if (signin == "1")
+            save["session"] = "1";
+        EXPECT_EQ(Post(server, "saveuserv2.php", save), signin == "1" ? "ok" : Deleted) << name;
     }
 }
 

@@ -325,7 +325,8 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndToldAndOnlyOneWhoseAnswerIsLostIsAsk
             signIn->NoticeRead(AccountNotice::NotDeleted);
             EXPECT_THAT(signIn->PendingNotices(), IsEmpty());
         }
-        EXPECT_EQ(failures, 1) << answer.body;
+        // Nothing is opened for an answer that never came.
+        EXPECT_EQ(failures, isAskedAgain ? 0 : 1) << answer.body;
         EXPECT_THAT(*told, IsEmpty()) << answer.body;
 
         // The next start asks again before it loads, or only loads.
@@ -359,8 +360,8 @@ TEST_F(SignInTest, ADeletionRefusedWhenAStartAsksAgainIsToldAndTheAccountLoads) 
     EXPECT_EQ(SignInManager::GetUserID(), "tom");
 }
 
-// Only the load that follows a sign-in may lift the server's memory of a deletion, and so only that load, and the
-// loads asked again until one of them is answered, says so. The game that starts again has forgotten it.
+// Only the load that follows a sign-in begins a session of an account deleted before, and so only that load, and the
+// loads asked again until one of them is answered with what the server holds, says so; also after a stop.
 TEST_F(SignInTest, TheLoadAfterASignInSaysSoUntilTheServerHasAnsweredIt) {
     auto answers = std::make_shared<std::deque<ScriptedServer::Answer>>();
     _server.AnswerWith([answers](const std::string& form) {
@@ -378,32 +379,41 @@ TEST_F(SignInTest, TheLoadAfterASignInSaysSoUntilTheServerHasAnsweredIt) {
             flagged.push_back(form.Find("signin") && *form.Find("signin") == "1");
         return flagged;
     };
-    // The server failed, its answer was lost, or was a login page: no answer. An error reply is the server's.
+    // The server failed, its answer was lost, or was a login page: no answer. An error reply says nothing of what the
+    // server holds, and begins no session either.
     *answers = {{.body = "error: the server failed", .status = 503},
                 {.body = "error: no such user", .isCutShort = true},
                 {"<html><body>Please log in</body></html>"},
                 {"error: not now"},
+                {"error: no such user"},
                 {"error: no such user"}};
     signIn->SignIn(SignInPlatform::EDITOR, {});
-    Wait(26);
-    EXPECT_THAT(signInLoads(), ElementsAre(true, true, true, true, false));
+    Wait(21);
+    EXPECT_THAT(signInLoads(), ElementsAre(true, true, true, true, true));
     EXPECT_THAT(_server.TakeRequests(), testing::Contains("saveuserv2.php"));
 
-    // The load of a scene made anew, or of the next start, is an ordinary one; so is the next start's after a sign-in
-    // whose load was never answered.
-    *answers = {{"error: no such user"}};
+    // The load of a scene made anew, or of the next start, is an ordinary one.
     signIn->LoadUserProgress();
     Wait(0.2f);
     EXPECT_THAT(signInLoads(), ElementsAre(false));
-    *answers = {{.body = "error: the server failed", .status = 503}};
+    // A sign-in whose load was never answered is one still at the next start, and at the one after.
+    *answers = {{.body = "error: the server failed", .status = 503}, {.body = "ok", .isCutShort = true}};
     signIn->SignIn(SignInPlatform::EDITOR, {});
     Wait(0.2f);
     EXPECT_THAT(signInLoads(), ElementsAre(true));
+    for (int start = 0; start < 2; ++start) {
+        const auto nextStart = New<SignInManager>();
+        nextStart->LoadUserProgress();
+        Wait(0.2f);
+        EXPECT_THAT(signInLoads(), ElementsAre(true)) << start;
+    }
     *answers = {{"error: no such user"}};
-    const auto nextStart = New<SignInManager>();
-    nextStart->LoadUserProgress();
+    const auto lastStart = New<SignInManager>();
+    lastStart->LoadUserProgress();
     Wait(0.2f);
-    EXPECT_THAT(signInLoads(), ElementsAre(false));
+    lastStart->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(signInLoads(), ElementsAre(true, false));
 }
 
 // Another device deleted the account: the server refuses this one's loads and saves of it. It signs out, keeps its own
