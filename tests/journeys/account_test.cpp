@@ -683,6 +683,44 @@ TEST_F(SavedProgressJourney, ANoticeThatComesAsTheSceneIsMadeAnewIsShownInTheNew
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
 }
 
+// "Signed out" and "Not deleted" are stored with what they tell: killed while one is open, the next start shows it
+// again, and once read it is shown no more.
+TEST_F(SavedProgressJourney, AnAccountNoticeKilledBeforeItsOKIsShownAgainUntilItIsRead) {
+    const std::pair<const char*, Json::Map> notices[] = {
+        {"SignedOutPopup", {}},
+        {"DeletionRefusedPopup", {{DeletingUserId, "tom"}}},
+    };
+    auto isDeleted = std::make_shared<std::atomic<bool>>();
+    _server.AnswerWith([isDeleted](const std::string& form) {
+        if (form == "deleteuser.php")
+            return ScriptedServer::Answer{"error: not now"};
+        if (*isDeleted)
+            return ScriptedServer::Answer{"error: the account was deleted"};
+        return ScriptedServer::Answer{form == "loaduser.php" ? Record(18, 4) : "ok"};
+    });
+    for (const auto& [popup, more] : notices) {
+        SCOPED_TRACE(popup);
+        *isDeleted = std::string_view(popup) == "SignedOutPopup";
+        Json::Map prefs{{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}};
+        for (const auto& [key, value] : more)
+            prefs[key] = value;
+        Start({.playerFolder = _devices / popup,
+               .prefs = PlayerAt(18, prefs),
+               .remote = Json::Map{{"server_parameters", _server.Address()}}});
+        WaitForPopup(popup);
+        KillAndRestart();
+        WaitForPopup(popup);
+        Tap("okButton");
+        Wait(1);
+        EXPECT_THAT(Popups(), Not(Contains(popup)));
+        KillAndRestart();
+        WaitForButton("playButton");
+        Wait(2);
+        EXPECT_THAT(Popups(), Not(Contains(popup)));
+        EXPECT_EQ(Pref("zorla_level"), 18);
+    }
+}
+
 // B signed in to the account before A deleted it, and was never told; C signs in to it anew and plays. B's next start
 // is told that the account was deleted, signs out, keeps its own progress and writes nothing into C's account.
 TEST_F(AccountJourney, ADeviceSignedInBeforeADeletionNeverWritesIntoTheAccountMadeAnew) {
@@ -732,14 +770,15 @@ TEST_F(AccountJourney, ASignInStoppedBeforeItsLoadIsAnsweredIsStillOneAtTheNextS
                   ->body,
               "ok");
     ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
     _serverAddress = front.Address();
     StartOnNewDevice(PlayerAt(6, {}), {{"signIn", "tom"}});
     WaitForButton("playButton");
-    front.isLosing = true;
+    front.isFailing = true;
     Tap("settingsButton");
     SignIn();
     EXPECT_EQ(Pref(UserId), "tom");
-    front.isLosing = false;
+    front.isFailing = false;
     KillAndRestart();
     WaitForButton("playButton");
     Wait(2);
