@@ -23,7 +23,8 @@ constexpr const char* Schema = R"(
     CREATE TRIGGER IF NOT EXISTS redeemer_takes_a_use AFTER INSERT ON redeemers BEGIN
         INSERT INTO redemptions VALUES (NEW.code, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1;
     END;
-    CREATE TABLE IF NOT EXISTS deleted_players (id TEXT PRIMARY KEY) WITHOUT ROWID;
+    CREATE TABLE IF NOT EXISTS deleted_players (id TEXT PRIMARY KEY, deletions INTEGER NOT NULL DEFAULT 1)
+                                                WITHOUT ROWID;
     CREATE TRIGGER IF NOT EXISTS deletion_takes_the_record AFTER INSERT ON deleted_players BEGIN
         DELETE FROM players WHERE id = NEW.id;
     END;
@@ -41,16 +42,31 @@ void Check(int status) {
         throw std::runtime_error(sqlite3_errstr(status));
 }
 
-/// The last version kept no ask with a grant; its grants stay, and no ask is theirs yet.
-void AddAskToRedeemers(sqlite3* connection) {
+bool HasColumn(sqlite3* connection, const char* table, const char* column) {
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection, "SELECT 1 FROM pragma_table_info('redeemers') WHERE name = 'ask'", -1,
-                             &prepared, nullptr));
+    Check(sqlite3_prepare_v2(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?", -1, &prepared, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    Check(sqlite3_bind_text(prepared, 1, table, -1, SQLITE_STATIC));
+    Check(sqlite3_bind_text(prepared, 2, column, -1, SQLITE_STATIC));
     const int status = sqlite3_step(prepared);
     Check(status == SQLITE_ROW ? SQLITE_OK : status);
-    if (status == SQLITE_DONE)
+    return status == SQLITE_ROW;
+}
+
+/// What the versions before kept less of. The last but one kept no ask with a grant: its grants stay, and no ask is
+/// theirs. The last kept a deleted id without counting its deletions: each was deleted once, so every device signed in
+/// before that is still from before it.
+void Upgrade(sqlite3* connection) {
+    if (!HasColumn(connection, "redeemers", "ask"))
         Check(sqlite3_exec(connection, "ALTER TABLE redeemers ADD COLUMN ask TEXT", nullptr, nullptr, nullptr));
+    if (!HasColumn(connection, "deleted_players", "deletions"))
+        Check(sqlite3_exec(connection, "ALTER TABLE deleted_players ADD COLUMN deletions INTEGER NOT NULL DEFAULT 1",
+                           nullptr, nullptr, nullptr));
+    // A deletion of an account made anew takes the new record too.
+    Check(sqlite3_exec(connection,
+                       "CREATE TRIGGER IF NOT EXISTS deletion_again_takes_the_record AFTER UPDATE OF deletions ON "
+                       "deleted_players BEGIN DELETE FROM players WHERE id = NEW.id; END;",
+                       nullptr, nullptr, nullptr));
 }
 
 } // namespace
@@ -212,7 +228,7 @@ void Database::Open(Connection& connection) {
     Check(status);
     sqlite3_busy_handler(connection.handle, &Connection::WaitAWhile, &connection);
     connection.Execute(Schema);
-    AddAskToRedeemers(connection.handle);
+    Upgrade(connection.handle);
     connection.isReady = true;
 }
 

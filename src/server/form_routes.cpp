@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -90,51 +92,83 @@ public:
 
     // A device that has not heard of another's progress, or a save that comes late, never takes a player back. Behind
     // is the game's own order: the normal level, then normal and legendary together, then the loop level.
-    // A save of an account that was deleted, which may have been on its way meanwhile, does not bring it back.
+    // A save of a session begun before the account was deleted, which may have been on its way meanwhile or come from
+    // a device that was never told, does not bring it back, nor write into the account made anew since.
     std::string Save(const Form& form) {
         constexpr const char* Upsert =
             "INSERT INTO players SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 "
-            "WHERE NOT EXISTS (SELECT 1 FROM deleted_players WHERE id = ?1) ON CONFLICT (id) DO UPDATE SET "
+            "WHERE COALESCE((SELECT deletions FROM deleted_players WHERE id = ?1), 0) <= CAST(?9 AS INTEGER) "
+            "ON CONFLICT (id) DO UPDATE SET "
             "platform = excluded.platform, level = excluded.level, legendary = excluded.legendary, "
             "endless = excluded.endless, epic = excluded.epic, hint = excluded.hint, rocket = excluded.rocket "
             "WHERE NOT (excluded.level < level OR excluded.level + excluded.legendary < level + legendary OR "
             "(excluded.level + excluded.legendary = level + legendary AND excluded.endless < endless)) RETURNING 1";
         const std::vector<std::string> record{
-            Word(form, "id"),        Word(form, "platform"), Number(form, "level", 1), Number(form, "legendary"),
-            Number(form, "endless"), Number(form, "epic"),   Number(form, "hint"),     Number(form, "rocket")};
+            Word(form, "id"),          Word(form, "platform"),  Number(form, "level", 1),
+            Number(form, "legendary"), Number(form, "endless"), Number(form, "epic"),
+            Number(form, "hint"),      Number(form, "rocket"),  std::to_string(SessionOf(form).value_or(0))};
         if (!_database.Run(Upsert, record).empty())
             return Done;
-        if (!_database.Run("SELECT 1 FROM deleted_players WHERE id = ?", {record[0]}).empty())
+        if (IsBeforeADeletion(record[0], SessionOf(form).value_or(0)))
             throw Refusal("the account was deleted");
         throw Refusal("the stored progress is further");
     }
 
-    // A deleted account stays deleted for every device still signed in to it, until a load that follows a sign-in anew
-    // has been told that there is no such user; saves then make the record anew.
+    // A deleted account stays deleted for every device signed in to it before, also once it is made anew. A session
+    // begins with the load that follows a sign-in: its answer says which (only once the account has been deleted), and
+    // the session's later forms carry it. A form without one is from before any deletion.
     std::string Load(const Form& form) {
         const std::string id = Word(form, "id");
-        if (IsSignIn(form))
-            _database.Run("DELETE FROM deleted_players WHERE id = ?", {id});
+        const bool isSignIn = IsSignIn(form);
+        const std::optional<int> session = SessionOf(form);
+        if (!isSignIn && IsBeforeADeletion(id, session.value_or(0)))
+            throw Refusal("the account was deleted");
+        const int deletions = DeletionsOf(id);
         const std::vector<int> row =
             _database.Run("SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {id});
-        if (row.empty()) {
-            if (!_database.Run("SELECT 1 FROM deleted_players WHERE id = ?", {id}).empty())
-                throw Refusal("the account was deleted");
-            return NoSuchUser;
-        }
+        if (row.empty())
+            return deletions == 0 ? NoSuchUser : fmt::format("{} (session {})", NoSuchUser, deletions);
+        const std::string sessionMember = deletions == 0 ? "" : fmt::format(R"(,"Session":{})", deletions);
         return fmt::format(
-            R"({{"Level":{},"LegendaryLevel":{},"EndlessLevel":{},"EpicLevel":{},"HintCount":{},"RocketCount":{}}})",
-            row[0], row[1], row[2], row[3], row[4], row[5]);
+            R"({{"Level":{},"LegendaryLevel":{},"EndlessLevel":{},"EpicLevel":{},"HintCount":{},"RocketCount":{}{}}})",
+            row[0], row[1], row[2], row[3], row[4], row[5], sessionMember);
     }
 
-    // A deletion asked again, because its answer was lost, is done as well. The id is remembered, and its trigger takes
-    // the record with it in the same statement.
+    // A deletion asked again, because its answer was lost, is done as well, and takes nothing that was made since: the
+    // account of its session is gone already. The deletion is counted, and its trigger takes the record with it in the
+    // same statement. A form without a session deletes the account as it is, as the version before did.
     std::string Delete(const Form& form) {
-        _database.Run("INSERT OR REPLACE INTO deleted_players VALUES (?)", {Word(form, "id")});
+        constexpr const char* Count = "INSERT INTO deleted_players VALUES (?1, 1) ON CONFLICT (id) DO UPDATE SET "
+                                      "deletions = deletions + 1 WHERE deletions <= CAST(?2 AS INTEGER)";
+        const std::string id = Word(form, "id");
+        const int session = SessionOf(form).value_or(std::numeric_limits<int>::max());
+        _database.Run(Count, {id, std::to_string(session)});
         return Done;
     }
 
 private:
+    /// The session a form was sent in, when it says: the number of deletions of the account before it began.
+    static std::optional<int> SessionOf(const Form& form) {
+        if (!form.has_param("session"))
+            return std::nullopt;
+        const std::string value = form.get_param_value("session");
+        const char* const end = value.data() + value.size();
+        int session = 0;
+        const auto [stop, failure] = std::from_chars(value.data(), end, session);
+        if (value.empty() || value.size() > 10 || !std::isdigit(static_cast<unsigned char>(value[0])) ||
+            failure != std::errc{} || stop != end)
+            throw Refusal("bad session");
+        return session;
+    }
+
+    int DeletionsOf(const std::string& id) {
+        const std::vector<int> row = _database.Run("SELECT deletions FROM deleted_players WHERE id = ?", {id});
+        return row.empty() ? 0 : row[0];
+    }
+
+    /// Whether a session was begun before the account's latest deletion.
+    bool IsBeforeADeletion(const std::string& id, int session) { return session < DeletionsOf(id); }
+
     /// Whether the load follows a sign-in: `signin` is 1. Without the field, or with 0, it does not.
     static bool IsSignIn(const Form& form) {
         if (!form.has_param("signin"))

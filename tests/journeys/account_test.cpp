@@ -27,6 +27,11 @@ public:
     explicit ReplyLosingFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
         _http.Post("/.*", [this](const httplib::Request& request, httplib::Response& response) {
             ++asked;
+            if (isFailing) {
+                response.status = 503;
+                response.set_content("error: the server failed", "text/plain");
+                return;
+            }
             if ((isFailingDeletions || isRefusingDeletions) && request.path == "/deleteuser.php") {
                 response.status = isFailingDeletions ? 503 : 200;
                 response.set_content(isFailingDeletions ? "error: the server failed" : "error: not now", "text/plain");
@@ -62,6 +67,8 @@ public:
     /// With status 503.
     std::atomic<bool> isFailingDeletions = false;
     std::atomic<bool> isRefusingDeletions = false;
+    /// Every form is answered with the server's own failure, and none reaches it.
+    std::atomic<bool> isFailing = false;
     std::atomic<int> asked = 0;
 
 private:
@@ -79,13 +86,26 @@ protected:
     }
 
     void StartOnNewDevice(const Json::Map& prefs = {}, const Json::Map& set = {}) {
+        StartDevice(++_devices, prefs, set);
+    }
+
+    /// The device's game, started anew with what it stored. Whichever game ran before is stopped as a phone would.
+    void StartDevice(int device, const Json::Map& prefs = {}, const Json::Map& set = {}) {
         const Json::Map remote{{"server_parameters", _serverAddress},
                                {"redeem_parameters", Json::Map{{"is_active", true}}},
                                {"signin_parameters", Json::Map{{"is_active", true}, {"google_login", true}}}};
-        Start({.playerFolder = _data / ("device" + std::to_string(++_devices)),
+        Start({.playerFolder = _data / ("device" + std::to_string(device)),
                .prefs = prefs,
                .remote = remote,
                .set = set});
+    }
+
+    /// What the server holds for the account, asked as a session after `deletions` deletions of it.
+    std::string StoredOnTheServer(const std::string& id, int deletions) const {
+        const httplib::Result stored =
+            httplib::Client(_server->Address().substr(0, _server->Address().size() - 1))
+                .Post("/loaduser.php", httplib::Params{{"id", id}, {"session", std::to_string(deletions)}});
+        return stored ? stored->body : "no answer";
     }
 
     void SignIn() {
@@ -386,18 +406,19 @@ TEST_F(AccountJourney, ProgressFollowsThePlayerUntilTheAccountIsDeleted) {
     EXPECT_EQ(Pref("zorla_level"), 2);
 }
 
-// The server failed, or its answer never came: it may have deleted the account, so nothing is said now, and the next
-// start asks again.
+// The server failed, or its answer never came: it may have deleted the account, so nothing is said or opened now, and
+// the next start asks again.
 TEST_F(AccountJourney, ADeletionTheServerFailedWipesNothingNowAndTheNextStartFinishesIt) {
     ReplyLosingFront front(_server->Address());
     front.isLosing = false;
     front.isFailingDeletions = true;
     _serverAddress = front.Address();
-    StartInSettings({{UserId, "player"}, {"zorla_sign_in_platform", "EDITOR"}}, 17);
+    StartOnNewDevice(PlayerAt(17, {{UserId, "player"}, {"zorla_sign_in_platform", "EDITOR"}}));
     for (const char* failure : {"the server failed", "unanswered"}) {
+        Tap("settingsButton");
         DeleteAccount();
         Wait(1);
-        EXPECT_THAT(Popups(), ElementsAre("SettingsPopup")) << failure;
+        EXPECT_THAT(Popups(), testing::IsEmpty()) << failure;
         EXPECT_EQ(Pref(UserId), "player") << failure;
         EXPECT_EQ(Pref(DeletingUserId), "player") << failure;
         EXPECT_EQ(Pref("zorla_level"), 17) << failure;
@@ -579,7 +600,7 @@ TEST_F(SavedProgressJourney, ADeletionWhoseAnswerIsLostIsFinishedAtTheNextStartA
     Tap("acceptButton");
     Wait(1);
     EXPECT_THAT(_server.TakeRequests(), Contains("deleteuser.php"));
-    EXPECT_THAT(Popups(), ElementsAre("SettingsPopup"));
+    EXPECT_THAT(Popups(), testing::IsEmpty());
     EXPECT_EQ(Pref(UserId), "tom");
 
     // The next start asks again before anything else, finishes the deletion, and says so before it closes.
@@ -660,6 +681,139 @@ TEST_F(SavedProgressJourney, ANoticeThatComesAsTheSceneIsMadeAnewIsShownInTheNew
     Wait(2);
     EXPECT_THAT(Popups(), testing::IsEmpty());
     EXPECT_THAT(_server.TakeRequests(), ElementsAre("loaduser.php", "saveuserv2.php"));
+}
+
+// "Signed out" and "Not deleted" are stored with what they tell: killed while one is open, the next start shows it
+// again, and once read it is shown no more.
+TEST_F(SavedProgressJourney, AnAccountNoticeKilledBeforeItsOKIsShownAgainUntilItIsRead) {
+    const std::pair<const char*, Json::Map> notices[] = {
+        {"SignedOutPopup", {}},
+        {"DeletionRefusedPopup", {{DeletingUserId, "tom"}}},
+    };
+    auto isDeleted = std::make_shared<std::atomic<bool>>();
+    _server.AnswerWith([isDeleted](const std::string& form) {
+        if (form == "deleteuser.php")
+            return ScriptedServer::Answer{"error: not now"};
+        if (*isDeleted)
+            return ScriptedServer::Answer{"error: the account was deleted"};
+        return ScriptedServer::Answer{form == "loaduser.php" ? Record(18, 4) : "ok"};
+    });
+    for (const auto& [popup, more] : notices) {
+        SCOPED_TRACE(popup);
+        *isDeleted = std::string_view(popup) == "SignedOutPopup";
+        Json::Map prefs{{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}};
+        for (const auto& [key, value] : more)
+            prefs[key] = value;
+        Start({.playerFolder = _devices / popup,
+               .prefs = PlayerAt(18, prefs),
+               .remote = Json::Map{{"server_parameters", _server.Address()}}});
+        WaitForPopup(popup);
+        KillAndRestart();
+        WaitForPopup(popup);
+        Tap("okButton");
+        Wait(1);
+        EXPECT_THAT(Popups(), Not(Contains(popup)));
+        KillAndRestart();
+        WaitForButton("playButton");
+        Wait(2);
+        EXPECT_THAT(Popups(), Not(Contains(popup)));
+        EXPECT_EQ(Pref("zorla_level"), 18);
+    }
+}
+
+// B signed in to the account before A deleted it, and was never told; C signs in to it anew and plays. B's next start
+// is told that the account was deleted, signs out, keeps its own progress and writes nothing into C's account.
+TEST_F(AccountJourney, ADeviceSignedInBeforeADeletionNeverWritesIntoTheAccountMadeAnew) {
+    const Json::Map tom{{UserId, "tom"}, {"zorla_sign_in_platform", "EDITOR"}};
+    StartOnNewDevice(PlayerAt(18, tom));
+    WaitForButton("playButton");
+    Wait(1);
+    EXPECT_THAT(StoredOnTheServer("tom", 0), testing::StartsWith(R"({"Level":18,)")) << "B";
+
+    StartOnNewDevice(PlayerAt(5, tom));
+    WaitUntil("the record", [this] { return Pref("zorla_level") == 18; });
+    WaitForButton("playButton");
+    Tap("settingsButton");
+    DeleteAccount();
+    ErrorOf("wait", {{"seconds", 1}});
+    EXPECT_EQ(ErrorOf("see"), "the game has quit") << "A";
+
+    StartOnNewDevice(PlayerAt(5, {}), {{"signIn", "tom"}});
+    WaitForButton("playButton");
+    Tap("settingsButton");
+    SignIn();
+    EXPECT_EQ(Pref(UserId), "tom") << "C";
+    EXPECT_EQ(Pref("zorla_level"), 5) << "C";
+    EXPECT_THAT(StoredOnTheServer("tom", 1), testing::StartsWith(R"({"Level":5,)"));
+
+    for (int start = 0; start < 2; ++start) {
+        StartDevice(1);
+        if (start == 0) {
+            WaitForPopup("SignedOutPopup");
+            WaitForText(SignedOutText);
+            Tap("okButton");
+        }
+        WaitForButton("playButton");
+        Wait(1);
+        EXPECT_THAT(Popups(), Not(Contains("SignedOutPopup"))) << start;
+        EXPECT_EQ(Pref(UserId), "") << start;
+        EXPECT_EQ(Pref("zorla_level"), 18) << start;
+        EXPECT_THAT(StoredOnTheServer("tom", 1), testing::StartsWith(R"({"Level":5,)")) << start;
+    }
+}
+
+// The player signs in to an account deleted before, and the game stops before the load is answered: the next start's
+// load still follows the sign-in, and the player plays on signed in to the account made anew.
+TEST_F(AccountJourney, ASignInStoppedBeforeItsLoadIsAnsweredIsStillOneAtTheNextStart) {
+    ASSERT_EQ(httplib::Client(_server->Address().substr(0, _server->Address().size() - 1))
+                  .Post("/deleteuser.php", httplib::Params{{"id", "tom"}})
+                  ->body,
+              "ok");
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    _serverAddress = front.Address();
+    StartOnNewDevice(PlayerAt(6, {}), {{"signIn", "tom"}});
+    WaitForButton("playButton");
+    front.isFailing = true;
+    Tap("settingsButton");
+    SignIn();
+    EXPECT_EQ(Pref(UserId), "tom");
+    front.isFailing = false;
+    KillAndRestart();
+    WaitForButton("playButton");
+    Wait(2);
+    EXPECT_THAT(Popups(), Not(Contains("SignedOutPopup")));
+    EXPECT_EQ(Pref(UserId), "tom");
+    EXPECT_THAT(StoredOnTheServer("tom", 1), testing::StartsWith(R"({"Level":6,)"));
+}
+
+// The code's first ask got the server's own failure, and another player took its only use meanwhile: at the next start
+// its player is told, once home is shown, and only once.
+TEST_F(AccountJourney, AWaitingCodeRefusedAtAStartIsToldOnceHomeIsShown) {
+    std::ofstream(_data / "redeem_codes.txt") << "ONCE01 Hint=5 Uses=1\n";
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    _serverAddress = front.Address();
+    StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}}), {{"deviceId", "phone-A"}});
+    Tap("settingsButton");
+    front.isFailing = true;
+    Redeem("once01");
+    Wait(1);
+    EXPECT_THAT(Texts(), Not(Contains("That code didn't work.")));
+    front.isFailing = false;
+    StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}}), {{"deviceId", "phone-B"}});
+    Tap("settingsButton");
+    Redeem("once01");
+    WaitForButton("playButton");
+
+    StartDevice(1, {}, {{"deviceId", "phone-A"}});
+    WaitForButton("playButton");
+    WaitForText("That code didn't work.");
+    EXPECT_EQ(Pref("zorla_hint"), 0);
+    Restart();
+    WaitForButton("playButton");
+    Wait(2);
+    EXPECT_THAT(Texts(), Not(Contains("That code didn't work.")));
 }
 
 } // namespace

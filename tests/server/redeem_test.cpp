@@ -287,5 +287,36 @@ TEST_F(RedeemTest, ACodeThatTheLastVersionPaidIsPaidToNobodyElseOnThisDeviceAndT
     EXPECT_EQ(StockPrefs::GetHintCount(), hints + 5);
 }
 
+// The code's first ask got the server's own failure; meanwhile another player took its only use. The next start's ask
+// is refused, and its player is told, once; the ask is over.
+TEST_F(RedeemTest, AWaitingCodeRefusedAtAStartIsToldToItsPlayerOnce) {
+    std::ofstream(_data / "redeem_codes.txt", std::ios::app) << "ONCE01 Hint=5 Uses=1\n";
+    const int hints = StockPrefs::GetHintCount();
+    PlayAs("u1");
+    _front.Answer(false, ScriptedServer::Answer{"the server failed", 503});
+    EXPECT_FALSE(Redeem("ONCE01"));
+    _front.Answer(true);
+    PlayAs("u2");
+    EXPECT_FALSE(Redeem("ONCE01"));
+    _front.TakeAsks();
+
+    int told = 0;
+    const auto start = [&told] {
+        RedeemManager::AskAgain(Unbound([&told] { ++told; }));
+        Wait(0.1f);
+    };
+    start();
+    EXPECT_EQ(told, 0) << "u1's ask waits for u1";
+    EXPECT_THAT(_front.TakeAsks(), IsEmpty());
+    PlayAs("u1");
+    start();
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(_front.TakeAsks(), ElementsAre(testing::Field(&HeardAsk::id, "u1")));
+    start();
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(_front.TakeAsks(), IsEmpty());
+    EXPECT_EQ(StockPrefs::GetHintCount(), hints + 5) << "u2's use only";
+}
+
 } // namespace
 } // namespace lanternook

@@ -395,12 +395,17 @@ TEST_F(ServerTest, ADeletedAccountStaysDeletedUntilSomeoneSignsInToItAnew) {
     }
     EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("sam", "3")), "ok") << "another player saves as before";
 
-    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user");
-    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "2")), "ok");
-    EXPECT_THAT(Post(server(), "loaduser.php", ordinaryLoad), testing::StartsWith(R"({"Level":2,)"));
+    // The sign-in anew begins a session of its own, which its forms carry; B's stays the one before the deletion.
+    EXPECT_EQ(Post(server(), "loaduser.php", loadAfterSignIn), "error: no such user (session 1)");
+    HttpForm save = Progress("tom", "2");
+    save["session"] = "1";
+    EXPECT_EQ(Post(server(), "saveuserv2.php", save), "ok");
+    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}, {"session", "1"}}),
+                testing::StartsWith(R"({"Level":2,)"));
+    EXPECT_EQ(Post(server(), "loaduser.php", ordinaryLoad), "error: the account was deleted") << "B";
 }
 
-TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
+TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInBeginsASessionAfterADeletion) {
     constexpr const char* Bad = "error: bad signin";
     constexpr const char* Deleted = "error: the account was deleted";
     const std::string record = R"({"Level":3,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,)"
@@ -413,7 +418,7 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
     };
     const Case cases[] = {{std::nullopt, "error: no such user", Deleted, record},
                           {"0", "error: no such user", Deleted, record},
-                          {"1", "error: no such user", "error: no such user", record},
+                          {"1", "error: no such user", "error: no such user (session 1)", record},
                           {"", Bad, Bad, Bad},
                           {"2", Bad, Bad, Bad},
                           {"01", Bad, Bad, Bad},
@@ -433,7 +438,10 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInLiftsADeletion) {
         EXPECT_EQ(load("ann"), ofNobody) << name;
         EXPECT_EQ(load("tom"), ofTheDeleted) << name;
         EXPECT_EQ(load("sam"), ofARecord) << name;
-        EXPECT_EQ(Post(server, "saveuserv2.php", Progress("tom", "1")), signin == "1" ? "ok" : Deleted) << name;
+        HttpForm save = Progress("tom", "1");
+        if (signin == "1")
+            save["session"] = "1";
+        EXPECT_EQ(Post(server, "saveuserv2.php", save), signin == "1" ? "ok" : Deleted) << name;
     }
 }
 
@@ -875,6 +883,105 @@ TEST_F(ServerTest, AFormBodyOfMoreThan8KBIsRefusedAsTooLarge) {
                    body.size(), body);
         EXPECT_EQ(BodyOf(Exchange(server, "127.0.0.1", request)), reply) << bytes;
     }
+}
+
+/// A form of `session`, or of none.
+HttpForm InSession(HttpForm form, std::optional<int> session) {
+    if (session)
+        form["session"] = std::to_string(*session);
+    return form;
+}
+
+// B signed in before the deletion, with or without a session of its own (the version before sent none); A signs in
+// anew after it. B's loads and saves are refused from then on, also once A has made the account anew; A's and those
+// of C, who signs in after A, write into it. A deletion asked again, by a session that the account is gone from
+// already, takes nothing that was made since.
+TEST_F(ServerTest, ADeletionEndsEverySessionOfTheAccountBegunBeforeIt) {
+    constexpr const char* Deleted = "error: the account was deleted";
+    for (const std::optional<int> sessionOfB : {std::optional<int>(), std::optional<int>(0)}) {
+        SCOPED_TRACE(sessionOfB ? "B's session 0" : "B sends none");
+        const TemporaryFolder folder;
+        const auto server = [&] { return Server({.data = folder / "."}); };
+        ASSERT_EQ(Post(server(), "loaduser.php", InSession({{"id", "tom"}}, sessionOfB)), "error: no such user");
+        ASSERT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("tom", "39"), sessionOfB)), "ok") << "B";
+        ASSERT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, sessionOfB)), "ok") << "B deletes";
+
+        EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)");
+        EXPECT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("tom", "1"), 1)), "ok") << "A anew";
+        for (const char* const form : {"saveuserv2.php", "loaduser.php"}) {
+            const HttpForm ofB = InSession(
+                form == std::string("loaduser.php") ? HttpForm{{"id", "tom"}} : Progress("tom", "40"), sessionOfB);
+            EXPECT_EQ(Post(server(), form, ofB), Deleted) << form;
+        }
+        EXPECT_EQ(Post(server(), "loaduser.php", InSession({{"id", "tom"}}, 1)),
+                  R"({"Level":1,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4,)"
+                  R"("Session":1})")
+            << "A's next load";
+        EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}),
+                    testing::EndsWith(R"("Session":1})"))
+            << "C signs in";
+        EXPECT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("tom", "2"), 1)), "ok") << "C";
+
+        // B's deletion asked again finds its account gone, and the one made anew stays.
+        EXPECT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, sessionOfB.value_or(0))), "ok");
+        EXPECT_THAT(Post(server(), "loaduser.php", InSession({{"id", "tom"}}, 1)),
+                    testing::StartsWith(R"({"Level":2,)"));
+        // A deletes it in turn, and asks again: C's session is over as well, and nothing is made anew by the second
+        // ask.
+        for (int ask = 0; ask < 2; ++ask)
+            EXPECT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, 1)), "ok") << ask;
+        EXPECT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("tom", "3"), 1)), Deleted) << "C";
+        EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 2)");
+        EXPECT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("sam", "3"), sessionOfB)), "ok")
+            << "another account as before";
+    }
+}
+
+// A session is a count the server gave: anything else is refused, whatever the form, and changes nothing.
+TEST_F(ServerTest, ASessionThatIsNoCountIsRefusedAndChangesNothing) {
+    const Server server({});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    for (const char* const session : {"", "-1", "x", "1 ", "+1", "0x1", "2147483648", "99999999999"}) {
+        for (const char* const form : {"loaduser.php", "saveuserv2.php", "deleteuser.php"}) {
+            HttpForm fields = form == std::string("saveuserv2.php") ? Progress("tom", "8") : HttpForm{{"id", "tom"}};
+            fields["session"] = session;
+            EXPECT_EQ(Post(server, form, fields), "error: bad session") << form << " \"" << session << "\"";
+        }
+    }
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
+    // A session further than any the server gave, such as one from records that were lost since, is a session of now.
+    EXPECT_EQ(Post(server, "saveuserv2.php", InSession(Progress("tom", "8"), 2147483647)), "ok");
+}
+
+// The last version kept the ids it deleted without counting: each counts as deleted once, and a device signed in
+// before it is from before, while one that signs in now begins a session of its own.
+TEST_F(ServerTest, AFileThatKeptDeletionsUncountedEndsTheSessionsBeforeThemToo) {
+    const TemporaryFolder folder;
+    {
+        sqlite3* older = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &older), SQLITE_OK);
+        const char* const schema = R"(
+            CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
+                                  endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
+            CREATE TABLE deleted_players (id TEXT PRIMARY KEY) WITHOUT ROWID;
+            CREATE TRIGGER deletion_takes_the_record AFTER INSERT ON deleted_players BEGIN
+                DELETE FROM players WHERE id = NEW.id;
+            END;
+            INSERT INTO deleted_players VALUES ('tom');
+            INSERT INTO players VALUES ('ann', 'EDITOR', 7, 0, 0, 0, 4, 0);)";
+        ASSERT_EQ(sqlite3_exec(older, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(older);
+    }
+    const auto server = [&] { return Server({.data = folder / "."}); };
+    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}}), "error: the account was deleted");
+    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)");
+    EXPECT_EQ(Post(server(), "saveuserv2.php", InSession(Progress("tom", "2"), 1)), "ok");
+    EXPECT_EQ(Post(server(), "saveuserv2.php", Progress("tom", "9")), "error: the account was deleted");
+    EXPECT_THAT(Post(server(), "loaduser.php", {{"id", "ann"}}), testing::StartsWith(R"({"Level":7,)"));
+    // Deleted once more, the record made anew goes as well.
+    EXPECT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, 1)), "ok");
+    EXPECT_EQ(Post(server(), "loaduser.php", InSession({{"id", "tom"}}, 1)), "error: the account was deleted");
+    EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 2)");
 }
 
 } // namespace

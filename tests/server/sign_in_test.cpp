@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/foundation/popups/popup_events.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/level_prefs.h"
 #include "game/foundation/prefs/stock_prefs.h"
@@ -325,7 +326,8 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndToldAndOnlyOneWhoseAnswerIsLostIsAsk
             signIn->NoticeRead(AccountNotice::NotDeleted);
             EXPECT_THAT(signIn->PendingNotices(), IsEmpty());
         }
-        EXPECT_EQ(failures, 1) << answer.body;
+        // Nothing is opened for an answer that never came.
+        EXPECT_EQ(failures, isAskedAgain ? 0 : 1) << answer.body;
         EXPECT_THAT(*told, IsEmpty()) << answer.body;
 
         // The next start asks again before it loads, or only loads.
@@ -359,8 +361,8 @@ TEST_F(SignInTest, ADeletionRefusedWhenAStartAsksAgainIsToldAndTheAccountLoads) 
     EXPECT_EQ(SignInManager::GetUserID(), "tom");
 }
 
-// Only the load that follows a sign-in may lift the server's memory of a deletion, and so only that load, and the
-// loads asked again until one of them is answered, says so. The game that starts again has forgotten it.
+// Only the load that follows a sign-in begins a session of an account deleted before, and so only that load, and the
+// loads asked again until one of them is answered with what the server holds, says so; also after a stop.
 TEST_F(SignInTest, TheLoadAfterASignInSaysSoUntilTheServerHasAnsweredIt) {
     auto answers = std::make_shared<std::deque<ScriptedServer::Answer>>();
     _server.AnswerWith([answers](const std::string& form) {
@@ -378,32 +380,41 @@ TEST_F(SignInTest, TheLoadAfterASignInSaysSoUntilTheServerHasAnsweredIt) {
             flagged.push_back(form.Find("signin") && *form.Find("signin") == "1");
         return flagged;
     };
-    // The server failed, its answer was lost, or was a login page: no answer. An error reply is the server's.
+    // The server failed, its answer was lost, or was a login page: no answer. An error reply says nothing of what the
+    // server holds, and begins no session either.
     *answers = {{.body = "error: the server failed", .status = 503},
                 {.body = "error: no such user", .isCutShort = true},
                 {"<html><body>Please log in</body></html>"},
                 {"error: not now"},
+                {"error: no such user"},
                 {"error: no such user"}};
     signIn->SignIn(SignInPlatform::EDITOR, {});
-    Wait(26);
-    EXPECT_THAT(signInLoads(), ElementsAre(true, true, true, true, false));
+    Wait(21);
+    EXPECT_THAT(signInLoads(), ElementsAre(true, true, true, true, true));
     EXPECT_THAT(_server.TakeRequests(), testing::Contains("saveuserv2.php"));
 
-    // The load of a scene made anew, or of the next start, is an ordinary one; so is the next start's after a sign-in
-    // whose load was never answered.
-    *answers = {{"error: no such user"}};
+    // The load of a scene made anew, or of the next start, is an ordinary one.
     signIn->LoadUserProgress();
     Wait(0.2f);
     EXPECT_THAT(signInLoads(), ElementsAre(false));
-    *answers = {{.body = "error: the server failed", .status = 503}};
+    // A sign-in whose load was never answered is one still at the next start, and at the one after.
+    *answers = {{.body = "error: the server failed", .status = 503}, {.body = "ok", .isCutShort = true}};
     signIn->SignIn(SignInPlatform::EDITOR, {});
     Wait(0.2f);
     EXPECT_THAT(signInLoads(), ElementsAre(true));
+    for (int start = 0; start < 2; ++start) {
+        const auto nextStart = New<SignInManager>();
+        nextStart->LoadUserProgress();
+        Wait(0.2f);
+        EXPECT_THAT(signInLoads(), ElementsAre(true)) << start;
+    }
     *answers = {{"error: no such user"}};
-    const auto nextStart = New<SignInManager>();
-    nextStart->LoadUserProgress();
+    const auto lastStart = New<SignInManager>();
+    lastStart->LoadUserProgress();
     Wait(0.2f);
-    EXPECT_THAT(signInLoads(), ElementsAre(false));
+    lastStart->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(signInLoads(), ElementsAre(true, false));
 }
 
 // Another device deleted the account: the server refuses this one's loads and saves of it. It signs out, keeps its own
@@ -509,6 +520,184 @@ TEST_F(SignInTest, ADeletionOfAnotherAccountThanTheOneSignedInWipesNothingHere) 
         else
             EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
     }
+}
+
+/// The last part of the path of each form sent from now on, with the session it says, or "-".
+std::shared_ptr<std::vector<std::string>> RecordSessions() {
+    auto sessions = std::make_shared<std::vector<std::string>>();
+    Http::Sent().Add(Unbound([sessions](const HttpRequest& request) {
+        const HttpForm form = request.form.value_or(HttpForm());
+        const std::string* session = form.Find("session");
+        sessions->push_back(request.url.substr(request.url.rfind('/') + 1) + " " + (session ? *session : "-"));
+    }));
+    return sessions;
+}
+
+// The server counts the deletions of an account, and a sign-in's session is the count its load's answer gives: every
+// later form of that sign-in says it, so that one begun before a deletion is told so. A sign-in anew knows none.
+TEST_F(SignInTest, TheSessionALoadsAnswerGivesIsSaidByEveryLaterFormOfThatSignIn) {
+    const auto sent = RecordSessions();
+    auto loadReply = std::make_shared<std::string>("error: no such user (session 3)");
+    _server.AnswerWith([loadReply](const std::string& form) {
+        return ScriptedServer::Answer{form == "loaduser.php"     ? *loadReply
+                                      : form == "deleteuser.php" ? "error: not now"
+                                                                 : "ok"};
+    });
+    LevelPrefs::SetNormalLevel(20);
+    const auto signIn = New<SignInManager>();
+    signIn->SignIn(SignInPlatform::EDITOR, {});
+    Wait(0.2f);
+    GlobalBus().Fire<LevelCompleteEvent>({});
+    Wait(0.2f);
+    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -", "saveuserv2.php 3", "saveuserv2.php 3"));
+
+    *loadReply = R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":4,"RocketCount":0,)"
+                 R"("Session":4})";
+    signIn->LoadUserProgress();
+    Wait(0.2f);
+    signIn->DeleteUser({});
+    Wait(0.2f);
+    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php 3", "saveuserv2.php 4", "deleteuser.php 4"));
+    signIn->NoticeRead(AccountNotice::NotDeleted);
+
+    // A sign-in anew, whose load is not answered yet: its deletion deletes the account as it is now.
+    *loadReply = "error: not now";
+    signIn->SignIn(SignInPlatform::EDITOR, {});
+    Wait(0.2f);
+    signIn->DeleteUser({});
+    Wait(0.2f);
+    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -", "deleteuser.php -"));
+    signIn->SignOut();
+    EXPECT_FALSE(Preferences::HasKey("zorla_sign_in_session") && Preferences::GetInt("zorla_sign_in_session", -1) >= 0);
+}
+
+// A stored session is a count the server gave. Any other value is none, which the server takes for a session from
+// before every deletion; a count further than the server's own it takes for one of now.
+TEST_F(SignInTest, AStoredSessionThatTheGameNeverWroteIsNone) {
+    constexpr const char* Key = "zorla_sign_in_session";
+    const std::pair<std::function<void()>, const char*> stored[] = {
+        {[] { Preferences::SetString(Key, "3"); }, "-"},
+        {[] { Preferences::SetFloat(Key, 2.5f); }, "-"},
+        {[] { Preferences::SetInt(Key, -5); }, "-"},
+        {[] { Preferences::SetInt(Key, std::numeric_limits<int>::min()); }, "-"},
+        {[] { Preferences::SetInt(Key, std::numeric_limits<int>::max()); }, "2147483647"},
+        {[] { Preferences::SetInt(Key, 0); }, "0"},
+    };
+    const auto sent = RecordSessions();
+    _server.Always({TomsRecord});
+    LevelPrefs::SetNormalLevel(20);
+    for (const auto& [store, session] : stored) {
+        store();
+        const auto signIn = New<SignInManager>();
+        signIn->LoadUserProgress();
+        Wait(0.2f);
+        EXPECT_THAT(std::exchange(*sent, {}), ElementsAre(Format("loaduser.php {}", session), "saveuserv2.php 0"))
+            << session;
+    }
+}
+
+// "Signed out" and "Not deleted" are stored as they are told: a stop before the player's OK tells them again at every
+// start, and once read they are not told again.
+TEST_F(SignInTest, AnAccountNoticeIsToldAgainAtEveryStartUntilItIsReadAndNeverAfter) {
+    const TextPref SignedInUser{"zorla_sign_in_user_id"};
+    const std::pair<AccountNotice, std::function<void(SignInManager&)>> tellings[] = {
+        {AccountNotice::DeletedElsewhere,
+         [this](SignInManager& signIn) {
+             _server.Always({DeletedAccount});
+             signIn.LoadUserProgress();
+         }},
+        {AccountNotice::NotDeleted,
+         [this](SignInManager& signIn) {
+             _server.Always({"error: not now"});
+             signIn.DeleteUser({});
+         }},
+    };
+    const auto told = RecordNotices();
+    for (const auto& [notice, tell] : tellings) {
+        SCOPED_TRACE(static_cast<int>(notice));
+        SignedInUser.Set("tom");
+        {
+            const auto stopped = New<SignInManager>();
+            tell(*stopped);
+            Wait(0.2f);
+            EXPECT_THAT(std::exchange(*told, {}), ElementsAre(notice));
+        }
+        for (int start = 0; start < 2; ++start)
+            EXPECT_THAT(New<SignInManager>()->PendingNotices(), ElementsAre(notice)) << start;
+        New<SignInManager>()->NoticeRead(notice);
+        EXPECT_THAT(New<SignInManager>()->PendingNotices(), IsEmpty());
+        EXPECT_THAT(*told, IsEmpty());
+    }
+    EXPECT_EQ(SignedInUser.Get(), "tom") << "kept after the refused deletion";
+}
+
+// Only the game writes the stored notices. Whatever else is there tells nothing, and above all never that the account
+// was deleted, which would wipe the device at its OK.
+TEST_F(SignInTest, StoredNoticesThatTheGameNeverWroteTellNothingAndWipeNothing) {
+    constexpr const char* Key = "zorla_account_notices";
+    using enum AccountNotice;
+    const std::pair<std::function<void()>, std::vector<AccountNotice>> stored[] = {
+        {[] { Preferences::SetString(Key, "Deleted"); }, {}},
+        {[] { Preferences::SetString(Key, "NotDeleted,purr,NotDeleted,"); }, {NotDeleted}},
+        {[] { Preferences::SetString(Key, "CodeRefused,DeletedElsewhere"); }, {CodeRefused, DeletedElsewhere}},
+        {[] { Preferences::SetString(Key, "deletedelsewhere"); }, {}},
+        {[] { Preferences::SetString(Key, std::string(100'000, ',')); }, {}},
+        {[] { Preferences::SetInt(Key, 2); }, {}},
+    };
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    for (const auto& [store, pending] : stored) {
+        store();
+        const auto signIn = New<SignInManager>();
+        EXPECT_EQ(signIn->PendingNotices(), pending);
+        for (const AccountNotice notice : {Deleted, NotDeleted, DeletedElsewhere, CodeRefused})
+            signIn->NoticeRead(notice);
+        EXPECT_THAT(New<SignInManager>()->PendingNotices(), IsEmpty());
+    }
+    EXPECT_THAT(*wiped, IsEmpty());
+    EXPECT_EQ(SignInManager::GetUserID(), "tom");
+}
+
+// The refusal's OK takes the player back to where they asked only if nothing has opened and no level has begun since.
+// An answer that never came, or the server's own failure, shows and opens nothing, and is asked again a few seconds
+// later within the run, until the server has answered; the player is then told, and the device wiped on their OK.
+TEST_F(SignInTest, ARefusalTakesThePlayerBackOnlyWhereTheyStillAreAndALostAnswerIsAskedAgainInTheRun) {
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"nothing", [] {}},
+        {"a popup opened", [] { GlobalBus().Fire<PopupOpenedEvent>({}); }},
+        {"a level begun", [] { GlobalBus().Fire<LevelCreatedEvent>({}); }},
+    };
+    const auto told = RecordNotices();
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    _server.Always({"error: not now"});
+    const auto signIn = New<SignInManager>();
+    for (const auto& [what, move] : moves) {
+        int back = 0;
+        signIn->DeleteUser(Unbound([&back] { ++back; }));
+        move();
+        Wait(0.2f);
+        EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::NotDeleted)) << what;
+        signIn->NoticeRead(AccountNotice::NotDeleted);
+        EXPECT_EQ(back, std::string_view(what) == "nothing" ? 1 : 0) << what;
+    }
+
+    _server.Always({.body = "error: the server failed", .status = 503});
+    _server.TakeRequests();
+    int back = 0;
+    signIn->DeleteUser(Unbound([&back] { ++back; }));
+    Wait(0.2f);
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
+    Wait(5);
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
+    _server.Always({"ok"});
+    Wait(5);
+    EXPECT_THAT(_server.TakeRequests(), ElementsAre("deleteuser.php"));
+    EXPECT_THAT(*told, ElementsAre(AccountNotice::Deleted));
+    EXPECT_EQ(back, 0);
+    EXPECT_THAT(*wiped, IsEmpty());
+    Wait(6);
+    EXPECT_THAT(_server.TakeRequests(), IsEmpty());
 }
 
 } // namespace

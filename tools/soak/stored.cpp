@@ -90,6 +90,24 @@ std::vector<StoredCase> AllCases() {
     for (const char* key : {"zorla_level", "zorla_hard_level_event_total_progress", "zorla_hint"})
         add(Format("{} as text", key), {{key, "12"}});
     add("zorla_level as a float", {{"zorla_level", 12.5}});
+    // A signed-in player's session of the account, the sign-in that waits for its load, and the account notices that
+    // wait for an OK: none of what the game never writes there may sign the player out, wipe or block the device.
+    const Json::Map signedIn{{"zorla_sign_in_user_id", "soak"}, {"zorla_sign_in_platform", "EDITOR"}};
+    const auto addSignedIn = [&](std::string name, Json::Map prefs) {
+        for (const auto& [key, value] : signedIn)
+            prefs[key] = value;
+        add(std::move(name), std::move(prefs));
+    };
+    for (const Json& session : {Json(-5), Json(Top), Json(Least), Json("junk"), Json(2.5)})
+        addSignedIn(Format("zorla_sign_in_session = {}", session.ToText()), {{"zorla_sign_in_session", session}});
+    for (const Json& signingIn : {Json("someone-else"), Json(""), Json(7)})
+        addSignedIn(Format("zorla_signing_in_user_id = {}", signingIn.ToText()),
+                    {{"zorla_signing_in_user_id", signingIn}});
+    for (const Json& session : {Json(-5), Json(Top), Json("junk")})
+        add(Format("zorla_deleting_session = {} with no deletion", session.ToText()),
+            {{"zorla_deleting_session", session}});
+    for (const Json& notices : {Json("Deleted"), Json("purr,,Deleted"), Json(Top), Json(std::string(1 << 20, ','))})
+        add(Format("zorla_account_notices = {}", notices.ToText().substr(0, 20)), {{"zorla_account_notices", notices}});
     add("the level's save as broken JSON", {{"zorla_save_load_key", "{\"cats\": [1, 2"}});
     // A level count below the player's level means that levels were added after they had finished the old ones: they go
     // to the first new level, without the save. A count of 0 is none the game writes, and reads as missing.

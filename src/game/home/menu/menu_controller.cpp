@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/fields.h"
+#include "engine/text/localization.h"
 #include "game/foundation/language/font_manager.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
 #include "game/foundation/popups/fade_panel_controller.h"
@@ -70,7 +71,7 @@ void MenuController::OnCreate() {
     SectionManager::SetLegendaryLoopStatus();
     Service<SignInManager>().LoadUserProgress();
     SignInManager::SetFirebaseUserID();
-    RedeemManager::AskAgain();
+    RedeemManager::AskAgain(Unbound([] { Service<SignInManager>().Notices().Tell(AccountNotice::CodeRefused); }));
 
     if (std::exchange(Launch::Get().isProgressReplaced, false)) {
         LoginSceneLoadAction();
@@ -83,7 +84,12 @@ void MenuController::OnCreate() {
 
     Subscribe();
     Home().ApplyNightMode();
-    // What was told while no scene was there to show it, or in the scene before this one, before the player read it.
+    ShowPendingAccountNotices();
+}
+
+void MenuController::ShowPendingAccountNotices() {
+    // What was told while no scene was there to show it, in the scene before this one or an earlier run, or while the
+    // home was not shown, before the player read it.
     for (const AccountNotice notice : Service<SignInManager>().PendingNotices())
         ShowAccountNotice(notice);
 }
@@ -113,6 +119,13 @@ void MenuController::ShowAccountNotice(AccountNotice notice) {
     case AccountNotice::Deleted: OpenAccountNotice<AccountDeletedPopup>(notice); break;
     case AccountNotice::NotDeleted: OpenAccountNotice<DeletionRefusedPopup>(notice); break;
     case AccountNotice::DeletedElsewhere: OpenAccountNotice<SignedOutPopup>(notice); break;
+    case AccountNotice::CodeRefused:
+        // Said where codes are typed, once the home is shown.
+        if (Home().GetNode().IsActiveInHierarchy()) {
+            ShowToast(Localization::Get("redeemPopupFailText"));
+            Service<SignInManager>().NoticeRead(notice);
+        }
+        break;
     }
 }
 
@@ -161,6 +174,7 @@ void MenuController::ReturnFromGame(MenuOpening opening) {
     _gameModuleInitializer->DestructAll();
     _gameCanvas->Hide();
     Home().Open(opening);
+    ShowPendingAccountNotices();
 }
 
 void MenuController::OnPlayButtonClicked() {

@@ -52,6 +52,7 @@ private:
 
     /// Tells the player what the sign-in service has to say of their account, once each.
     void ShowAccountNotice(AccountNotice notice);
+    void ShowPendingAccountNotices();
     template <class Notice>
     void OpenAccountNotice(AccountNotice notice);
 

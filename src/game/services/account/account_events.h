@@ -24,13 +24,15 @@ enum class AccountNotice {
     NotDeleted,
     /// Another device has deleted it, and this one has signed out and plays on with its own progress.
     DeletedElsewhere,
+    /// A code that waited for the server's answer since an earlier start was refused.
+    CodeRefused,
 };
 
 struct AccountNoticeEventParameters {
     AccountNotice notice = AccountNotice::Deleted;
 };
-/// The player is to be told something of their account. It waits in `SignInManager::PendingNotices` until they have
-/// read it, for a screen that was not there to hear this.
+/// The player is to be told something of their account. It waits in `AccountNotices::Pending` until they have read
+/// it, for a screen that was not there to hear this.
 struct AccountNoticeEvent : EventKey<AccountNoticeEventParameters> {};
 
 } // namespace lanternook

@@ -270,13 +270,13 @@ void RedeemManager::Redeem(const std::string& code, const Action& failCallback) 
     Preferences::WhenStored([ask, failCallback] { Send(ask, failCallback); });
 }
 
-void RedeemManager::AskAgain() {
+void RedeemManager::AskAgain(const Action& onRefused) {
     // An ask that was only now given to a code goes out once it is kept. Those of other players wait for them.
-    Preferences::WhenStored([asked = Asked()] {
+    Preferences::WhenStored([asked = Asked(), onRefused] {
         const std::string player = PlayerId();
         for (const AskedCode& ask : asked)
             if (ask.id == player)
-                Send(ask, {});
+                Send(ask, onRefused);
     });
 }
 

@@ -17,8 +17,9 @@ public:
     /// player before. Nobody hears of a request that got no reply, or a reply that is not the server's, and the code is
     /// asked again at the next start that this player plays.
     static void Redeem(const std::string& code, const Action& failCallback);
-    /// Asks once more for every code of the player playing now whose reply never came.
-    static void AskAgain();
+    /// Asks once more for every code of the player playing now whose reply never came. `onRefused` hears of each that
+    /// the server refuses while that player still plays.
+    static void AskAgain(const Action& onRefused = {});
 };
 
 } // namespace lanternook

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/notifications/game_notifications_manager.h"
+#include "game/foundation/popups/popup_events.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/service_locator.h"
@@ -24,6 +25,7 @@
 #include "game/services/backend/firebase_manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 
 namespace lanternook {
@@ -31,8 +33,15 @@ namespace {
 
 constexpr TextPref UserId{"zorla_sign_in_user_id"};
 constexpr TextPref Platform{"zorla_sign_in_platform"};
-/// The account whose deletion this device has asked for and not yet heard done.
+/// The account just signed in to, until the server has answered a load of it: that load begins the device's session of
+/// the account, also when a stop comes first.
+constexpr TextPref SigningInUserId{"zorla_signing_in_user_id"};
+/// The session of the account signed in to, as the server counts it: how often the account had been deleted before
+/// the sign-in. None (-1) until a load after the sign-in says, or for a sign-in of the version before.
+constexpr IntPref Session{"zorla_sign_in_session", -1, -1};
+/// The account whose deletion this device has asked for and not yet heard done, and the session it was asked in.
 constexpr TextPref DeletingUserId{"zorla_deleting_user_id"};
+constexpr IntPref DeletingSession{"zorla_deleting_session", -1, -1};
 constexpr float RetrySeconds = 5;
 
 struct DBUser {
@@ -42,6 +51,8 @@ struct DBUser {
     int EpicLevel = 0;
     int HintCount = 0;
     int RocketCount = 0;
+    /// Only an account that was deleted before has one other than 0.
+    int Session = 0;
 
     void Describe(JsonFields& fields) {
         fields("Level", Level);
@@ -50,6 +61,7 @@ struct DBUser {
         fields("EpicLevel", EpicLevel);
         fields("HintCount", HintCount);
         fields("RocketCount", RocketCount);
+        fields("Session", Session);
     }
 };
 
@@ -82,6 +94,31 @@ void Log(const std::string& text) {
 
 bool IsNoSuchUser(std::string_view reply) {
     return Contains(ToLower(reply), "no such user");
+}
+
+/// The session that an answer of no such user begins, "error: no such user (session 2)"; 0 when it names none.
+int SessionOfNoSuchUser(std::string_view reply) {
+    constexpr std::string_view Named = "(session ";
+    const std::size_t start = reply.find(Named);
+    if (start == std::string_view::npos)
+        return 0;
+    const char* const first = reply.data() + start + Named.size();
+    int session = 0;
+    const auto [stop, failure] = std::from_chars(first, reply.data() + reply.size(), session);
+    return failure == std::errc{} && stop != reply.data() + reply.size() && *stop == ')' && session >= 0 ? session : 0;
+}
+
+/// The session begun by the sign-in is known once the server has answered a load of it.
+void BeginSession(int session) {
+    SigningInUserId.Set("");
+    Session.Set(std::max(session, 0));
+}
+
+/// Forms of a session say which one, so that the server can tell one begun before a deletion. A device that does not
+/// know its session says nothing, as the version before did.
+void AddSession(HttpForm& form, int session) {
+    if (session >= 0)
+        form["session"] = ToText(session);
 }
 
 /// Another device deleted the account. Only the server's own words count: a page that happens to say so does not sign
@@ -138,8 +175,10 @@ DeletionAnswer ReadDeletionAnswer(std::string_view reply) {
 
 /// Ends a deletion that is done or refused, as if it had never been asked, unless another has been asked since.
 void ForgetDeletion(const std::string& id) {
-    if (DeletingUserId.Get() == id)
-        DeletingUserId.Set("");
+    if (DeletingUserId.Get() != id)
+        return;
+    DeletingUserId.Set("");
+    DeletingSession.Set(-1);
 }
 
 /// Asks the server to delete the account this device has marked, once the mark is stored, so that a stop cannot forget
@@ -161,7 +200,9 @@ void SendDeletion(const Delegate<void(const std::string&)>& onDone, const Action
         }
     };
     Preferences::WhenStored([id, onReply, onFailed] {
-        Service<RequestManager>().Post("deleteuser.php", {{"id", id}}, Unbound(onReply), onFailed);
+        HttpForm form{{"id", id}};
+        AddSession(form, DeletingSession.Get());
+        Service<RequestManager>().Post("deleteuser.php", form, Unbound(onReply), onFailed);
     });
 }
 
@@ -176,6 +217,9 @@ SignInManager::SignInManager() {
     const Action save = Bind([this] { SaveUserProgress(); });
     GlobalBus().Subscribe<LevelCompleteEvent>(save);
     GlobalBus().Subscribe<ResetNewLevelsLogicEvent>(save);
+    const Action moved = Bind([this] { ++_moves; });
+    GlobalBus().Subscribe<PopupOpenedEvent>(moved);
+    GlobalBus().Subscribe<LevelCreatedEvent>(moved);
 }
 
 std::string SignInManager::GetUserID() {
@@ -209,7 +253,7 @@ void SignInManager::SignInCallback(const SignInParameters& result) {
     if (result.success) {
         GlobalBus().Fire<SignInEvent>({.platform = GetPlatform(), .id = GetUserID()});
         SetFirebaseUserID();
-        _signingInId = GetUserID();
+        SigningInUserId.Set(GetUserID());
         LoadUserProgress();
     }
     Log(result.ToString());
@@ -221,7 +265,8 @@ void SignInManager::SignOut() {
     _canSaveUser = false;
     _isTakingWaiting = false;
     _isSceneRemade = false;
-    _signingInId.clear();
+    SigningInUserId.Set("");
+    Session.Set(-1);
 }
 
 void SignInManager::LoadUserProgress() {
@@ -229,7 +274,7 @@ void SignInManager::LoadUserProgress() {
     // user must not bring the account back.
     if (IsDeletionAsked()) {
         const Action onRefused = Bind([this] {
-            Tell(AccountNotice::NotDeleted);
+            _notices.Tell(AccountNotice::NotDeleted);
             LoadUserProgress();
         });
         const Action onFailed = Bind([this] {
@@ -244,8 +289,10 @@ void SignInManager::LoadUserProgress() {
     if (!IsSignedIn())
         return;
     HttpForm form{{"id", GetUserID()}};
-    if (_signingInId == GetUserID())
+    if (SigningInUserId.Get() == GetUserID())
         form["signin"] = "1";
+    else
+        AddSession(form, Session.Get());
     // The scene that was made anew to take the server's progress loads too; whatever it hears, it stays.
     const auto onReply = [this, id = GetUserID(),
                           mayRemake = !std::exchange(_isSceneRemade, false)](const std::string& reply) {
@@ -263,14 +310,13 @@ void SignInManager::LoadProgressAfterOwedWin() {
 void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRemake) {
     _canSaveUser = false;
     Action afterSave;
-    // The server has answered the sign-in. A reply that cannot be read may never have reached it, and is no answer.
-    const std::string signingInId = std::exchange(_signingInId, "");
     if (IsDeletedAccount(reply)) {
         OnDeletedElsewhere(GetUserID());
         return;
     }
     if (IsNoSuchUser(reply)) {
         Log("No User Found In DB.");
+        BeginSession(SessionOfNoSuchUser(reply));
     } else if (IsErrorReply(reply)) {
         Log("Load User Failed.");
         LoadUserFailCallback();
@@ -284,11 +330,11 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
             // again, as after an error, and nothing is saved over it meanwhile.
             Console::Warning(
                 Format("[SignInManager] The saved progress cannot be read, and is asked for again: {}.", error.what()));
-            _signingInId = signingInId;
             LoadUserFailCallback();
             return;
         }
         Log("User Loaded. " + ToJson(user));
+        BeginSession(user.Session);
         std::string wrong = CountOutOfRange(user);
         user = WithinTheLevels(user);
         if (wrong.empty() && CheckDBLoad(user) && (!mayRemake || _isSceneRemade))
@@ -336,14 +382,15 @@ void SignInManager::SendUserProgress(const Action& afterwards) {
             afterwards();
         return;
     }
-    const HttpForm form{{"id", GetUserID()},
-                        {"level", ToText(LevelPrefs::GetNormalLevel())},
-                        {"legendary", ToText(LevelPrefs::GetLegendaryLevel())},
-                        {"endless", ToText(LevelPrefs::GetLegendaryLoopLevel())},
-                        {"epic", "0"},
-                        {"hint", ToText(StockPrefs::GetHintCount())},
-                        {"rocket", ToText(StockPrefs::GetRocketCount())},
-                        {"platform", GetPlatform()}};
+    HttpForm form{{"id", GetUserID()},
+                  {"level", ToText(LevelPrefs::GetNormalLevel())},
+                  {"legendary", ToText(LevelPrefs::GetLegendaryLevel())},
+                  {"endless", ToText(LevelPrefs::GetLegendaryLoopLevel())},
+                  {"epic", "0"},
+                  {"hint", ToText(StockPrefs::GetHintCount())},
+                  {"rocket", ToText(StockPrefs::GetRocketCount())},
+                  {"platform", GetPlatform()}};
+    AddSession(form, Session.Get());
     const auto onReply = [this, id = GetUserID(), afterwards](const std::string& reply) {
         if (IsDeletedAccount(reply))
             OnDeletedElsewhere(id);
@@ -364,7 +411,7 @@ void SignInManager::FinishDeletion(const std::string& id) {
         return;
     }
     // The mark stays until the data go, so a game stopped before the player's OK tells them again at its next start.
-    Tell(AccountNotice::Deleted, DeleteAndQuit);
+    _notices.Tell(AccountNotice::Deleted, DeleteAndQuit);
 }
 
 void SignInManager::OnDeletedElsewhere(const std::string& id) {
@@ -372,50 +419,24 @@ void SignInManager::OnDeletedElsewhere(const std::string& id) {
         return;
     Console::Warning("[SignInManager] The account was deleted on another device, and is signed out of here.");
     SignOut();
-    Tell(AccountNotice::DeletedElsewhere);
+    _notices.Tell(AccountNotice::DeletedElsewhere);
 }
 
-void SignInManager::DeleteUser(const Action& onFailed) {
-    if (IsSignedIn())
+void SignInManager::DeleteUser(const Action& afterRefusalRead) {
+    if (IsSignedIn()) {
         DeletingUserId.Set(GetUserID());
+        DeletingSession.Set(Session.Get());
+    }
     if (!IsDeletionAsked()) {
         DeleteAndQuit();
         return;
     }
     // Signed out, the player asks to wipe this device once the other account's deletion is over.
-    const Action onRefused = Bind([this, onFailed] { Tell(AccountNotice::NotDeleted, onFailed); });
-    SendDeletion(DeleteAndQuit, onRefused, onFailed);
-}
-
-void SignInManager::Tell(AccountNotice notice, const Action& afterwards) {
-    const auto told = std::ranges::find(_notices, notice, &std::pair<AccountNotice, Action>::first);
-    if (told != _notices.end()) {
-        // Once it is read, the player is back where they asked last.
-        if (afterwards)
-            told->second = afterwards;
-        return;
-    }
-    _notices.emplace_back(notice, afterwards);
-    GlobalBus().Fire<AccountNoticeEvent>({.notice = notice});
-}
-
-std::vector<AccountNotice> SignInManager::PendingNotices() const {
-    std::vector<AccountNotice> notices;
-    for (const auto& [notice, afterwards] : _notices) {
-        if (notice == AccountNotice::Deleted)
-            return {notice};
-        notices.push_back(notice);
-    }
-    return notices;
-}
-
-void SignInManager::NoticeRead(AccountNotice notice) {
-    const auto told = std::ranges::find(_notices, notice, &std::pair<AccountNotice, Action>::first);
-    if (told == _notices.end())
-        return;
-    const Action afterwards = told->second;
-    _notices.erase(told);
-    afterwards();
+    const int askedAt = _moves;
+    const Action onRefused = Bind([this, askedAt, afterRefusalRead] {
+        _notices.Tell(AccountNotice::NotDeleted, _moves == askedAt ? afterRefusalRead : Action());
+    });
+    SendDeletion(DeleteAndQuit, onRefused, Bind(&SignInManager::LoadUserFailCallback));
 }
 
 } // namespace lanternook

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/services/account/account_events.h"
+#include "game/services/account/account_notices.h"
 #include "game/services/account/sign_in_providers.h"
 
 #include <vector>
@@ -33,15 +34,16 @@ public:
     void LoadProgressAfterOwedWin();
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
-    /// Wipes the account on the server, then this device, and quits. After `onFailed` this device is as it was. When
-    /// the server refused, the player is told so first, and that is all; when its answer was lost, or the server
-    /// failed, the device saves nothing more, and asks again at its next start until the server has answered.
-    void DeleteUser(const Action& onFailed);
+    /// Wipes the account on the server, then this device, and quits. When the server refused, the player is told so,
+    /// and that is all: `afterRefusalRead` follows their OK, if nothing has opened and no level has begun since the
+    /// ask, so that it takes them back only to where they still are. When its answer was lost, or the server failed,
+    /// nothing is shown; the device saves nothing more, and asks again every few seconds, and at each start, until the
+    /// server has answered.
+    void DeleteUser(const Action& afterRefusalRead);
 
-    /// What the player has yet to read, in the order it was told. Once the account is deleted nothing else is.
-    std::vector<AccountNotice> PendingNotices() const;
-    /// The player has read it: what waited for that follows.
-    void NoticeRead(AccountNotice notice);
+    std::vector<AccountNotice> PendingNotices() const { return _notices.Pending(); }
+    void NoticeRead(AccountNotice notice) { _notices.Read(notice); }
+    AccountNotices& Notices() { return _notices; }
 
 private:
     void SignInCallback(const SignInParameters& result);
@@ -55,9 +57,6 @@ private:
     /// The server has said that another device deleted the account. Only the one signed in here is signed out of, and
     /// not one whose deletion this device has asked for itself: that is finished as such.
     void OnDeletedElsewhere(const std::string& id);
-    /// Tells the player once, however often it is asked before they have read it. `afterwards` follows their OK, the
-    /// latest one given.
-    void Tell(AccountNotice notice, const Action& afterwards = {});
 
     std::unique_ptr<ISignIn> _signInHelper;
     ISignIn::Callback _callback;
@@ -68,10 +67,9 @@ private:
     /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
-    /// The account just signed in to, until a load of it has been answered: the server then knows that whoever deleted
-    /// it before is not to keep it away. Only this run's sign-in counts.
-    std::string _signingInId;
-    std::vector<std::pair<AccountNotice, Action>> _notices;
+    /// Anything opened, or a level begun: the player is no longer where they were.
+    int _moves = 0;
+    AccountNotices _notices;
 };
 
 } // namespace lanternook

@@ -154,7 +154,16 @@ void SettingsPopup::SaveProgressButtonClicked() {
 
 void SettingsPopup::DeleteAccountProgressButtonClicked() {
     const Action reopen = Bind(&SettingsPopup::Reopen);
-    const Action deleteUser = Unbound([reopen] { Service<SignInManager>().DeleteUser(reopen); });
+    // The player goes on where they were while the server answers. A refusal takes them back to the settings only if
+    // they are still there, and over a level pauses it as the gear does.
+    const Action reopenPaused = Bind([this] {
+        _properties.gamePauseAction();
+        Reopen();
+    });
+    const Action deleteUser = Bind([this, reopenPaused] {
+        _properties.gameContinueAction();
+        Service<SignInManager>().DeleteUser(reopenPaused);
+    });
     OpenFollowUp<DeleteAccountPopup>(
         {.openAction = _properties.gamePauseAction, .acceptCallback = deleteUser, .declineCallback = reopen});
 }
