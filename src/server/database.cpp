@@ -69,6 +69,26 @@ void Upgrade(sqlite3* connection) {
                        nullptr, nullptr, nullptr));
 }
 
+StoredValue ReadValue(sqlite3_stmt* prepared, int column) {
+    StoredValue value;
+    switch (sqlite3_column_type(prepared, column)) {
+    case SQLITE_INTEGER:
+        value.kind = StoredValue::Kind::Integer;
+        value.integer = sqlite3_column_int64(prepared, column);
+        return value;
+    case SQLITE_FLOAT: value.kind = StoredValue::Kind::Real; break;
+    case SQLITE_TEXT: value.kind = StoredValue::Kind::Text; break;
+    case SQLITE_BLOB: value.kind = StoredValue::Kind::Blob; break;
+    default: return value;
+    }
+    // The bytes of a blob, or a text as SQLite writes the value; their length only once they are made.
+    const auto* const bytes = static_cast<const char*>(
+        value.kind == StoredValue::Kind::Blob ? sqlite3_column_blob(prepared, column)
+                                              : static_cast<const void*>(sqlite3_column_text(prepared, column)));
+    value.bytes.assign(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(prepared, column)));
+    return value;
+}
+
 } // namespace
 
 struct Database::Connection {
@@ -156,9 +176,9 @@ std::string Database::Answer(const std::function<std::string()>& form) {
     }
 }
 
-std::vector<int> Database::Run(const char* statement, const std::vector<std::string>& values) {
+std::vector<StoredValue> Database::Run(const char* statement, const std::vector<std::string>& values) {
     if (!tConnection) {
-        std::vector<int> row;
+        std::vector<StoredValue> row;
         Answer([&] {
             row = Run(statement, values);
             return std::string();
@@ -174,9 +194,9 @@ std::vector<int> Database::Run(const char* statement, const std::vector<std::str
         Check(sqlite3_bind_text(prepared, ++parameter, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
 
     int status = sqlite3_step(prepared);
-    std::vector<int> row(sqlite3_data_count(prepared));
+    std::vector<StoredValue> row(sqlite3_data_count(prepared));
     for (std::size_t column = 0; column < row.size(); ++column)
-        row[column] = sqlite3_column_int(prepared, static_cast<int>(column));
+        row[column] = ReadValue(prepared, static_cast<int>(column));
     while (status == SQLITE_ROW)
         status = sqlite3_step(prepared);
     Check(status);

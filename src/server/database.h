@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -12,6 +13,16 @@
 struct sqlite3;
 
 namespace lanternook {
+
+/// One value of a row as it is stored. SQLite keeps whatever a program wrote into a column, whatever its type.
+struct StoredValue {
+    enum class Kind { Integer, Real, Text, Blob, Null };
+    Kind kind = Kind::Null;
+    /// Of an integer.
+    std::int64_t integer = 0;
+    /// Of a real as SQLite writes it, of a text, or a blob's bytes.
+    std::string bytes;
+};
 
 /// The server's SQLite file, shared by its threads. Each form has a connection of its own, so that one held up by
 /// another program's lock holds up no other that SQLite lets through, and a read goes on beside another program's
@@ -30,8 +41,9 @@ public:
     std::string Answer(const std::function<std::string()>& form);
 
     /// Runs one statement of the form being answered on this thread, or of a form of its own, with `values` bound to
-    /// its parameters. Returns the numbers of its first row, if it has one. Throws `std::runtime_error`.
-    std::vector<int> Run(const char* statement, const std::vector<std::string>& values);
+    /// its parameters. Returns the values of its first row, if it has one, as they are stored. Throws
+    /// `std::runtime_error`.
+    std::vector<StoredValue> Run(const char* statement, const std::vector<std::string>& values);
 
     struct Connection;
 

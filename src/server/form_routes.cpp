@@ -12,6 +12,8 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <set>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -44,6 +46,55 @@ std::string Word(const Form& form, const char* field) {
 
 // A million levels is years of play at a level a minute, and keeps every sum of levels or counts far from overflow.
 constexpr int MostOfAnyCount = 1'000'000;
+/// Of a count that grows by one at a time, a deletion or a use, and of what a code grants: as far as a session, and a
+/// number in the file of codes, can go.
+constexpr int MostOfAnyTally = std::numeric_limits<int>::max();
+
+/// A value in the records that the server never writes there, left by another program, say. It is read as no other
+/// number: it is the server's own failure for each form that would read it, until the operator mends it. Its text says
+/// which value it is, and is for the operator alone.
+struct FaultInRecords : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A value as the operator is shown it: a text only as far as it is plain.
+std::string Describe(const StoredValue& value) {
+    constexpr std::size_t LongestShown = 32;
+    switch (value.kind) {
+    case StoredValue::Kind::Integer: return std::to_string(value.integer);
+    case StoredValue::Kind::Real: return value.bytes;
+    case StoredValue::Kind::Blob: return fmt::format("a blob of {} bytes", value.bytes.size());
+    case StoredValue::Kind::Null: return "NULL";
+    case StoredValue::Kind::Text: break;
+    }
+    std::string shown;
+    for (const char c : std::string_view(value.bytes).substr(0, LongestShown))
+        shown += c >= ' ' && c <= '~' ? std::string(1, c) : fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    return fmt::format("'{}'{}", shown, value.bytes.size() > LongestShown ? "..." : "");
+}
+
+/// The whole number that `value` holds from `least` to `most`: stored as an integer, since the server writes no other.
+/// `column` and `of` name it for the operator.
+int Whole(const StoredValue& value, int least, int most, std::string_view column, std::string_view of) {
+    if (value.kind != StoredValue::Kind::Integer || value.integer < least || value.integer > most)
+        throw FaultInRecords(
+            fmt::format("{} of {} is {}, not a whole number from {} to {}", column, of, Describe(value), least, most));
+    return static_cast<int>(value.integer);
+}
+
+/// In SQL, whether the stored `column` is a whole number from `least` to `most`, as `Whole` reads one. A statement that
+/// writes holds to it what it compares, so that it writes nothing because of a value that the server never writes; what
+/// it did not write for is then read, and a value that is none is the server's failure.
+std::string IsWholeInSql(std::string_view column, int least, int most) {
+    return fmt::format("(typeof({0}) = 'integer' AND {0} BETWEEN {1} AND {2})", column, least, most);
+}
+
+/// A stored player's record, in the order that a load answers it, and the least of each; a save reads only its levels.
+constexpr std::array RecordColumns{std::pair{"players.level", 1},   std::pair{"players.legendary", 0},
+                                   std::pair{"players.endless", 0}, std::pair{"players.epic", 0},
+                                   std::pair{"players.hint", 0},    std::pair{"players.rocket", 0}};
+constexpr const char* SelectRecord = "SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?";
+constexpr const char* SelectLevels = "SELECT level, legendary, endless FROM players WHERE id = ?";
 
 std::string Number(const Form& form, const char* field, int least = 0) {
     std::string value = Word(form, field);
@@ -62,6 +113,17 @@ public:
           _codes(folder.empty() ? folder : folder / "redeem_codes.txt") {}
 
     Database& Records() { return _database; }
+
+    /// Tells the operator of a fault in the records the first time a form meets it, so that one that stays until it
+    /// is mended does not fill the log.
+    void SayOnce(const std::string& path, const FaultInRecords& fault) {
+        {
+            const std::scoped_lock lock(_saidMutex);
+            if (!_said.emplace(fault.what()).second)
+                return;
+        }
+        std::cerr << fmt::format("{}: {}\n", path, fault.what());
+    }
 
     std::string Redeem(const Form& form) {
         const std::string code = Word(form, "code");
@@ -95,22 +157,28 @@ public:
     // A save of a session begun before the account was deleted, which may have been on its way meanwhile or come from
     // a device that was never told, does not bring it back, nor write into the account made anew since.
     std::string Save(const Form& form) {
-        constexpr const char* Upsert =
-            "INSERT INTO players SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 "
-            "WHERE COALESCE((SELECT deletions FROM deleted_players WHERE id = ?1), 0) <= CAST(?9 AS INTEGER) "
+        static const std::string Upsert = fmt::format(
+            "INSERT INTO players SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS (SELECT 1 FROM deleted_players "
+            "WHERE id = ?1 AND NOT ({} AND deletions <= CAST(?9 AS INTEGER))) "
             "ON CONFLICT (id) DO UPDATE SET "
             "platform = excluded.platform, level = excluded.level, legendary = excluded.legendary, "
             "endless = excluded.endless, epic = excluded.epic, hint = excluded.hint, rocket = excluded.rocket "
-            "WHERE NOT (excluded.level < level OR excluded.level + excluded.legendary < level + legendary OR "
-            "(excluded.level + excluded.legendary = level + legendary AND excluded.endless < endless)) RETURNING 1";
+            "WHERE {} AND {} AND {} AND NOT (excluded.level < level OR "
+            "excluded.level + excluded.legendary < level + legendary OR "
+            "(excluded.level + excluded.legendary = level + legendary AND excluded.endless < endless)) RETURNING 1",
+            IsWholeInSql("deletions", 1, MostOfAnyTally), IsWholeInSql("level", 1, MostOfAnyCount),
+            IsWholeInSql("legendary", 0, MostOfAnyCount), IsWholeInSql("endless", 0, MostOfAnyCount));
         const std::vector<std::string> record{
             Word(form, "id"),          Word(form, "platform"),  Number(form, "level", 1),
             Number(form, "legendary"), Number(form, "endless"), Number(form, "epic"),
             Number(form, "hint"),      Number(form, "rocket"),  std::to_string(SessionOf(form).value_or(0))};
-        if (!_database.Run(Upsert, record).empty())
+        if (!_database.Run(Upsert.c_str(), record).empty())
             return Done;
-        if (IsBeforeADeletion(record[0], SessionOf(form).value_or(0)))
+        // Nothing was written: the account was deleted, the stored record is further, or what the statement compared is
+        // no number that the server writes.
+        if (SessionOf(form).value_or(0) < DeletionsOf(record[0]))
             throw Refusal("the account was deleted");
+        RecordOf(record[0], SelectLevels);
         throw Refusal("the stored progress is further");
     }
 
@@ -124,8 +192,7 @@ public:
         if (!isSignIn && IsBeforeADeletion(id, session.value_or(0)))
             throw Refusal("the account was deleted");
         const int deletions = DeletionsOf(id);
-        const std::vector<int> row =
-            _database.Run("SELECT level, legendary, endless, epic, hint, rocket FROM players WHERE id = ?", {id});
+        const std::vector<int> row = RecordOf(id, SelectRecord);
         if (row.empty())
             return deletions == 0 ? NoSuchUser : fmt::format("{} (session {})", NoSuchUser, deletions);
         const std::string sessionMember = deletions == 0 ? "" : fmt::format(R"(,"Session":{})", deletions);
@@ -138,11 +205,21 @@ public:
     // account of its session is gone already. The deletion is counted, and its trigger takes the record with it in the
     // same statement. A form without a session deletes the account as it is, as the version before did.
     std::string Delete(const Form& form) {
-        constexpr const char* Count = "INSERT INTO deleted_players VALUES (?1, 1) ON CONFLICT (id) DO UPDATE SET "
-                                      "deletions = deletions + 1 WHERE deletions <= CAST(?2 AS INTEGER)";
+        // One more than the most would be a count that no session can say.
+        static const std::string Count =
+            fmt::format("INSERT INTO deleted_players VALUES (?1, 1) ON CONFLICT (id) DO UPDATE SET "
+                        "deletions = deletions + 1 WHERE {} AND deletions <= CAST(?2 AS INTEGER) RETURNING 1",
+                        IsWholeInSql("deletions", 1, MostOfAnyTally - 1));
         const std::string id = Word(form, "id");
         const int session = SessionOf(form).value_or(std::numeric_limits<int>::max());
-        _database.Run(Count, {id, std::to_string(session)});
+        if (!_database.Run(Count.c_str(), {id, std::to_string(session)}).empty())
+            return Done;
+        // Not counted: a session that the account is gone from already, unless the count is none, or as far as it goes.
+        // Either would keep the record, and is never answered as done.
+        const int deletions = DeletionsOf(id);
+        if (session >= deletions)
+            throw FaultInRecords(
+                fmt::format("deleted_players.deletions of {} is {}, the most that it can count", id, deletions));
         return Done;
     }
 
@@ -162,8 +239,25 @@ private:
     }
 
     int DeletionsOf(const std::string& id) {
-        const std::vector<int> row = _database.Run("SELECT deletions FROM deleted_players WHERE id = ?", {id});
-        return row.empty() ? 0 : row[0];
+        const std::vector<StoredValue> row = _database.Run("SELECT deletions FROM deleted_players WHERE id = ?", {id});
+        return row.empty() ? 0 : Whole(row[0], 1, MostOfAnyTally, "deleted_players.deletions", id);
+    }
+
+    /// The numbers of the player's record that `select` reads, in the order of `RecordColumns`; none without a record.
+    std::vector<int> RecordOf(const std::string& id, const char* select) {
+        const std::vector<StoredValue> row = _database.Run(select, {id});
+        std::vector<int> numbers;
+        for (std::size_t column = 0; column < row.size(); ++column)
+            numbers.push_back(
+                Whole(row[column], RecordColumns[column].second, MostOfAnyCount, RecordColumns[column].first, id));
+        return numbers;
+    }
+
+    /// How often the code has been redeemed, when a use was not taken.
+    void CheckUses(const std::string& code) {
+        const std::vector<StoredValue> row = _database.Run("SELECT uses FROM redemptions WHERE code = ?", {code});
+        if (!row.empty())
+            Whole(row[0], 0, MostOfAnyTally, "redemptions.uses", code);
     }
 
     /// Whether a session was begun before the account's latest deletion.
@@ -194,9 +288,16 @@ private:
 
     // One statement, so that two players cannot both take the last use.
     bool TakeUse(const std::string& code, int limit) {
-        constexpr const char* Count = "INSERT INTO redemptions VALUES (?, 1) ON CONFLICT (code) "
-                                      "DO UPDATE SET uses = uses + 1 WHERE uses < CAST(? AS INTEGER) RETURNING uses";
-        return limit > 0 && !_database.Run(Count, {code, std::to_string(limit)}).empty();
+        static const std::string Count =
+            fmt::format("INSERT INTO redemptions VALUES (?, 1) ON CONFLICT (code) DO UPDATE SET uses = uses + 1 "
+                        "WHERE {} AND uses < CAST(? AS INTEGER) RETURNING uses",
+                        IsWholeInSql("uses", 0, MostOfAnyTally));
+        if (limit <= 0)
+            return false;
+        if (!_database.Run(Count.c_str(), {code, std::to_string(limit)}).empty())
+            return true;
+        CheckUses(code);
+        return false;
     }
 
     static constexpr std::array RedeemerColumns{
@@ -216,21 +317,24 @@ private:
     /// lost, and the player never paid.
     std::optional<std::map<std::string, int>> GrantedTo(const std::string& code, const std::string& player,
                                                         const std::string& ask) {
-        const std::vector<int> row = _database.Run("SELECT level, legendary, endless, hint, rocket, no_ad, ask IS ?3, "
-                                                   "ask IS NULL FROM redeemers WHERE code = ?1 AND player = ?2",
-                                                   {code, player, ask});
+        const std::vector<StoredValue> row =
+            _database.Run("SELECT level, legendary, endless, hint, rocket, no_ad, ask IS ?3, "
+                          "ask IS NULL FROM redeemers WHERE code = ?1 AND player = ?2",
+                          {code, player, ask});
         if (row.empty())
             return std::nullopt;
-        const bool isThisAsk = row[RedeemerColumns.size()] == 1;
-        const bool isAskedBefore = row[RedeemerColumns.size() + 1] == 0;
+        const bool isThisAsk = row[RedeemerColumns.size()].integer == 1;
+        const bool isAskedBefore = row[RedeemerColumns.size() + 1].integer == 0;
         if (!isThisAsk && isAskedBefore)
             throw Refusal("no such code");
+        std::map<std::string, int> grants;
+        for (std::size_t column = 0; column < RedeemerColumns.size(); ++column)
+            grants[RedeemerColumns[column].second] =
+                Whole(row[column], 0, MostOfAnyTally, fmt::format("redeemers.{}", RedeemerColumns[column].first),
+                      fmt::format("{} for {}", code, player));
         if (!isThisAsk)
             _database.Run("UPDATE redeemers SET ask = ?3 WHERE code = ?1 AND player = ?2 AND ask IS NULL",
                           {code, player, ask});
-        std::map<std::string, int> grants;
-        for (std::size_t column = 0; column < RedeemerColumns.size(); ++column)
-            grants[RedeemerColumns[column].second] = row[column];
         return grants;
     }
 
@@ -238,19 +342,28 @@ private:
     // counts the use.
     bool TakeUseFor(const std::string& code, const std::string& player, const std::string& ask,
                     const RedeemCode& found) {
-        constexpr const char* Take =
-            "INSERT INTO redeemers (code, player, ask, level, legendary, endless, hint, rocket, no_ad) "
-            "SELECT ?1, ?2, ?3, ?5, ?6, ?7, ?8, ?9, ?10 "
-            "WHERE COALESCE((SELECT uses FROM redemptions WHERE code = ?1), 0) < CAST(?4 AS INTEGER) "
-            "ON CONFLICT DO NOTHING RETURNING 1";
+        static const std::string Take =
+            fmt::format("INSERT INTO redeemers (code, player, ask, level, legendary, endless, hint, rocket, no_ad) "
+                        "SELECT ?1, ?2, ?3, ?5, ?6, ?7, ?8, ?9, ?10 WHERE NOT EXISTS (SELECT 1 FROM redemptions "
+                        "WHERE code = ?1 AND NOT ({} AND uses < CAST(?4 AS INTEGER))) "
+                        "ON CONFLICT DO NOTHING RETURNING 1",
+                        IsWholeInSql("uses", 0, MostOfAnyTally));
         std::vector<std::string> values{code, player, ask, std::to_string(found.uses)};
         for (const auto& [column, name] : RedeemerColumns)
             values.push_back(std::to_string(found.grants.at(name)));
-        return found.uses > 0 && !_database.Run(Take, values).empty();
+        if (found.uses <= 0)
+            return false;
+        if (!_database.Run(Take.c_str(), values).empty())
+            return true;
+        CheckUses(code);
+        return false;
     }
 
     Database _database;
     std::filesystem::path _codes;
+    std::mutex _saidMutex;
+    /// The faults in the records that the operator has been told of.
+    std::set<std::string> _said;
 };
 
 using Answer = std::string (Forms::*)(const Form&);
@@ -283,7 +396,15 @@ void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder, s
     const auto forms = std::make_shared<Forms>(folder, databaseWait, mostAtOnce);
     const auto add = [&](const std::string& name, Answer answer) {
         http.Post("/" + name + R"(\.php)", [forms, answer](const Form& form, httplib::Response& response) {
-            response.set_content(Reply(*forms, answer, form), "text/plain");
+            try {
+                response.set_content(Reply(*forms, answer, form), "text/plain");
+            } catch (const FaultInRecords& fault) {
+                // Answered as every failure of the server's own is.
+                constexpr int Unavailable = 503;
+                forms->SayOnce(form.path, fault);
+                response.status = Unavailable;
+                response.set_content("the server failed", "text/plain");
+            }
         });
     };
     add("redeem", &Forms::Redeem);

@@ -323,6 +323,165 @@ TEST_F(ServerTest, CountsOutOfRangeAreRefusedAndChangeNothing) {
     EXPECT_EQ(Post(server, "saveuserv2.php", furthest), "ok");
 }
 
+/// Records as another program may have left them: tom's progress, and whatever `spoil` then writes. The tables are that
+/// program's own, made before the server first opens the file, and so keep a count of deletions that may be NULL.
+void WriteRecordsOfAnotherProgram(const std::filesystem::path& file, const std::string& spoil) {
+    sqlite3* records = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &records), SQLITE_OK);
+    const std::string script = R"(
+        CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
+                              endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
+        CREATE TABLE redemptions (code TEXT PRIMARY KEY, uses INTEGER);
+        CREATE TABLE redeemers (code TEXT, player TEXT, level INTEGER, legendary INTEGER, endless INTEGER,
+                                hint INTEGER, rocket INTEGER, no_ad INTEGER, ask TEXT, PRIMARY KEY (code, player))
+                                WITHOUT ROWID;
+        CREATE TABLE deleted_players (id TEXT PRIMARY KEY, deletions INTEGER) WITHOUT ROWID;
+        INSERT INTO players VALUES ('tom', 'EDITOR', 7, 1, 2, 0, 3, 4);
+    )" + spoil;
+    EXPECT_EQ(sqlite3_exec(records, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << spoil;
+    sqlite3_close(records);
+}
+
+/// Every row of the records, each value with its type, so that any change to them shows.
+std::string EveryRow(const std::filesystem::path& file) {
+    sqlite3* records = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &records), SQLITE_OK);
+    std::string rows;
+    for (const char* table : {"players", "deleted_players", "redemptions", "redeemers"}) {
+        sqlite3_stmt* select = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(records, Format("SELECT * FROM {}", table).c_str(), -1, &select, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            rows += table;
+            for (int column = 0; column < sqlite3_column_count(select); ++column) {
+                const int type = sqlite3_column_type(select, column);
+                const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(select, column));
+                rows += Format(" {}:{}", type, text ? text : "");
+            }
+            rows += '\n';
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(records);
+    return rows;
+}
+
+// Another program may write anything into a column. A value that the server could never have written there is read as
+// no other number: each form that would read it fails with the server's own status, changes nothing, and the operator
+// hears of it once, however often it is asked.
+TEST_F(ServerTest, AStoredValueThatIsNoWholeNumberInItsRangeIsTheServersFailureForThatPlayer) {
+    const HttpForm ofTom{{"id", "tom"}};
+    HttpForm saveInSession = Progress("ann", "9");
+    saveInSession["session"] = "1";
+    const HttpForm redeemAgain{{"code", "K00001"}, {"id", "tom"}, {"ask", "a1"}};
+    const HttpForm redeemAnew{{"code", "K00001"}, {"id", "ann"}, {"ask", "n1"}};
+    struct Case {
+        std::string spoil;
+        const char* path;
+        HttpForm form;
+        /// The column and the row that the operator is told of.
+        const char* column;
+        const char* of;
+    };
+    const auto deletions = [](const char* id, const char* count) {
+        return Format("INSERT INTO deleted_players VALUES ('{}', {});", id, count);
+    };
+    const auto grant = [](const char* column, const char* amount) {
+        return Format("INSERT INTO redeemers (code, player, ask, level, legendary, endless, hint, rocket, no_ad) "
+                      "VALUES ('K00001', 'tom', 'a1', 0, 0, 0, 5, 1, 0); UPDATE redeemers SET {} = {};",
+                      column, amount);
+    };
+    const Case cases[] = {
+        // A deletion answered ok would keep the record; a save be further, a load begin a session that is no count.
+        {deletions("tom", "NULL"), "deleteuser.php", ofTom, "deletions", "tom"},
+        {deletions("tom", "'abc'"), "deleteuser.php", ofTom, "deletions", "tom"},
+        {deletions("tom", "'abc'"), "saveuserv2.php", Progress("tom", "8"), "deletions", "tom"},
+        {deletions("tom", "'abc'"), "loaduser.php", ofTom, "deletions", "tom"},
+        {deletions("ann", "x'01'"), "saveuserv2.php", saveInSession, "deletions", "ann"},
+        {deletions("ann", "2147483648"), "saveuserv2.php", saveInSession, "deletions", "ann"},
+        {deletions("tom", "4294967297"), "deleteuser.php", ofTom, "deletions", "tom"},
+        {deletions("tom", "1.5"), "deleteuser.php", ofTom, "deletions", "tom"},
+        {deletions("ann", "-5"), "loaduser.php", {{"id", "ann"}, {"signin", "1"}}, "deletions", "ann"},
+        {deletions("tom", "0"), "loaduser.php", ofTom, "deletions", "tom"},
+        // One more would count past the most that a session can say.
+        {deletions("tom", "2147483647"), "deleteuser.php", ofTom, "deletions", "tom"},
+        // A load would answer it, a save be compared with it.
+        {"UPDATE players SET level = 'abc';", "loaduser.php", ofTom, "level", "tom"},
+        {"UPDATE players SET level = NULL;", "saveuserv2.php", Progress("tom", "8"), "level", "tom"},
+        {"UPDATE players SET level = 0;", "loaduser.php", ofTom, "level", "tom"},
+        {"UPDATE players SET legendary = 1.5;", "saveuserv2.php", Progress("tom", "8"), "legendary", "tom"},
+        {"UPDATE players SET endless = x'00';", "saveuserv2.php", Progress("tom", "8"), "endless", "tom"},
+        {"UPDATE players SET epic = 'x';", "loaduser.php", ofTom, "epic", "tom"},
+        {"UPDATE players SET hint = -1;", "loaduser.php", ofTom, "hint", "tom"},
+        {"UPDATE players SET rocket = 1000001;", "loaduser.php", ofTom, "rocket", "tom"},
+        {"UPDATE players SET hint = 99999999999;", "loaduser.php", ofTom, "hint", "tom"},
+        // A grant would be answered again; a use be compared with the code's.
+        {grant("hint", "99999999999"), "redeem.php", redeemAgain, "hint", "K00001"},
+        {grant("no_ad", "NULL"), "redeem.php", redeemAgain, "no_ad", "K00001"},
+        {grant("level", "-1"), "redeem.php", redeemAgain, "level", "K00001"},
+        {"INSERT INTO redemptions VALUES ('K00001', 'abc');", "redeem.php", redeemAnew, "uses", "K00001"},
+        {"INSERT INTO redemptions VALUES ('K00001', NULL);", "redeem.php", {{"code", "K00001"}}, "uses", "K00001"},
+        {"INSERT INTO redemptions VALUES ('K00001', -1);", "redeem.php", redeemAnew, "uses", "K00001"},
+    };
+    for (const auto& [spoil, path, form, column, of] : cases) {
+        SCOPED_TRACE(Format("{} {}", spoil, path));
+        const TemporaryFolder folder;
+        std::ofstream(folder / "redeem_codes.txt") << "K00001 Hint=5 Rocket=1 Uses=3\n";
+        WriteRecordsOfAnotherProgram(folder / "players.sqlite", spoil);
+        const std::string before = EveryRow(folder / "players.sqlite");
+        testing::internal::CaptureStderr();
+        {
+            const Server server({.data = folder / "."});
+            for (int ask = 0; ask < 2; ++ask) {
+                const HttpResponse answer = Answer(server, path, form);
+                EXPECT_EQ(answer.status, 503) << answer.body;
+                EXPECT_EQ(answer.body, "the server failed");
+            }
+        }
+        const std::vector<std::string> said = Split(testing::internal::GetCapturedStderr(), '\n');
+        EXPECT_THAT(said, testing::ElementsAre(testing::AllOf(testing::HasSubstr(column), testing::HasSubstr(of)), ""));
+        EXPECT_EQ(EveryRow(folder / "players.sqlite"), before);
+    }
+}
+
+// The ends of each range are sound, and are read as they are.
+TEST_F(ServerTest, AStoredValueAtTheEndOfItsRangeIsReadAsItIs) {
+    struct Case {
+        std::string spoil;
+        const char* path;
+        HttpForm form;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"INSERT INTO deleted_players VALUES ('tom', 2147483647);",
+         "loaduser.php",
+         {{"id", "tom"}, {"session", "2147483647"}},
+         R"({"Level":7,"LegendaryLevel":1,"EndlessLevel":2,"EpicLevel":0,"HintCount":3,"RocketCount":4,)"
+         R"("Session":2147483647})"},
+        {"UPDATE players SET level = 1000000, legendary = 0, endless = 1000000, epic = 1000000, hint = 0, "
+         "rocket = 1000000;",
+         "loaduser.php",
+         {{"id", "tom"}},
+         R"({"Level":1000000,"LegendaryLevel":0,"EndlessLevel":1000000,"EpicLevel":1000000,"HintCount":0,)"
+         R"("RocketCount":1000000})"},
+        {"INSERT INTO redeemers VALUES ('K00001', 'tom', 0, 2147483647, 0, 2147483647, 0, 1, 'a1');",
+         "redeem.php",
+         {{"code", "K00001"}, {"id", "tom"}, {"ask", "a1"}},
+         R"({"EndlessLevel":0,"Hint":2147483647,"LegendaryLevel":2147483647,"Level":0,"NoAd":1,"Rocket":0})"},
+        {"INSERT INTO redemptions VALUES ('K00001', 2);",
+         "redeem.php",
+         {{"code", "K00001"}, {"id", "ann"}, {"ask", "n1"}},
+         R"({"EndlessLevel":0,"Hint":5,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":1})"},
+        {"INSERT INTO redemptions VALUES ('K00001', 3);", "redeem.php", {{"code", "K00001"}}, "error: no such code"},
+    };
+    for (const auto& [spoil, path, form, reply] : cases) {
+        const TemporaryFolder folder;
+        std::ofstream(folder / "redeem_codes.txt") << "K00001 Hint=5 Rocket=1 Uses=3\n";
+        WriteRecordsOfAnotherProgram(folder / "players.sqlite", spoil);
+        EXPECT_EQ(Post(Server({.data = folder / "."}), path, form), reply) << spoil;
+    }
+}
+
 // Behind is the game's own order: the normal level first, then normal and legendary together, then the loop level.
 TEST_F(ServerTest, ASaveBehindTheStoredRecordKeepsItAndADeletionIsDoneWhetherOrNotItWasThere) {
     struct Case {
