@@ -57,11 +57,24 @@ void AddSeconds(CLI::App& app, const std::string& name, std::chrono::millisecond
         ->default_str(fmt::format("{:g}", std::chrono::duration<double>(option).count()));
 }
 
-/// A value that is refused is said in its one line; anything else as the library says it.
+/// Every refusal is said in one line: a value that is refused in its own, an option given twice or without its value in
+/// one that says so, and anything else as the library says it.
 std::string SayFailure(const CLI::App* app, const CLI::Error& error) {
-    if (error.get_name() == "ValidationError")
-        return std::string(error.what()) + "\n";
-    return CLI::FailureMessage::simple(app, error);
+    if (error.get_name() == "ArgumentMismatch")
+        for (const CLI::Option* option : app->get_options()) {
+            const std::string name = option->get_name();
+            if (option->count() > 1)
+                return name + " is given more than once\n";
+            if (std::string_view(error.what()).starts_with(name + ": "))
+                return name + " needs a value\n";
+        }
+    return std::string(error.what()) + "\n";
+}
+
+/// Whatever is wrong with the options, the start is refused with the status of a refused value.
+int RefuseStart(const CLI::App& app, const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : static_cast<int>(CLI::ExitCodes::ValidationError);
 }
 
 void ServeUntilStopped(const lanternook::Server::Options& options) {
@@ -100,7 +113,12 @@ int main(int argc, char** argv) {
     AddWholeNumber(app, "--connections-per-address", options.mostConnectionsPerAddress, 0, MostConnections,
                    "Connections from one address served at once; more are closed at once. 0 for no limit");
     app.failure_message(SayFailure);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help too, which is no failure.
+        return RefuseStart(app, error);
+    }
 
     try {
         ServeUntilStopped(options);

@@ -237,5 +237,32 @@ TEST_F(Programs, TheServerRefusesABadNumberForAnOptionInOneLineThatSaysWhatItTak
         }
 }
 
+// An option given twice, one without its value or one the server does not have is refused as a bad value is: in one
+// line, with the one status of a refused start.
+TEST_F(Programs, TheServerRefusesEveryBadOptionInOneLineAndWithOneStatus) {
+    constexpr int Refused = 105;
+    const std::pair<const char*, testing::Matcher<std::string>> options[] = {
+        {"--port 1 --port 2", "--port is given more than once"},
+        {"--port 1 --port=1", "--port is given more than once"},
+        {"--data a --data b", "--data is given more than once"},
+        {"--read-timeout 1 --port 0 --read-timeout 2", "--read-timeout is given more than once"},
+        {"--port", "--port needs a value"},
+        {"--host", "--host needs a value"},
+        {"--port=", "--port needs a value"},
+        {"--connections 0", "--connections takes a whole number from 1 to 100000"},
+        {"--nope", HasSubstr("--nope")},
+        {"-x", HasSubstr("-x")},
+        {"--port 1 2", HasSubstr("2")},
+        {"--packages nowhere", HasSubstr("nowhere")}};
+    for (const auto& [arguments, line] : options) {
+        const Outcome refused = Launch(Format("lanternook-server {}", arguments));
+        EXPECT_THAT(refused.errors, ElementsAre(line)) << arguments;
+        EXPECT_EQ(refused.status, Refused) << arguments;
+    }
+    const Outcome help = Launch("lanternook-server --help");
+    EXPECT_THAT(help.output, Contains(HasSubstr("--connections-per-address")));
+    EXPECT_EQ(help.status, 0);
+}
+
 } // namespace
 } // namespace lanternook
