@@ -473,6 +473,8 @@ TEST_F(ServerTest, AStoredValueAtTheEndOfItsRangeIsReadAsItIs) {
          {{"code", "K00001"}, {"id", "ann"}, {"ask", "n1"}},
          R"({"EndlessLevel":0,"Hint":5,"LegendaryLevel":0,"Level":0,"NoAd":0,"Rocket":1})"},
         {"INSERT INTO redemptions VALUES ('K00001', 3);", "redeem.php", {{"code", "K00001"}}, "error: no such code"},
+        // A save reads only the levels, and replaces the rest.
+        {"UPDATE players SET epic = NULL, hint = 'abc', rocket = 1.5;", "saveuserv2.php", Progress("tom", "8"), "ok"},
     };
     for (const auto& [spoil, path, form, reply] : cases) {
         const TemporaryFolder folder;
@@ -1041,6 +1043,41 @@ TEST_F(ServerTest, AFormBodyOfMoreThan8KBIsRefusedAsTooLarge) {
                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
                    body.size(), body);
         EXPECT_EQ(BodyOf(Exchange(server, "127.0.0.1", request)), reply) << bytes;
+    }
+}
+
+// The request line, with its method, address, version and line break, may take 8,192 bytes, and a longer one is
+// answered 414 with no text. Fields in the query are read beside those of the body, whose own 8,192 they do not count
+// toward.
+TEST_F(ServerTest, TheRequestLineAndTheFormBodyEachHaveALimitOfTheirOwn) {
+    const Server server({});
+    /// A request whose line takes `lineBytes`, padded in its query, with a body of `bodyBytes`.
+    const auto request = [](const char* method, const char* path, std::size_t lineBytes, std::size_t bodyBytes) {
+        const std::string start = Format("{} /{}?id=tom&pad=", method, path);
+        const std::string line = start + std::string(lineBytes - start.size() - 11, 'x') + " HTTP/1.1\r\n";
+        const std::string body = bodyBytes == 0 ? "" : "more=" + std::string(bodyBytes - 5, 'y');
+        return Format("{}Host: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                      "Content-Length: {}\r\n\r\n{}",
+                      line, body.size(), body);
+    };
+    struct Case {
+        const char* method;
+        const char* path;
+        std::size_t lineBytes;
+        std::size_t bodyBytes;
+        int status;
+        const char* body;
+    };
+    constexpr Case Cases[] = {{"POST", "loaduser.php", 8192, 0, 200, "error: no such user"},
+                              {"POST", "loaduser.php", 8193, 0, 414, ""},
+                              {"GET", "development/Android/12", 8192, 0, 404, ""},
+                              {"GET", "development/Android/12", 8193, 0, 414, ""},
+                              {"POST", "loaduser.php", 8192, 8192, 200, "error: no such user"},
+                              {"POST", "loaduser.php", 200, 8193, 200, "error: too large"}};
+    for (const auto& [method, path, lineBytes, bodyBytes, status, body] : Cases) {
+        const std::string heard = Exchange(server, "127.0.0.1", request(method, path, lineBytes, bodyBytes));
+        EXPECT_EQ(StatusOf(heard), status) << method << " " << lineBytes << " " << bodyBytes;
+        EXPECT_EQ(BodyOf(heard), body) << method << " " << lineBytes << " " << bodyBytes;
     }
 }
 
