@@ -1004,9 +1004,14 @@ std::string HeardFrom(const Server& server, const std::string& from, const std::
     return Format("{} {}", StatusOf(heard), BodyOf(heard));
 }
 
-/// Sends `count` forms at the same moment, form `n` as `formOf(n)` from the address 127.0.`subnet`.n+1, and returns
-/// what each heard.
-std::vector<std::string> AtOnce(const Server& server, int count, int subnet,
+/// The address 127.0.`subnet`.n+1 for client `n`, one of its own.
+std::function<std::string(int)> EachFromItsOwn(int subnet) {
+    return [subnet](int client) { return Format("127.0.{}.{}", subnet, client + 1); };
+}
+
+/// Sends `count` forms at the same moment, form `n` as `formOf(n)` from the address `from(n)`, and returns what each
+/// heard.
+std::vector<std::string> AtOnce(const Server& server, int count, const std::function<std::string(int)>& from,
                                 const std::function<std::pair<std::string, HttpForm>(int)>& formOf) {
     std::latch ready(count);
     std::vector<std::future<std::string>> answers;
@@ -1014,7 +1019,7 @@ std::vector<std::string> AtOnce(const Server& server, int count, int subnet,
         answers.push_back(std::async(std::launch::async, [&, client] {
             const auto [path, form] = formOf(client);
             ready.arrive_and_wait();
-            return HeardFrom(server, Format("127.0.{}.{}", subnet, client + 1), path, form);
+            return HeardFrom(server, from(client), path, form);
         }));
     std::vector<std::string> heard;
     for (auto& answer : answers)
@@ -1047,7 +1052,7 @@ TEST_F(ServerTest, ABurstOfEveryFormIsAnsweredWholeBesideWhatAnotherProgramDoes)
                 held->Release();
             }
         });
-        const std::vector<std::string> heard = AtOnce(server, Clients, 2, [](int client) {
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(2), [](int client) {
             const std::string player = Format("p{}", client);
             const std::pair<std::string, HttpForm> forms[] = {
                 {"saveuserv2.php", Progress(player, "2")},
@@ -1132,6 +1137,49 @@ TEST_F(ServerTest, FormsThatWaitForTheirTurnAreAnsweredInTheOrderTheyCame) {
     EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":9,)"));
 }
 
+// While another program holds the records, half the connections at most wait for it, and of one address its share of
+// them: with 40 connections, 24 of one address, 20 wait, and 12 of one address. One player's save waits first; then one
+// address sends as many saves as its share of connections, and another address four.
+TEST_F(ServerTest, OneAddressTakesOnlyItsShareOfTheWaitForAnotherProgram) {
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".",
+                         .mostConnections = 40,
+                         .mostConnectionsPerAddress = 24,
+                         .databaseWait = std::chrono::seconds(3)});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("first", "1")), "ok");
+    std::optional<HeldDatabase> held(std::in_place, folder / "players.sqlite", "IMMEDIATE");
+    auto first = std::async(std::launch::async,
+                            [&] { return HeardFrom(server, "127.0.5.1", "saveuserv2.php", Progress("first", "2")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto flood = std::async(std::launch::async, [&] {
+        return AtOnce(
+            server, 24, [](int) { return "127.0.6.1"; },
+            [](int save) {
+                return std::pair<std::string, HttpForm>{"saveuserv2.php", Progress(Format("a{}", save), "1")};
+            });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto others = std::async(std::launch::async, [&] {
+        std::vector<std::future<std::string>> saves;
+        for (int save = 0; save < 4; ++save)
+            saves.push_back(std::async(std::launch::async, [&, save] {
+                return HeardFrom(server, "127.0.7.1", "saveuserv2.php", Progress(Format("b{}", save), "1"));
+            }));
+        std::vector<std::string> heard;
+        for (auto& answer : saves)
+            heard.push_back(answer.get());
+        return heard;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    held.reset();
+
+    EXPECT_EQ(first.get(), "200 ok");
+    EXPECT_THAT(others.get(), testing::Each(std::string("200 ok")));
+    const std::vector<std::string> flooded = flood.get();
+    EXPECT_LE(std::ranges::count(flooded, "200 ok"), 12);
+    EXPECT_EQ(std::ranges::count(flooded, "200 ok") + std::ranges::count(flooded, "503 the server failed"), 24);
+}
+
 /// Writes a file as the version before left it, which counted no deletions: tom was deleted, and ann kept.
 void WriteFileOfTheVersionBefore(const std::filesystem::path& file) {
     sqlite3* older = nullptr;
@@ -1158,7 +1206,7 @@ TEST_F(ServerTest, AnOlderFileMetByManyFormsAtOnceIsBroughtUpToDateOnceBeforeThe
         WriteFileOfTheVersionBefore(folder / "players.sqlite");
         const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(2)});
         testing::internal::CaptureStderr();
-        const std::vector<std::string> heard = AtOnce(server, Clients, 4, [](int client) {
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(4), [](int client) {
             const std::pair<std::string, HttpForm> forms[] = {{"loaduser.php", {{"id", "tom"}}},
                                                               {"loaduser.php", {{"id", "ann"}}},
                                                               {"saveuserv2.php", Progress(Format("p{}", client), "1")},
