@@ -215,7 +215,7 @@ std::string Database::Answer(const std::function<std::string()>& form, const std
     for (;;) {
         if ((isWriter || !_isUpToDate) && !turn)
             turn.emplace(*this, deadline, address);
-        Connection* const connection = Take();
+        Connection* const connection = Take(deadline);
         connection->deadline = deadline;
         connection->isReader = !isWriter;
         tConnection = connection;
@@ -279,15 +279,30 @@ std::vector<int> Database::Run(const char* statement, const std::vector<std::str
     return row;
 }
 
-Database::Connection* Database::Take() {
-    const std::scoped_lock lock(_mutex);
-    if (_idle.empty()) {
-        auto* const connection = new Connection;
-        connection->records = this;
+Database::Connection* Database::Take(Clock::time_point deadline) {
+    std::unique_lock lock(_mutex);
+    if (_waitingForAConnection.empty() && !_idle.empty()) {
+        Connection* const connection = _idle.back();
+        _idle.pop_back();
         return connection;
     }
-    Connection* const connection = _idle.back();
-    _idle.pop_back();
+    // The memory is one connection's.
+    if (_waitingForAConnection.empty() && _open < (_file.empty() ? 1 : _mostWaiting)) {
+        ++_open;
+        return Make();
+    }
+    Waiter waiter;
+    _waitingForAConnection.push_back(&waiter);
+    if (!waiter.called.wait_until(lock, deadline, [&] { return waiter.isCalled; })) {
+        _waitingForAConnection.erase(std::ranges::find(_waitingForAConnection, &waiter));
+        throw std::runtime_error("no connection to the records came free in time");
+    }
+    return waiter.connection ? waiter.connection : Make();
+}
+
+Database::Connection* Database::Make() {
+    auto* const connection = new Connection;
+    connection->records = this;
     return connection;
 }
 
@@ -300,12 +315,22 @@ void Database::Give(Connection* connection, bool isSound) {
     if (connection->handle && sqlite3_db_readonly(connection->handle, "main") == 1)
         isSound = false;
     const std::scoped_lock lock(_mutex);
-    if (isSound || (_file.empty() && connection->handle)) {
-        _idle.push_back(connection);
-        return;
+    if (!isSound && !(_file.empty() && connection->handle)) {
+        delete connection;
+        connection = nullptr;
+        _isUpToDate = false;
     }
-    delete connection;
-    _isUpToDate = false;
+    if (!_waitingForAConnection.empty()) {
+        Waiter* const next = _waitingForAConnection.front();
+        _waitingForAConnection.pop_front();
+        next->connection = connection;
+        next->isCalled = true;
+        next->called.notify_one();
+    } else if (connection) {
+        _idle.push_back(connection);
+    } else {
+        --_open;
+    }
 }
 
 void Database::Open(Connection& connection) const {

@@ -24,8 +24,9 @@ namespace lanternook {
 class Database {
 public:
     /// An empty path keeps everything in memory, where every form takes its turn. A form is given `wait` in all: for
-    /// its turn, and for the file while another program holds it. While another program holds the records, at most
-    /// `mostWaiting` forms wait for their turns, and at most `mostWaitingFromOneAddress` of one address.
+    /// its turn, for a connection, and for the file while another program holds it. At most `mostWaiting` connections
+    /// are open, and forms beyond them wait for one, in the order they came. While another program holds the records,
+    /// at most `mostWaiting` forms wait for their turns, and at most `mostWaitingFromOneAddress` of one address.
     Database(std::filesystem::path file, std::chrono::milliseconds wait, int mostWaiting,
              int mostWaitingFromOneAddress);
     ~Database();
@@ -48,10 +49,13 @@ private:
     struct Waiter {
         std::condition_variable called;
         bool isCalled = false;
+        /// Handed over by the form that gave it back, or none, for a new one in the place of one that failed.
+        Connection* connection = nullptr;
     };
     friend Connection;
 
-    Connection* Take();
+    Connection* Take(std::chrono::steady_clock::time_point deadline);
+    Connection* Make();
     void Give(Connection* connection, bool isSound);
     void Open(Connection& connection) const;
     void BringUpToDate(Connection& connection);
@@ -61,6 +65,9 @@ private:
     std::mutex _mutex;
     /// Idle connections. The memory, which each connection would have anew, has one.
     std::vector<Connection*> _idle;
+    /// Open connections, idle or not, and the forms that wait for one, first come first.
+    int _open = 0;
+    std::deque<Waiter*> _waitingForAConnection;
     /// Whether a form holds the turn, and those that wait for it, first come first.
     bool _isTaken = false;
     std::deque<Waiter*> _waiting;

@@ -1180,6 +1180,32 @@ TEST_F(ServerTest, OneAddressTakesOnlyItsShareOfTheWaitForAnotherProgram) {
     EXPECT_EQ(std::ranges::count(flooded, "200 ok") + std::ranges::count(flooded, "503 the server failed"), 24);
 }
 
+/// How many files this process has open whose names begin with `name`'s.
+int OpenFilesOf(const std::filesystem::path& name) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failure;
+        count += std::filesystem::read_symlink(entry.path(), failure).string().starts_with(name.string());
+    }
+    return count;
+}
+
+// Half the connections at most are at the records at once, each on one of its own that stays open for the next form,
+// and the forms beyond them wait for one. A connection to the records takes two files: the records, their log.
+TEST_F(ServerTest, FormsBeyondHalfTheConnectionsWaitForAConnectionToTheRecords) {
+    constexpr int Clients = 36;
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".", .mostConnections = Clients + 2});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    for (int burst = 0; burst < 5; ++burst) {
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(9), [](int) {
+            return std::pair<std::string, HttpForm>{"loaduser.php", {{"id", "tom"}}};
+        });
+        EXPECT_THAT(heard, testing::Each(testing::StartsWith(R"(200 {"Level":7,)"))) << burst;
+    }
+    EXPECT_LE(OpenFilesOf(folder / "players.sqlite"), 2 * (Clients + 2) / 2 + 1);
+}
+
 /// Writes a file as the version before left it, which counted no deletions: tom was deleted, and ann kept.
 void WriteFileOfTheVersionBefore(const std::filesystem::path& file) {
     sqlite3* older = nullptr;
