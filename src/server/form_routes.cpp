@@ -108,8 +108,10 @@ std::string Number(const Form& form, const char* field, int least = 0) {
 
 class Forms {
 public:
-    Forms(const std::filesystem::path& folder, std::chrono::milliseconds databaseWait, int mostAtOnce)
-        : _database(folder.empty() ? folder : folder / "players.sqlite", databaseWait, mostAtOnce),
+    Forms(const std::filesystem::path& folder, std::chrono::milliseconds databaseWait, int mostWaiting,
+          int mostWaitingFromOneAddress)
+        : _database(folder.empty() ? folder : folder / "players.sqlite", databaseWait, mostWaiting,
+                    mostWaitingFromOneAddress),
           _codes(folder.empty() ? folder : folder / "redeem_codes.txt") {}
 
     Database& Records() { return _database; }
@@ -370,13 +372,15 @@ using Answer = std::string (Forms::*)(const Form&);
 
 // Any other failure is the server's own, and is answered with its status; whatever the form did is undone.
 std::string Reply(Forms& forms, Answer answer, const Form& form) {
-    return forms.Records().Answer([&] {
-        try {
-            return (forms.*answer)(form);
-        } catch (const Refusal& refusal) {
-            return fmt::format("error: {}", refusal.what());
-        }
-    });
+    return forms.Records().Answer(
+        [&] {
+            try {
+                return (forms.*answer)(form);
+            } catch (const Refusal& refusal) {
+                return fmt::format("error: {}", refusal.what());
+            }
+        },
+        form.remote_addr);
 }
 
 // The game reads the body of no other status, so a form too large to reach its handler is refused with 200 as well.
@@ -392,8 +396,8 @@ void RefuseOversizedForm(const Form& form, httplib::Response& response) {
 } // namespace
 
 void AddFormRoutes(httplib::Server& http, const std::filesystem::path& folder, std::chrono::milliseconds databaseWait,
-                   int mostAtOnce) {
-    const auto forms = std::make_shared<Forms>(folder, databaseWait, mostAtOnce);
+                   int mostWaiting, int mostWaitingFromOneAddress) {
+    const auto forms = std::make_shared<Forms>(folder, databaseWait, mostWaiting, mostWaitingFromOneAddress);
     const auto add = [&](const std::string& name, Answer answer) {
         http.Post("/" + name + R"(\.php)", [forms, answer](const Form& form, httplib::Response& response) {
             try {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace lanternook {
@@ -49,8 +50,16 @@ int Bind(httplib::Server& http, const Server::Options& options) {
 Server::Server(const Options& options) : _http(NewGuardedHttpServer(options)) {
     SetLimits(*_http, options);
     AddPackageRoutes(*_http, options.packages);
-    // The rest of the connections stay free for the packages while another program holds the records.
-    AddFormRoutes(*_http, options.data, options.databaseWait, options.mostConnections / 2);
+    // While another program holds the records, the rest of the connections stay free for the packages, for the forms
+    // that only read and for other addresses.
+    const int mostWaiting = std::max(options.mostConnections / 2, 1);
+    const int mostWaitingFromOneAddress =
+        options.mostConnectionsPerAddress == 0
+            ? mostWaiting
+            : static_cast<int>((static_cast<long long>(mostWaiting) * options.mostConnectionsPerAddress +
+                                options.mostConnections - 1) /
+                               options.mostConnections);
+    AddFormRoutes(*_http, options.data, options.databaseWait, mostWaiting, mostWaitingFromOneAddress);
 
     _address = fmt::format("http://{}:{}/", options.host, Bind(*_http, options));
     _listener = std::thread([http = _http.get()] { http->listen_after_bind(); });

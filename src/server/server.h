@@ -41,9 +41,11 @@ public:
         /// The largest body a request may carry. A larger one is refused while it comes in, whether its length was
         /// given or it comes in chunks, so that it is never held whole.
         std::size_t mostBodyBytes = 64 << 10;
-        /// The longest a form takes, whatever holds the records: past it, the form fails and changes nothing. Half the
-        /// connections at most are forms at the records at once, and a form beyond them fails at once, so that the
-        /// rest are left to the packages.
+        /// The longest a form takes, whatever holds the records and however many forms wait for their turn before it:
+        /// past it, the form fails and changes nothing. Half as many connections to the records as `mostConnections`
+        /// are open at most. While another program holds the records, half the connections at most, and of one address
+        /// its share of them, wait for it, and a form beyond them fails at once, so that the rest are left to the
+        /// packages, to the forms that only read and to other addresses.
         std::chrono::milliseconds databaseWait{5000};
     };
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <latch>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -610,10 +612,20 @@ TEST_F(ServerTest, OnlyALoadMarkedAsFollowingASignInBeginsASessionAfterADeletion
 /// `Release`.
 class HeldDatabase {
 public:
-    /// `how` is "EXCLUSIVE", under which nobody else reads, or "IMMEDIATE", under which others read but do not write.
+    /// `how` is "EXCLUSIVE" or "IMMEDIATE", under which others read but do not write (in records written ahead, as the
+    /// server's are, the two are alike); "WHOLE", under which nobody else reads either, as another program can hold
+    /// them only before the server has opened them; or "DEFERRED", a read of them all, as a backup makes.
     explicit HeldDatabase(const std::filesystem::path& file, const std::string& how = "EXCLUSIVE") {
         EXPECT_EQ(sqlite3_open(file.c_str(), &_connection), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(_connection, ("BEGIN " + how).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        if (how == "WHOLE") {
+            EXPECT_EQ(sqlite3_exec(_connection, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        const std::string begin = how == "WHOLE" ? "BEGIN EXCLUSIVE" : "BEGIN " + how;
+        EXPECT_EQ(sqlite3_exec(_connection, begin.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << how;
+        if (how == "DEFERRED") {
+            EXPECT_EQ(sqlite3_exec(_connection, "SELECT count(*) FROM players", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
     }
     ~HeldDatabase() { Release(); }
 
@@ -641,7 +653,7 @@ TEST_F(ServerTest, AFormWaitsForRecordsHeldAMomentAndFailsWithItsStatusWhenTheyA
 
     const Server server({.data = folder / ".", .databaseWait = std::chrono::milliseconds(100)});
     {
-        const HeldDatabase held(folder / "players.sqlite");
+        const HeldDatabase held(folder / "players.sqlite", "WHOLE");
         for (const auto& [path, form] : {std::pair<const char*, HttpForm>{"saveuserv2.php", Progress("tom", "8")},
                                          {"loaduser.php", {{"id", "tom"}}},
                                          {"deleteuser.php", {{"id", "tom"}}}}) {
@@ -821,23 +833,25 @@ std::filesystem::path ServedTwelve(const TemporaryFolder& folder) {
     return folder / "served";
 }
 
+// A form that writes waits for another program's write, and one that reads goes on beside it.
 TEST_F(ServerTest, TwentyFormsAtOnceUnderALongLockAreEachAnsweredWithinTheWaitAndChangeNothing) {
     const TemporaryFolder folder;
     std::ofstream(folder / "redeem_codes.txt") << "PURR42 Hint=3 Uses=1\n";
     const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(1)});
     ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
-    const std::pair<const char*, HttpForm> forms[] = {
-        {"saveuserv2.php", Progress("tom", "8")},
-        {"loaduser.php", {{"id", "tom"}}},
-        {"deleteuser.php", {{"id", "tom"}}},
-        {"redeem.php", {{"code", "PURR42"}, {"id", "ann"}, {"ask", "a1"}}}};
+    constexpr const char* Failed = "503 the server failed";
+    const std::tuple<const char*, HttpForm, const char*> forms[] = {
+        {"saveuserv2.php", Progress("tom", "8"), Failed},
+        {"loaduser.php", {{"id", "tom"}}, R"(200 {"Level":7,)"},
+        {"deleteuser.php", {{"id", "tom"}}, Failed},
+        {"redeem.php", {{"code", "PURR42"}, {"id", "ann"}, {"ask", "a1"}}, Failed}};
     {
         // Held for longer than the client waits: five times the server's wait.
         HeldDatabase held(folder / "players.sqlite");
         std::vector<std::future<std::string>> answers;
         for (int form = 0; form < 20; ++form)
             answers.push_back(std::async(std::launch::async, [&, form] {
-                const auto& [path, fields] = forms[form % std::size(forms)];
+                const auto& [path, fields, expected] = forms[form % std::size(forms)];
                 httplib::Client client("127.0.0.1", PortOf(server));
                 client.set_read_timeout(std::chrono::seconds(5));
                 const httplib::Result answer =
@@ -845,7 +859,7 @@ TEST_F(ServerTest, TwentyFormsAtOnceUnderALongLockAreEachAnsweredWithinTheWaitAn
                 return answer ? Format("{} {}", answer->status, answer->body) : httplib::to_string(answer.error());
             }));
         for (std::size_t form = 0; form < answers.size(); ++form)
-            EXPECT_EQ(answers[form].get(), "503 the server failed") << form;
+            EXPECT_THAT(answers[form].get(), testing::StartsWith(std::get<2>(forms[form % std::size(forms)]))) << form;
     }
     EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":7,)"));
     EXPECT_EQ(Post(server, "redeem.php", {{"code", "PURR42"}, {"id", "bob"}, {"ask", "b1"}}),
@@ -1178,6 +1192,275 @@ TEST_F(ServerTest, AFileThatKeptDeletionsUncountedEndsTheSessionsBeforeThemToo) 
     EXPECT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, 1)), "ok");
     EXPECT_EQ(Post(server(), "loaduser.php", InSession({{"id", "tom"}}, 1)), "error: the account was deleted");
     EXPECT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 2)");
+}
+
+/// What a client from `from` heard to a form: its status and its text.
+std::string HeardFrom(const Server& server, const std::string& from, const std::string& path, const HttpForm& form) {
+    const std::string heard = Exchange(server, from, PostRequest(path, form));
+    return Format("{} {}", StatusOf(heard), BodyOf(heard));
+}
+
+/// The address 127.0.`subnet`.n+1 for client `n`, one of its own.
+std::function<std::string(int)> EachFromItsOwn(int subnet) {
+    return [subnet](int client) { return Format("127.0.{}.{}", subnet, client + 1); };
+}
+
+/// Sends `count` forms at the same moment, form `n` as `formOf(n)` from the address `from(n)`, and returns what each
+/// heard.
+std::vector<std::string> AtOnce(const Server& server, int count, const std::function<std::string(int)>& from,
+                                const std::function<std::pair<std::string, HttpForm>(int)>& formOf) {
+    std::latch ready(count);
+    std::vector<std::future<std::string>> answers;
+    for (int client = 0; client < count; ++client)
+        answers.push_back(std::async(std::launch::async, [&, client] {
+            const auto [path, form] = formOf(client);
+            ready.arrive_and_wait();
+            return HeardFrom(server, from(client), path, form);
+        }));
+    std::vector<std::string> heard;
+    for (auto& answer : answers)
+        heard.push_back(answer.get());
+    return heard;
+}
+
+// Many players, each from an address of its own, send every kind of form at once, while another program does nothing
+// with the records, reads them whole through the burst, as a backup does, or writes to them for a moment. The server
+// serves barely more connections than the burst, or, beside a write, twice as many, since half of them at most wait
+// for another program.
+TEST_F(ServerTest, ABurstOfEveryFormIsAnsweredWholeBesideWhatAnotherProgramDoes) {
+    constexpr int Clients = 28;
+    for (const auto& [beside, connections] :
+         {std::pair<std::string, int>{"", Clients + 2}, {"DEFERRED", Clients + 2}, {"IMMEDIATE", 2 * Clients}}) {
+        const TemporaryFolder folder;
+        std::ofstream(folder / "redeem_codes.txt") << "MANY00 Hint=1\n";
+        const Server server(
+            {.data = folder / ".", .mostConnections = connections, .databaseWait = std::chrono::seconds(1)});
+        for (int client = 0; client < Clients; ++client)
+            ASSERT_EQ(Post(server, "saveuserv2.php", Progress(Format("p{}", client), "1")), "ok");
+
+        std::optional<HeldDatabase> held;
+        if (!beside.empty())
+            held.emplace(folder / "players.sqlite", beside);
+        // A write that is over well within the wait.
+        const std::jthread release([&] {
+            if (beside == "IMMEDIATE") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                held->Release();
+            }
+        });
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(2), [](int client) {
+            const std::string player = Format("p{}", client);
+            const std::pair<std::string, HttpForm> forms[] = {
+                {"saveuserv2.php", Progress(player, "2")},
+                {"loaduser.php", {{"id", player}}},
+                {"redeem.php", {{"code", "MANY00"}, {"id", player}, {"ask", Format("a{}", client)}}},
+                {"deleteuser.php", {{"id", Format("gone{}", client)}}}};
+            return forms[client % std::size(forms)];
+        });
+        const char* const expected[] = {"200 ok", R"(200 {"Level":1,)", R"(200 {"EndlessLevel":0,"Hint":1,)", "200 ok"};
+        for (int client = 0; client < Clients; ++client)
+            EXPECT_THAT(heard[client], testing::StartsWith(expected[client % std::size(expected)]))
+                << "beside " << beside << ", client " << client;
+        held.reset();
+        for (int client = 0; client < Clients; client += 4)
+            EXPECT_THAT(Post(server, "loaduser.php", {{"id", Format("p{}", client)}}),
+                        testing::StartsWith(R"({"Level":2,)"))
+                << "beside " << beside << ", client " << client;
+    }
+}
+
+// One address keeps as many forms going as its share of connections lets it, as two games behind one address may,
+// while players from four others send theirs.
+TEST_F(ServerTest, OtherAddressesFormsAreAnsweredWhileOneAddressFloodsWithinItsShare) {
+    constexpr int Share = 24;
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".",
+                         .mostConnections = 40,
+                         .mostConnectionsPerAddress = Share,
+                         .databaseWait = std::chrono::seconds(1)});
+    const auto formOf = [](const std::string& player, int form) {
+        return form % 2 == 0
+                   ? std::pair<std::string, HttpForm>{"saveuserv2.php", Progress(player, std::to_string(form + 1))}
+                   : std::pair<std::string, HttpForm>{"loaduser.php", {{"id", player}}};
+    };
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::future<std::vector<std::string>>> flood;
+    for (int client = 0; client < Share - 2; ++client)
+        flood.push_back(std::async(std::launch::async, [&, client] {
+            std::vector<std::string> heard;
+            for (int form = 0; isFlooding; ++form) {
+                const auto [path, fields] = formOf(Format("flood{}", client), form);
+                heard.push_back(HeardFrom(server, "127.0.3.1", path, fields));
+            }
+            return heard;
+        }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<std::future<std::vector<std::string>>> others;
+    for (int client = 0; client < 8; ++client)
+        others.push_back(std::async(std::launch::async, [&, client] {
+            std::vector<std::string> heard;
+            for (int form = 0; form < 20; ++form) {
+                const auto [path, fields] = formOf(Format("other{}", client), form);
+                heard.push_back(HeardFrom(server, Format("127.0.3.{}", 2 + client % 4), path, fields));
+            }
+            return heard;
+        }));
+    for (auto& client : others)
+        EXPECT_THAT(client.get(), testing::Each(testing::StartsWith("200 ")));
+    isFlooding = false;
+    for (auto& client : flood)
+        EXPECT_THAT(client.get(), testing::Each(testing::StartsWith("200 ")));
+}
+
+// Saves of one player wait behind another program's write, each further than the one before. One answered before a
+// save that came earlier would leave that one behind the stored record.
+TEST_F(ServerTest, FormsThatWaitForTheirTurnAreAnsweredInTheOrderTheyCame) {
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(3)});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "1")), "ok");
+    std::vector<std::future<std::string>> saves;
+    {
+        const HeldDatabase held(folder / "players.sqlite", "IMMEDIATE");
+        for (int level = 2; level <= 9; ++level) {
+            saves.push_back(std::async(std::launch::async, [&, level] {
+                return HeardFrom(server, "127.0.0.1", "saveuserv2.php", Progress("tom", std::to_string(level)));
+            }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    for (std::size_t save = 0; save < saves.size(); ++save)
+        EXPECT_EQ(saves[save].get(), "200 ok") << "level " << save + 2;
+    EXPECT_THAT(Post(server, "loaduser.php", {{"id", "tom"}}), testing::StartsWith(R"({"Level":9,)"));
+}
+
+// While another program holds the records, half the connections at most wait for it, and of one address its share of
+// them: with 40 connections, 24 of one address, 20 wait, and 12 of one address. One player's save waits first; then one
+// address sends as many saves as its share of connections, and another address four.
+TEST_F(ServerTest, OneAddressTakesOnlyItsShareOfTheWaitForAnotherProgram) {
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".",
+                         .mostConnections = 40,
+                         .mostConnectionsPerAddress = 24,
+                         .databaseWait = std::chrono::seconds(3)});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("first", "1")), "ok");
+    std::optional<HeldDatabase> held(std::in_place, folder / "players.sqlite", "IMMEDIATE");
+    auto first = std::async(std::launch::async,
+                            [&] { return HeardFrom(server, "127.0.5.1", "saveuserv2.php", Progress("first", "2")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto flood = std::async(std::launch::async, [&] {
+        return AtOnce(
+            server, 24, [](int) { return "127.0.6.1"; },
+            [](int save) {
+                return std::pair<std::string, HttpForm>{"saveuserv2.php", Progress(Format("a{}", save), "1")};
+            });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto others = std::async(std::launch::async, [&] {
+        std::vector<std::future<std::string>> saves;
+        for (int save = 0; save < 4; ++save)
+            saves.push_back(std::async(std::launch::async, [&, save] {
+                return HeardFrom(server, "127.0.7.1", "saveuserv2.php", Progress(Format("b{}", save), "1"));
+            }));
+        std::vector<std::string> heard;
+        for (auto& answer : saves)
+            heard.push_back(answer.get());
+        return heard;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    held.reset();
+
+    EXPECT_EQ(first.get(), "200 ok");
+    EXPECT_THAT(others.get(), testing::Each(std::string("200 ok")));
+    const std::vector<std::string> flooded = flood.get();
+    EXPECT_LE(std::ranges::count(flooded, "200 ok"), 12);
+    EXPECT_EQ(std::ranges::count(flooded, "200 ok") + std::ranges::count(flooded, "503 the server failed"), 24);
+}
+
+/// How many files this process has open whose names begin with `name`'s.
+int OpenFilesOf(const std::filesystem::path& name) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failure;
+        count += std::filesystem::read_symlink(entry.path(), failure).string().starts_with(name.string());
+    }
+    return count;
+}
+
+// Half the connections at most are at the records at once, each on one of its own that stays open for the next form,
+// and the forms beyond them wait for one. A connection to the records takes two files: the records, their log.
+TEST_F(ServerTest, FormsBeyondHalfTheConnectionsWaitForAConnectionToTheRecords) {
+    constexpr int Clients = 36;
+    const TemporaryFolder folder;
+    const Server server({.data = folder / ".", .mostConnections = Clients + 2});
+    ASSERT_EQ(Post(server, "saveuserv2.php", Progress("tom", "7")), "ok");
+    for (int burst = 0; burst < 5; ++burst) {
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(9), [](int) {
+            return std::pair<std::string, HttpForm>{"loaduser.php", {{"id", "tom"}}};
+        });
+        EXPECT_THAT(heard, testing::Each(testing::StartsWith(R"(200 {"Level":7,)"))) << burst;
+    }
+    EXPECT_LE(OpenFilesOf(folder / "players.sqlite"), 2 * (Clients + 2) / 2 + 1);
+}
+
+/// Writes a file as the version before left it, which counted no deletions: tom was deleted, and ann kept.
+void WriteFileOfTheVersionBefore(const std::filesystem::path& file) {
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+    const char* const schema = R"(
+        CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
+                              endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
+        CREATE TABLE redemptions (code TEXT PRIMARY KEY, uses INTEGER);
+        CREATE TABLE redeemers (code TEXT, player TEXT, level INTEGER, legendary INTEGER, endless INTEGER,
+                                hint INTEGER, rocket INTEGER, no_ad INTEGER, ask TEXT, PRIMARY KEY (code, player))
+                                WITHOUT ROWID;
+        CREATE TABLE deleted_players (id TEXT PRIMARY KEY) WITHOUT ROWID;
+        INSERT INTO deleted_players VALUES ('tom');
+        INSERT INTO players VALUES ('ann', 'EDITOR', 7, 0, 0, 0, 4, 0);)";
+    EXPECT_EQ(sqlite3_exec(older, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(older);
+}
+
+// The first forms of a server of this version meet the file all at once.
+TEST_F(ServerTest, AnOlderFileMetByManyFormsAtOnceIsBroughtUpToDateOnceBeforeThem) {
+    constexpr int Clients = 48;
+    for (int round = 0; round < 4; ++round) {
+        const TemporaryFolder folder;
+        WriteFileOfTheVersionBefore(folder / "players.sqlite");
+        const Server server({.data = folder / ".", .databaseWait = std::chrono::seconds(2)});
+        testing::internal::CaptureStderr();
+        const std::vector<std::string> heard = AtOnce(server, Clients, EachFromItsOwn(4), [](int client) {
+            const std::pair<std::string, HttpForm> forms[] = {{"loaduser.php", {{"id", "tom"}}},
+                                                              {"loaduser.php", {{"id", "ann"}}},
+                                                              {"saveuserv2.php", Progress(Format("p{}", client), "1")},
+                                                              {"deleteuser.php", {{"id", Format("gone{}", client)}}}};
+            return forms[client % std::size(forms)];
+        });
+        const char* const expected[] = {"200 error: the account was deleted", R"(200 {"Level":7,)", "200 ok", "200 ok"};
+        for (int client = 0; client < Clients; ++client)
+            EXPECT_THAT(heard[client], testing::StartsWith(expected[client % std::size(expected)]))
+                << "round " << round << ", client " << client;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "round " << round;
+    }
+}
+
+// Another program made the deletions a view, on which no trigger of the server's can be made.
+TEST_F(ServerTest, RecordsThatCannotBeBroughtUpToDateAreTheServersFailureToldInSQLitesOwnWords) {
+    const TemporaryFolder folder;
+    {
+        sqlite3* spoilt = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "players.sqlite").c_str(), &spoilt), SQLITE_OK);
+        const char* const schema = R"(
+            CREATE TABLE players (id TEXT PRIMARY KEY, platform TEXT, level INTEGER, legendary INTEGER,
+                                  endless INTEGER, epic INTEGER, hint INTEGER, rocket INTEGER);
+            CREATE VIEW deleted_players AS SELECT id FROM players WHERE level < 0;)";
+        ASSERT_EQ(sqlite3_exec(spoilt, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(spoilt);
+    }
+    const Server server({.data = folder / "."});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Answer(server, "loaduser.php", {{"id", "tom"}}).status, 503);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("/loaduser.php: cannot create AFTER trigger on view"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "game/levels/sections/section_manager.h"
 #include "server/server.h"
 
+#include <array>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -21,8 +23,14 @@
 #include <map>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <spawn.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lanternook {
 namespace {
@@ -322,13 +330,242 @@ void MeasureFormsUnderALock() {
     Print(stdout, "20 loads at once, nothing held: {} ({})\n", Spread(times), Statuses(statuses));
 }
 
+/// A `lanternook-server` of its own, the program at `program`, on a data folder of its own, from its construction to
+/// its destruction. It serves more connections than the clients open, and from one address as many as from many.
+class ServerProgram {
+public:
+    ServerProgram(const std::filesystem::path& program, const std::string& codes) {
+        std::ofstream(_folder / "redeem_codes.txt") << codes;
+        _port = FreePort();
+        const std::string port = std::to_string(_port);
+        const std::string data = (_folder / ".").string();
+        std::vector<std::string> words{program.string(),
+                                       "--port",
+                                       port,
+                                       "--data",
+                                       data,
+                                       "--packages",
+                                       data,
+                                       "--connections",
+                                       "1000",
+                                       "--connections-per-address",
+                                       "0"};
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (_folder / "errors.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int failure = posix_spawn(&_process, program.c_str(), &files, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failure != 0)
+            throw std::runtime_error(Format("Cannot start {}", program.string()));
+        for (int tries = 0; tries < 500; ++tries) {
+            if (httplib::Client("127.0.0.1", _port).Get("/"))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        throw std::runtime_error(Format("{} does not answer", program.string()));
+    }
+
+    ~ServerProgram() {
+        kill(_process, SIGTERM);
+        waitpid(_process, nullptr, 0);
+    }
+
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+
+    int Port() const { return _port; }
+
+private:
+    static int FreePort() {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        close(probe);
+        return ntohs(address.sin_port);
+    }
+
+    TemporaryFolder _folder;
+    int _port = 0;
+    pid_t _process = 0;
+};
+
+/// The times of a run's forms, in milliseconds, those that were answered 200, and for how long it ran.
+struct FormRun {
+    std::vector<double> answered;
+    std::map<int, int> failed;
+    double seconds = 0;
+};
+
+/// The `form`th form of client `client`: its path and its fields.
+using FormOf = std::function<std::pair<std::string, HttpForm>(int client, int form)>;
+
+HttpForm SaveOf(int client, int level) {
+    return {{"id", Format("p{}", client)},
+            {"level", std::to_string(level)},
+            {"legendary", "1"},
+            {"endless", "2"},
+            {"epic", "0"},
+            {"hint", "3"},
+            {"rocket", "4"},
+            {"platform", "EDITOR"}};
+}
+
+/// What a game sends: as many saves as loads, a redeem code now and then, and now and then a deletion.
+std::pair<std::string, HttpForm> MixedForm(int client, int form) {
+    switch (form % 10) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return {"/saveuserv2.php", SaveOf(client, form + 2)};
+    case 4:
+    case 5:
+    case 6:
+    case 7: return {"/loaduser.php", {{"id", Format("p{}", client)}}};
+    case 8:
+        return {"/redeem.php",
+                {{"code", "BENCH1"}, {"id", Format("p{}", client)}, {"ask", Format("{}-{}", client, form)}}};
+    default: return {"/deleteuser.php", {{"id", Format("gone-{}-{}", client, form)}}};
+    }
+}
+
+std::pair<std::string, HttpForm> SaveAlone(int client, int form) {
+    return {"/saveuserv2.php", SaveOf(client, form + 2)};
+}
+
+/// The status of a form sent from `from`, one of loopback's addresses, or 0 when no answer came. Each client has an
+/// address of its own, as players have, so that the connections that the server has closed lately, which the system
+/// keeps for a while, do not hold up the next.
+int Post(const ServerProgram& server, const std::string& from, const std::string& path, const HttpForm& form) {
+    const std::string body = Http::Encode(form);
+    const std::string request = Format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                       "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                                       path, body.size(), body);
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in source{.sin_family = AF_INET, .sin_port = 0};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string heard;
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        std::array<char, 4096> buffer{};
+        for (ssize_t received = 0; (received = recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+            heard.append(buffer.data(), static_cast<std::size_t>(received));
+    }
+    close(socket);
+    return heard.starts_with("HTTP/1.1 ") ? std::atoi(heard.c_str() + 9) : 0;
+}
+
+/// `clients` clients that each send their forms one after another, each on a connection of its own as the game does,
+/// for `seconds`.
+FormRun RunForms(const ServerProgram& server, int clients, double seconds, const FormOf& formOf) {
+    const auto addressOf = [](int client) { return Format("127.1.{}.{}", client / 250, client % 250 + 1); };
+    for (int client = 0; client < clients; ++client)
+        Post(server, addressOf(client), "/saveuserv2.php", SaveOf(client, 1));
+    const Instant start = Now();
+    const Instant end =
+        start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    std::vector<std::future<FormRun>> runs;
+    for (int client = 0; client < clients; ++client)
+        runs.push_back(std::async(std::launch::async, [&, client] {
+            FormRun run;
+            for (int form = 0; Now() < end; ++form) {
+                const auto [path, fields] = formOf(client, form);
+                const Instant sent = Now();
+                const int status = Post(server, addressOf(client), path, fields);
+                if (status == 200)
+                    run.answered.push_back(MillisecondsSince(sent));
+                else
+                    ++run.failed[status];
+            }
+            return run;
+        }));
+    FormRun whole;
+    for (auto& run : runs) {
+        FormRun one = run.get();
+        whole.answered.insert(whole.answered.end(), one.answered.begin(), one.answered.end());
+        for (const auto& [status, count] : one.failed)
+            whole.failed[status] += count;
+    }
+    whole.seconds = MillisecondsSince(start) / 1000;
+    return whole;
+}
+
+double Percentile(std::vector<double> values, double part) {
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() - 1, static_cast<std::size_t>(part * static_cast<double>(values.size()))));
+}
+
+/// Bursts of forms from 16, 64 and 128 clients at once, nothing else holding the records, to each of `programs` in
+/// turns, so that the load of the machine weighs on each alike.
+void MeasureFormBursts(const std::vector<std::filesystem::path>& programs) {
+    constexpr int Rounds = 3;
+    constexpr double Seconds = 2;
+    for (const auto& [name, formOf] :
+         {std::pair<const char*, FormOf>{"a mix of forms", MixedForm}, {"saves alone", SaveAlone}})
+        for (const int clients : {16, 64, 128}) {
+            std::vector<FormRun> runs(programs.size());
+            for (int round = 0; round < Rounds; ++round)
+                for (std::size_t program = 0; program < programs.size(); ++program) {
+                    const ServerProgram server(programs[program], "BENCH1 Hint=1\n");
+                    FormRun run = RunForms(server, clients, Seconds, formOf);
+                    FormRun& whole = runs[program];
+                    whole.answered.insert(whole.answered.end(), run.answered.begin(), run.answered.end());
+                    for (const auto& [status, count] : run.failed)
+                        whole.failed[status] += count;
+                    whole.seconds += run.seconds;
+                }
+            for (std::size_t program = 0; program < programs.size(); ++program) {
+                const FormRun& run = runs[program];
+                std::map<int, int> failed = run.failed;
+                Print(stdout,
+                      "{}, {} clients, {}: {:.0f} forms a second, p50 {:.1f} ms, p99 {:.1f} ms, slowest {:.0f} ms{}\n",
+                      name, clients, programs[program].string(), double(run.answered.size()) / run.seconds,
+                      Percentile(run.answered, 0.5), Percentile(run.answered, 0.99), std::ranges::max(run.answered),
+                      failed.empty() ? "" : Format(", not answered 200: {}", Statuses(failed)));
+            }
+        }
+}
+
 } // namespace
 } // namespace lanternook
 
-int main() {
+/// `--forms` measures only the server's forms. `--server PROGRAM`, given once or more, names the `lanternook-server`
+/// programs whose bursts of forms are measured side by side; without it, the one beside the benchmark.
+int main(int argc, char** argv) {
     lanternook::IgnoreBrokenPipes();
+    bool isFormsOnly = false;
+    std::vector<std::filesystem::path> servers;
+    for (int argument = 1; argument < argc; ++argument) {
+        const std::string_view word = argv[argument];
+        if (word == "--forms") {
+            isFormsOnly = true;
+        } else if (word == "--server" && argument + 1 < argc) {
+            servers.emplace_back(argv[++argument]);
+        } else {
+            lanternook::Print(stderr, "Usage: {} [--forms] [--server PROGRAM]...\n", argv[0]);
+            return EXIT_FAILURE;
+        }
+    }
+    if (servers.empty())
+        servers.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lanternook-server");
     try {
         lanternook::MeasureFormsUnderALock();
+        lanternook::MeasureFormBursts(servers);
+        if (isFormsOnly)
+            return EXIT_SUCCESS;
         const lanternook::Replay replay = lanternook::MeasureALevel(lanternook::Now());
         lanternook::MeasureLargeFetch();
         lanternook::MeasureGrowth(replay);
