@@ -18,10 +18,12 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/banner/banner_area_object.h"
+#include "game/services/account/account_deletion.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
 #include "game/services/backend/adjust_manager.h"
+#include "game/services/settings/player_moves.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
 #include "support/no_room_to_write.h"
@@ -292,6 +294,19 @@ TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) 
 
 constexpr TextPref DeletingUser{"zorla_deleting_user_id"};
 
+/// The accounts whose deletion the device waits for, in the order asked.
+std::vector<std::string> DeletionsAsked() {
+    std::vector<std::string> ids;
+    for (const PendingDeletion& deletion : AccountDeletion::Pending())
+        ids.push_back(deletion.id);
+    return ids;
+}
+
+void ForgetDeletions() {
+    Preferences::DeleteKey("zorla_deleting_accounts");
+    DeletingUser.Set("");
+}
+
 // A refusal is the server's word that nothing was deleted, and the player hears of it; an answer that never came, one
 // that is not the server's, or the server's own failure, may hide a deletion that was done, so only that is asked
 // again, and nothing is said of it.
@@ -308,14 +323,15 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndToldAndOnlyOneWhoseAnswerIsLostIsAsk
     Console::SetPrintedSeverity(Console::Severity::Uncaught);
     const auto signIn = New<SignInManager>();
     for (const auto& [answer, isAskedAgain] : answers) {
-        DeletingUser.Set("");
+        ForgetDeletions();
         _server.AnswerWith([answer](const std::string& form) {
             return form == "deleteuser.php" ? answer : ScriptedServer::Answer{"error: no such user"};
         });
         int failures = 0;
         signIn->DeleteUser(Unbound([&failures] { ++failures; }));
         Wait(0.2f);
-        EXPECT_EQ(DeletingUser.Get(), isAskedAgain ? "tom" : "") << answer.body;
+        EXPECT_EQ(DeletionsAsked(), isAskedAgain ? std::vector<std::string>{"tom"} : std::vector<std::string>{})
+            << answer.body;
         EXPECT_EQ(SignInManager::GetUserID(), "tom") << answer.body;
         EXPECT_THAT(*wiped, IsEmpty()) << answer.body;
         if (!isAskedAgain) {
@@ -435,7 +451,7 @@ TEST_F(SignInTest, AnAccountDeletedOnAnotherDeviceIsSignedOutOfOnceAndTheProgres
         SCOPED_TRACE(Format("{}{}", refused, isDeletingHere ? " while this device deletes it" : ""));
         const TextPref SignedInUser{"zorla_sign_in_user_id"};
         SignedInUser.Set("tom");
-        DeletingUser.Set("");
+        ForgetDeletions();
         LevelPrefs::SetNormalLevel(20);
         // The first save, which follows the load, is taken: the deletion comes after it.
         auto saves = std::make_shared<std::atomic<int>>(0);
@@ -560,13 +576,22 @@ TEST_F(SignInTest, TheSessionALoadsAnswerGivesIsSaidByEveryLaterFormOfThatSignIn
     EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php 3", "saveuserv2.php 4", "deleteuser.php 4"));
     signIn->NoticeRead(AccountNotice::NotDeleted);
 
-    // A sign-in anew, whose load is not answered yet: its deletion deletes the account as it is now.
+    // A sign-in anew, whose load is not answered yet: its deletion waits for that answer, and goes with the session it
+    // begins. Nothing is taken or saved meanwhile.
     *loadReply = "error: not now";
     signIn->SignIn(SignInPlatform::EDITOR, {});
     Wait(0.2f);
     signIn->DeleteUser({});
     Wait(0.2f);
-    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -", "deleteuser.php -"));
+    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -"));
+    *loadReply = R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":0,)"
+                 R"("Session":5})";
+    Wait(5);
+    // Refused, it leaves the account to load as it is.
+    EXPECT_THAT(std::exchange(*sent, {}),
+                ElementsAre("loaduser.php -", "deleteuser.php 5", "loaduser.php 5", "saveuserv2.php 5"));
+    EXPECT_EQ(StockPrefs::GetHintCount(), 4) << "nothing was taken before the deletion was answered";
+    signIn->NoticeRead(AccountNotice::NotDeleted);
     signIn->SignOut();
     EXPECT_FALSE(Preferences::HasKey("zorla_sign_in_session") && Preferences::GetInt("zorla_sign_in_session", -1) >= 0);
 }
@@ -672,9 +697,11 @@ TEST_F(SignInTest, ARefusalTakesThePlayerBackOnlyWhereTheyStillAreAndALostAnswer
     Console::SetPrintedSeverity(Console::Severity::Uncaught);
     _server.Always({"error: not now"});
     const auto signIn = New<SignInManager>();
+    // As the settings popup asks it.
+    const PlayerMoves playerMoves;
     for (const auto& [what, move] : moves) {
         int back = 0;
-        signIn->DeleteUser(Unbound([&back] { ++back; }));
+        signIn->DeleteUser(playerMoves.WhileStill(Unbound([&back] { ++back; })));
         move();
         Wait(0.2f);
         EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::NotDeleted)) << what;
