@@ -17,6 +17,7 @@ using testing::Not;
 
 constexpr const char* UserId = "zorla_sign_in_user_id";
 constexpr const char* DeletingUserId = "zorla_deleting_user_id";
+constexpr const char* DeletingAccounts = "zorla_deleting_accounts";
 constexpr const char* SignedOutText = "Your account was deleted on another device, so you are now signed out here. "
                                       "Your progress on this device stays, and you can keep playing.";
 
@@ -111,8 +112,8 @@ protected:
 
     /// What the server answers to a form, as another device would send it.
     std::string AskTheServer(const std::string& form, const httplib::Params& fields) const {
-        const httplib::Result answer = httplib::Client(_server->Address().substr(0, _server->Address().size() - 1))
-                                           .Post("/" + form, fields);
+        const httplib::Result answer =
+            httplib::Client(_server->Address().substr(0, _server->Address().size() - 1)).Post("/" + form, fields);
         return answer ? answer->body : "no answer";
     }
 
@@ -436,7 +437,7 @@ TEST_F(AccountJourney, ADeletionTheServerFailedWipesNothingNowAndTheNextStartFin
         Wait(1);
         EXPECT_THAT(Popups(), testing::IsEmpty()) << failure;
         EXPECT_EQ(Pref(UserId), "player") << failure;
-        EXPECT_EQ(Pref(DeletingUserId), "player") << failure;
+        EXPECT_THAT(Pref(DeletingAccounts).AsString(), testing::HasSubstr(R"("id":"player")")) << failure;
         EXPECT_EQ(Pref("zorla_level"), 17) << failure;
         front.isFailingDeletions = false;
         front.isLosing = true;
@@ -461,7 +462,7 @@ TEST_F(AccountJourney, ARefusedDeletionIsToldAndOverAndTheNextStartKeepsTheAccou
     WaitForPopup("DeletionRefusedPopup");
     WaitForText("Dein Konto konnte gerade nicht gelöscht werden. Es hat sich nichts geändert. Versuch es später "
                 "noch einmal.");
-    EXPECT_EQ(Pref(DeletingUserId), "");
+    EXPECT_EQ(Pref(DeletingAccounts), "[]");
     Tap("okButton");
     WaitForPopup("SettingsPopup");
     Wait(1);
@@ -833,8 +834,8 @@ TEST_F(AccountJourney, AWaitingCodeRefusedAtAStartIsToldOnceHomeIsShown) {
 }
 
 // B signed in to tom and stayed open while tom was deleted and C made it anew. B's codes are refused for the session
-// that ended, whether B hears that at once or at a start after its reply was lost: B is signed out as by a load, is paid
-// nothing, and C, the account's owner now, is granted the code.
+// that ended, whether B hears that at once or at a start after its reply was lost: B is signed out as by a load, is
+// paid nothing, and C, the account's owner now, is granted the code.
 TEST_F(AccountJourney, ARedeemOfASessionThatEndedIsRefusedAndTheAccountsNewOwnerIsGrantedTheCode) {
     std::ofstream(_data / "redeem_codes.txt") << "FIVE00 Hint=5 Rocket=1 Uses=5\nFIVE01 Hint=5 Rocket=1 Uses=5\n";
     ReplyLosingFront front(_server->Address());
@@ -879,11 +880,11 @@ TEST_F(AccountJourney, ARedeemOfASessionThatEndedIsRefusedAndTheAccountsNewOwner
         Wait(2);
         EXPECT_EQ(Pref("zorla_hint"), 0);
 
-        EXPECT_THAT(AskTheServer("redeem.php", {{"code", code},
-                                                {"id", "tom"},
-                                                {"ask", "asked-by-C"},
-                                                {"session", std::to_string(deletions + 1)}}),
-                    testing::StartsWith("{"))
+        EXPECT_THAT(
+            AskTheServer(
+                "redeem.php",
+                {{"code", code}, {"id", "tom"}, {"ask", "asked-by-C"}, {"session", std::to_string(deletions + 1)}}),
+            testing::StartsWith("{"))
             << "C";
     }
 }
@@ -917,8 +918,7 @@ TEST_F(AccountJourney, ADeletionAskedBeforeTheDeviceKnewItsSessionDeletesOnceAnd
     Wait(6);
     EXPECT_EQ(StoredOnTheServer("tom", 0), "error: the account was deleted") << "sent once the load was answered";
 
-    EXPECT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)")
-        << "C";
+    EXPECT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)") << "C";
     ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", "tom"},
                                               {"level", "3"},
                                               {"legendary", "0"},

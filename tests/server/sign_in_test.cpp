@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/data/json_value.h"
 #include "engine/net/http.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
@@ -683,6 +684,62 @@ TEST_F(SignInTest, StoredNoticesThatTheGameNeverWroteTellNothingAndWipeNothing) 
     EXPECT_EQ(SignInManager::GetUserID(), "tom");
 }
 
+// Every deletion asked for is kept, with its session, until the server has answered it, whoever has signed in since;
+// the one mark that the version before kept is read too. A stored list that the game did not write costs no more than
+// the few it keeps, however large it is.
+TEST_F(SignInTest, EveryDeletionAskedIsSentWithItsSessionUntilAnsweredAndAStoredListIsReadWithinABound) {
+    constexpr const char* List = "zorla_deleting_accounts";
+    const auto record = [](const std::string& id, const char* session) {
+        return Json::Map{{"id", id}, {"session", session ? Json(std::stoi(session)) : Json()}};
+    };
+    Json::List many;
+    for (int account = 0; account < 20; ++account)
+        many.emplace_back(record(Format("u{}", account), "1"));
+    const std::pair<std::function<void()>, std::vector<std::string>> stored[] = {
+        {[] {
+             DeletingUser.Set("tom");
+             Preferences::SetInt("zorla_deleting_session", 2);
+         },
+         {"tom 2"}},
+        {[] { DeletingUser.Set("tom"); }, {"tom -"}},
+        {[&] {
+             Preferences::SetString(List, Json(Json::List{record("ann", "1"), record("tom", nullptr)}).ToText());
+             DeletingUser.Set("sam");
+         },
+         {"ann 1", "tom -", "sam -"}},
+        {[&] { Preferences::SetString(List, Json(many).ToText()); },
+         {"u0 1", "u1 1", "u2 1", "u3 1", "u4 1", "u5 1", "u6 1", "u7 1"}},
+        // Asked before the sign-in's load was answered, by a player who has signed out since: its session is asked for.
+        {[] { Preferences::SetString(List, R"([{"id":"sam","awaitsSession":true}])"); }, {"sam 4"}},
+        {[] { Preferences::SetString(List, "purr"); }, {}},
+        {[] { Preferences::SetString(List, std::string(40'000'000, ',')); }, {}},
+        {[] { Preferences::SetInt(List, 3); }, {}},
+    };
+    auto sent = std::make_shared<std::vector<std::string>>();
+    Http::Sent().Add(Unbound([sent](const HttpRequest& request) {
+        const HttpForm form = request.form.value_or(HttpForm());
+        if (request.url.ends_with("deleteuser.php"))
+            sent->push_back(*form.Find("id") + " " + (form.Find("session") ? *form.Find("session") : "-"));
+    }));
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{form == "loaduser.php" ? "error: no such user (session 4)" : "ok"};
+    });
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    const TextPref SignedInUser{"zorla_sign_in_user_id"};
+    SignedInUser.Set("");
+    for (const auto& [store, deletions] : stored) {
+        store();
+        const auto start = New<SignInManager>();
+        start->LoadUserProgress();
+        Wait(0.5f);
+        EXPECT_EQ(std::exchange(*sent, {}), deletions) << (deletions.empty() ? "-" : deletions[0]);
+        EXPECT_THAT(DeletionsAsked(), IsEmpty()) << "answered, they are done";
+        Preferences::DeleteKey(List);
+    }
+    EXPECT_THAT(*wiped, IsEmpty()) << "none of them was this device's account";
+}
+
 // The refusal's OK takes the player back to where they asked only if nothing has opened and no level has begun since.
 // An answer that never came, or the server's own failure, shows and opens nothing, and is asked again a few seconds
 // later within the run, until the server has answered; the player is then told, and the device wiped on their OK.
@@ -701,7 +758,7 @@ TEST_F(SignInTest, ARefusalTakesThePlayerBackOnlyWhereTheyStillAreAndALostAnswer
     const PlayerMoves playerMoves;
     for (const auto& [what, move] : moves) {
         int back = 0;
-        signIn->DeleteUser(playerMoves.WhileStill(Unbound([&back] { ++back; })));
+        signIn->DeleteUser(Unbound([&back] { ++back; }), playerMoves.IsStillHere());
         move();
         Wait(0.2f);
         EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::NotDeleted)) << what;

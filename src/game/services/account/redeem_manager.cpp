@@ -275,9 +275,9 @@ void Send(const AskedCode& ask, const Action& onFailed) {
     HttpForm form{{"code", ask.code}, {"id", ask.id}, {"ask", ask.ask}};
     if (ask.session)
         form["session"] = ToText(*ask.session);
-    Service<RequestManager>().Post(
-        "redeem.php", form,
-        Unbound([ask, onFailed](const std::string& reply) { OnCompleteAction(reply, ask, onFailed); }));
+    Service<RequestManager>().Post("redeem.php", form, Unbound([ask, onFailed](const std::string& reply) {
+                                       OnCompleteAction(reply, ask, onFailed);
+                                   }));
 }
 
 } // namespace

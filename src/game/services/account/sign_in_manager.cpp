@@ -402,7 +402,8 @@ void SignInManager::AskSessionsOfDeletions() {
     }
 }
 
-void SignInManager::SendDeletions(const std::string& askedNow, const Action& afterRefusalRead) {
+void SignInManager::SendDeletions(const std::string& askedNow, const Action& afterRefusalRead,
+                                  const Delegate<bool()>& isStillThere) {
     const Delegate<void(const std::string&)> onDone = Bind([this, askedNow](const std::string& id) {
         // Answered as the player asked, the device goes at once.
         if (id == askedNow && IsThisDevicesAccount(id))
@@ -410,13 +411,14 @@ void SignInManager::SendDeletions(const std::string& askedNow, const Action& aft
         else
             FinishDeletion(id);
     });
-    const Delegate<void(const std::string&)> onRefused = Bind([this, afterRefusalRead](const std::string&) {
-        _isWipeAsked = false;
-        _notices.Tell(AccountNotice::NotDeleted, afterRefusalRead);
-        // The account stays, and a load that waited for its deletion goes once none is left.
-        if (_isLoadHeld && !AccountDeletion::IsAnyGoing())
-            LoadUserProgress();
-    });
+    const Delegate<void(const std::string&)> onRefused =
+        Bind([this, afterRefusalRead, isStillThere](const std::string&) {
+            _isWipeAsked = false;
+            _notices.Tell(AccountNotice::NotDeleted, !isStillThere || isStillThere() ? afterRefusalRead : Action());
+            // The account stays, and a load that waited for its deletion goes once none is left.
+            if (_isLoadHeld && !AccountDeletion::IsAnyGoing())
+                LoadUserProgress();
+        });
     _deletion.Send({.onDone = onDone, .onRefused = onRefused, .onFailed = Bind(&SignInManager::LoadUserFailCallback)});
 }
 
@@ -448,7 +450,7 @@ void SignInManager::OnRefusedAsDeleted(const std::string& id, std::optional<int>
         OnDeletedElsewhere(id);
 }
 
-void SignInManager::DeleteUser(const Action& afterRefusalRead) {
+void SignInManager::DeleteUser(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere) {
     const std::string id = GetUserID();
     if (IsSignedIn() &&
         !AccountDeletion::Ask({.id = id, .session = GetSession(), .awaitsSession = IsSessionAwaited()})) {
@@ -462,7 +464,7 @@ void SignInManager::DeleteUser(const Action& afterRefusalRead) {
     // Signed out, the player asks to wipe this device once the other accounts' deletions are over. One asked before
     // the sign-in's load was answered goes once that load is.
     _isWipeAsked = !IsSignedIn();
-    SendDeletions(id, afterRefusalRead);
+    SendDeletions(id, afterRefusalRead, isStillThere);
 }
 
 } // namespace lanternook

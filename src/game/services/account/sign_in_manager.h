@@ -43,10 +43,11 @@ public:
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
     /// Wipes the account on the server, then this device, and quits. When the server refused, the player is told so,
-    /// and that is all: `afterRefusalRead` follows their OK. When its answer was lost, or the server failed, nothing is
+    /// and that is all: `afterRefusalRead` follows their OK, if `isStillThere` holds as the refusal comes, so that it
+    /// takes them back only to where they still are. When its answer was lost, or the server failed, nothing is
     /// shown; the device saves nothing more, and asks again every few seconds, and at each start, until the server has
     /// answered. Asked before the sign-in's load was answered, it waits for that answer, and goes with its session.
-    void DeleteUser(const Action& afterRefusalRead);
+    void DeleteUser(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere = {});
     /// The server refused a form of the account's session, as the account was deleted since: the device signs out of
     /// it, if it is still in that session, and tells the player once.
     void OnRefusedAsDeleted(const std::string& id, std::optional<int> session);
@@ -63,7 +64,8 @@ private:
     void SendUserProgress(const Action& afterwards);
     /// Sends every deletion that waits only for the server. The one of `askedNow`, which the player has just asked for,
     /// wipes the device at once when it is done; every refusal is told, and `afterRefusalRead` follows its OK.
-    void SendDeletions(const std::string& askedNow, const Action& afterRefusalRead);
+    void SendDeletions(const std::string& askedNow, const Action& afterRefusalRead,
+                       const Delegate<bool()>& isStillThere = {});
     /// A deletion asked for at an earlier start is done. Only the account signed in here takes this device's data with
     /// it, once the player has been told.
     void FinishDeletion(const std::string& id);

@@ -15,11 +15,8 @@ PlayerMoves::~PlayerMoves() {
     _subscriptions.Clear();
 }
 
-Action PlayerMoves::WhileStill(const Action& action) const {
-    return Unbound([moves = _moves, at = *_moves, action] {
-        if (*moves == at)
-            action();
-    });
+Delegate<bool()> PlayerMoves::IsStillHere() const {
+    return Unbound([moves = _moves, at = *_moves] { return *moves == at; });
 }
 
 } // namespace lanternook

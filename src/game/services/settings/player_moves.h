@@ -15,8 +15,8 @@ public:
     PlayerMoves(const PlayerMoves&) = delete;
     PlayerMoves& operator=(const PlayerMoves&) = delete;
 
-    /// `action`, which does anything only if the player has not moved since now.
-    Action WhileStill(const Action& action) const;
+    /// Whether the player is still where they are now, asked later.
+    Delegate<bool()> IsStillHere() const;
 
 private:
     std::shared_ptr<int> _moves = std::make_shared<int>(0);
