@@ -12,6 +12,7 @@
 #include "game/foundation/util/to_text.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
+#include "game/services/account/sign_in_manager.h"
 
 #include <algorithm>
 
@@ -81,6 +82,8 @@ void PendingDeletion::Describe(JsonFields& fields) {
     fields("awaitsSession", awaitsSession);
 }
 
+AccountDeletion::AccountDeletion(AccountNotices& notices, Hooks hooks) : _notices(notices), _hooks(std::move(hooks)) {}
+
 std::vector<PendingDeletion> AccountDeletion::Pending() {
     std::vector<PendingDeletion> pending = ReadStored();
     // The version before kept one deletion; it is taken into the list once, and its mark cleared as it cleared it.
@@ -96,7 +99,53 @@ std::vector<PendingDeletion> AccountDeletion::Pending() {
     return pending;
 }
 
-bool AccountDeletion::Ask(const PendingDeletion& deletion) {
+bool AccountDeletion::IsAsked(const std::string& id) {
+    return std::ranges::any_of(Pending(), [&](const PendingDeletion& deletion) { return IsOfAccount(deletion, id); });
+}
+
+bool AccountDeletion::IsAnyGoing() {
+    return std::ranges::any_of(Pending(), [](const PendingDeletion& deletion) { return !deletion.awaitsSession; });
+}
+
+bool AccountDeletion::HoldsProgressOf(const std::string& id) {
+    return IsAnyGoing() || IsAsked(id);
+}
+
+void AccountDeletion::Ask(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere) {
+    const std::string id = SignInManager::GetUserID();
+    if (SignInManager::IsSignedIn() &&
+        !Keep({.id = id, .session = SignInManager::GetSession(), .awaitsSession = SignInManager::IsSessionAwaited()})) {
+        _notices.Tell(AccountNotice::NotDeleted, afterRefusalRead);
+        return;
+    }
+    if (Pending().empty()) {
+        WipeAndQuit("");
+        return;
+    }
+    // Signed out, the player asks to wipe this device once the other accounts' deletions are over. One asked before
+    // the sign-in's load was answered goes once that load is.
+    _isWipeAsked = !SignInManager::IsSignedIn();
+    Send(id, afterRefusalRead, isStillThere);
+}
+
+bool AccountDeletion::HoldLoad() {
+    _isLoadHeld = IsAnyGoing();
+    if (_isLoadHeld)
+        Send("", {}, {});
+    else
+        AskSessions();
+    return _isLoadHeld;
+}
+
+bool AccountDeletion::OnSessionBegun(const std::string& id, int session) {
+    if (!IsAsked(id))
+        return false;
+    StampSession(id, session);
+    _hooks.load();
+    return true;
+}
+
+bool AccountDeletion::Keep(const PendingDeletion& deletion) {
     std::vector<PendingDeletion> pending = Pending();
     if (std::ranges::find(pending, deletion) != pending.end())
         return true;
@@ -110,29 +159,15 @@ bool AccountDeletion::Ask(const PendingDeletion& deletion) {
     return true;
 }
 
-bool AccountDeletion::IsAsked(const std::string& id) {
-    return std::ranges::any_of(Pending(), [&](const PendingDeletion& deletion) { return IsOfAccount(deletion, id); });
-}
-
-bool AccountDeletion::IsGoing(const std::string& id) {
-    return std::ranges::any_of(Pending(), [&](const PendingDeletion& deletion) {
-        return IsOfAccount(deletion, id) && !deletion.awaitsSession;
-    });
-}
-
-bool AccountDeletion::IsAnyGoing() {
-    return std::ranges::any_of(Pending(), [](const PendingDeletion& deletion) { return !deletion.awaitsSession; });
-}
-
-void AccountDeletion::SessionBegun(const std::string& id, int session) {
+void AccountDeletion::StampSession(const std::string& id, int session) {
     std::vector<PendingDeletion> pending = Pending();
-    bool isBegun = false;
+    bool isStamped = false;
     for (PendingDeletion& deletion : pending)
         if (IsOfAccount(deletion, id) && std::exchange(deletion.awaitsSession, false)) {
             deletion.session = session;
-            isBegun = true;
+            isStamped = true;
         }
-    if (isBegun)
+    if (isStamped)
         Store(pending);
 }
 
@@ -142,37 +177,96 @@ void AccountDeletion::Forget(const std::string& id) {
         Store(pending);
 }
 
-void AccountDeletion::Send(const Answers& answers) {
+void AccountDeletion::Send(const std::string& askedNow, const Action& afterRefusalRead,
+                           const Delegate<bool()>& isStillThere) {
+    const Delegate<void(const std::string&)> onDone = Bind([this, askedNow](const std::string& id) {
+        // Answered as the player asked, the device goes at once.
+        if (id == askedNow && SignInManager::GetUserID() == id)
+            WipeAndQuit(id);
+        else
+            Finish(id);
+    });
+    const Delegate<void(const std::string&)> onRefused =
+        Bind([this, afterRefusalRead, isStillThere](const std::string& id) {
+            Forget(id);
+            _isWipeAsked = false;
+            _notices.Tell(AccountNotice::NotDeleted, !isStillThere || isStillThere() ? afterRefusalRead : Action());
+            // The account stays, and a load that waited for its deletion goes once none is left.
+            if (_isLoadHeld && !IsAnyGoing())
+                _hooks.load();
+        });
+    const Delegate<void(const std::string&)> onFailed = Bind([this](const std::string&) { _hooks.askAgainLater(); });
+    const Delegate<void(const PendingDeletion&)> arrived = Bind([this](const PendingDeletion& deletion) {
+        _onTheirWay.erase({deletion.id, deletion.session});
+    });
     // Read once the asks are stored, so that a stop cannot forget a deletion that the server may have made.
-    Preferences::WhenStored([onTheirWay = _onTheirWay, answers] {
+    const Action send = Bind([this, onDone, onRefused, onFailed, arrived] {
         for (const PendingDeletion& deletion : Pending()) {
-            if (deletion.awaitsSession || !onTheirWay->insert({deletion.id, deletion.session}).second)
+            if (deletion.awaitsSession || !_onTheirWay.insert({deletion.id, deletion.session}).second)
                 continue;
-            const auto onReply = [onTheirWay, deletion, answers](const std::string& reply) {
-                onTheirWay->erase({deletion.id, deletion.session});
+            const auto onReply = [deletion, onDone, onRefused, onFailed, arrived](const std::string& reply) {
+                arrived(deletion);
                 switch (ReadDeletionAnswer(reply)) {
-                case DeletionAnswer::Done: answers.onDone(deletion.id); return;
-                case DeletionAnswer::Refused:
-                    Forget(deletion.id);
-                    answers.onRefused(deletion.id);
-                    return;
+                case DeletionAnswer::Done: onDone(deletion.id); return;
+                case DeletionAnswer::Refused: onRefused(deletion.id); return;
                 case DeletionAnswer::Unreadable:
                     Console::Warning(
                         "[AccountDeletion] The answer to the deletion cannot be read, and it is asked for again.");
-                    answers.onFailed();
+                    onFailed(deletion.id);
                     return;
                 }
             };
-            const auto onFailed = [onTheirWay, deletion, answers] {
-                onTheirWay->erase({deletion.id, deletion.session});
-                answers.onFailed();
+            const auto onLost = [deletion, onFailed, arrived] {
+                arrived(deletion);
+                onFailed(deletion.id);
             };
             HttpForm form{{"id", deletion.id}};
             if (deletion.session)
                 form["session"] = ToText(*deletion.session);
-            Service<RequestManager>().Post("deleteuser.php", form, Unbound(onReply), Unbound(onFailed));
+            Service<RequestManager>().Post("deleteuser.php", form, Unbound(onReply), Unbound(onLost));
         }
     });
+    Preferences::WhenStored([send] { send(); });
+}
+
+void AccountDeletion::Finish(const std::string& id) {
+    if (SignInManager::GetUserID() != id) {
+        // The player has signed out, or in to another account, since: that account's data stay.
+        Forget(id);
+        if (_isWipeAsked && Pending().empty())
+            WipeAndQuit("");
+        else
+            _hooks.load();
+        return;
+    }
+    // The mark stays until the data go, so a game stopped before the player's OK tells them again at its next start.
+    _notices.Tell(AccountNotice::Deleted, Unbound([id] { WipeAndQuit(id); }));
+}
+
+void AccountDeletion::AskSessions() {
+    // A deletion asked before its session was known, of an account that the player has signed out of since: the
+    // session is asked for as a sign-in asks it, so that the deletion too is of a session.
+    for (const PendingDeletion& deletion : Pending()) {
+        if (!deletion.awaitsSession ||
+            (SignInManager::IsSessionAwaited() && deletion.id == SignInManager::GetUserID()) ||
+            !_sessionsAsked.insert(deletion.id).second)
+            continue;
+        const auto onReply = [this, id = deletion.id](const std::string& reply) {
+            _sessionsAsked.erase(id);
+            if (const std::optional<int> session = SignInManager::SessionBegunBy(reply)) {
+                StampSession(id, *session);
+                _hooks.load();
+            } else {
+                _hooks.askAgainLater();
+            }
+        };
+        const auto onFailed = [this, id = deletion.id] {
+            _sessionsAsked.erase(id);
+            _hooks.askAgainLater();
+        };
+        Service<RequestManager>().Post("loaduser.php", {{"id", deletion.id}, {"signin", "1"}}, Bind(onReply),
+                                       Bind(onFailed));
+    }
 }
 
 void AccountDeletion::WipeAndQuit(const std::string& wipedId) {

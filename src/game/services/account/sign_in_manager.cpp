@@ -148,33 +148,12 @@ void ReloadScene() {
     ReloadGameScene();
 }
 
-/// Nothing is loaded or saved for an account while its deletion goes, nor while any other goes: an answer of no such
-/// user must not bring the account back.
-bool IsHeldByADeletion(const std::string& id) {
-    return AccountDeletion::IsAnyGoing() || AccountDeletion::IsAsked(id);
-}
-
-/// The session that the answer to a load after a sign-in begins, when it is the server's word of what it holds.
-std::optional<int> SessionOfAnswer(const std::string& reply) {
-    if (IsNoSuchUser(reply))
-        return SessionOfNoSuchUser(reply);
-    if (IsErrorReply(reply))
-        return std::nullopt;
-    try {
-        return std::max(FromJson<DBUser>(reply).Session, 0);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
-/// Whether the data of this device belong to that account, so that its deletion wipes them.
-bool IsThisDevicesAccount(const std::string& id) {
-    return SignInManager::GetUserID() == id;
-}
-
 } // namespace
 
-SignInManager::SignInManager() {
+SignInManager::SignInManager()
+    : _deletion(New<AccountDeletion>(
+          _notices, AccountDeletion::Hooks{.load = Bind(&SignInManager::LoadUserProgress),
+                                           .askAgainLater = Bind(&SignInManager::LoadUserFailCallback)})) {
     const Action save = Bind([this] { SaveUserProgress(); });
     GlobalBus().Subscribe<LevelCompleteEvent>(save);
     GlobalBus().Subscribe<ResetNewLevelsLogicEvent>(save);
@@ -191,6 +170,18 @@ std::string SignInManager::GetPlatform() {
 std::optional<int> SignInManager::GetSession() {
     const int session = Session.Get();
     return IsSignedIn() && !IsSessionAwaited() && session >= 0 ? std::optional(session) : std::nullopt;
+}
+
+std::optional<int> SignInManager::SessionBegunBy(const std::string& reply) {
+    if (IsNoSuchUser(reply))
+        return SessionOfNoSuchUser(reply);
+    if (IsErrorReply(reply))
+        return std::nullopt;
+    try {
+        return std::max(FromJson<DBUser>(reply).Session, 0);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 bool SignInManager::IsSessionAwaited() {
@@ -238,13 +229,8 @@ void SignInManager::SignOut() {
 
 void SignInManager::LoadUserProgress() {
     // The deletions asked for before are finished first, and nothing is loaded or saved meanwhile.
-    if (AccountDeletion::IsAnyGoing()) {
-        _isLoadHeld = true;
-        SendDeletions("", {});
+    if (_deletion->HoldLoad())
         return;
-    }
-    _isLoadHeld = false;
-    AskSessionsOfDeletions();
     if (!IsSignedIn())
         return;
     HttpForm form{{"id", GetUserID()}};
@@ -340,7 +326,7 @@ void SignInManager::SaveUserProgress(const Action& afterwards) {
 }
 
 void SignInManager::SendUserProgress(const Action& afterwards) {
-    if (!CanSaveUser() || IsHeldByADeletion(GetUserID())) {
+    if (!CanSaveUser() || AccountDeletion::HoldsProgressOf(GetUserID())) {
         if (afterwards)
             afterwards();
         return;
@@ -367,73 +353,10 @@ void SignInManager::SendUserProgress(const Action& afterwards) {
 }
 
 bool SignInManager::OnSessionBegun() {
-    if (!AccountDeletion::IsAsked(GetUserID())) {
-        RedeemManager::AskOnceTheSessionIsKnown(Bind([this] { _notices.Tell(AccountNotice::CodeRefused); }));
-        return false;
-    }
-    // The player asked for the account to go before its session was known: it goes now, with that session.
-    AccountDeletion::SessionBegun(GetUserID(), Session.Get());
-    LoadUserProgress();
-    return true;
-}
-
-void SignInManager::AskSessionsOfDeletions() {
-    // A deletion asked before its session was known, of an account that the player has signed out of since: the
-    // session is asked for as a sign-in asks it, so that the deletion too is of a session.
-    for (const PendingDeletion& deletion : AccountDeletion::Pending()) {
-        if (!deletion.awaitsSession || (IsSessionAwaited() && deletion.id == GetUserID()) ||
-            !_sessionsAsked.insert(deletion.id).second)
-            continue;
-        const auto onReply = [this, id = deletion.id](const std::string& reply) {
-            _sessionsAsked.erase(id);
-            if (const std::optional<int> session = SessionOfAnswer(reply)) {
-                AccountDeletion::SessionBegun(id, *session);
-                LoadUserProgress();
-            } else {
-                LoadUserFailCallback();
-            }
-        };
-        const auto onFailed = [this, id = deletion.id] {
-            _sessionsAsked.erase(id);
-            LoadUserFailCallback();
-        };
-        Service<RequestManager>().Post("loaduser.php", {{"id", deletion.id}, {"signin", "1"}}, Bind(onReply),
-                                       Bind(onFailed));
-    }
-}
-
-void SignInManager::SendDeletions(const std::string& askedNow, const Action& afterRefusalRead,
-                                  const Delegate<bool()>& isStillThere) {
-    const Delegate<void(const std::string&)> onDone = Bind([this, askedNow](const std::string& id) {
-        // Answered as the player asked, the device goes at once.
-        if (id == askedNow && IsThisDevicesAccount(id))
-            AccountDeletion::WipeAndQuit(id);
-        else
-            FinishDeletion(id);
-    });
-    const Delegate<void(const std::string&)> onRefused =
-        Bind([this, afterRefusalRead, isStillThere](const std::string&) {
-            _isWipeAsked = false;
-            _notices.Tell(AccountNotice::NotDeleted, !isStillThere || isStillThere() ? afterRefusalRead : Action());
-            // The account stays, and a load that waited for its deletion goes once none is left.
-            if (_isLoadHeld && !AccountDeletion::IsAnyGoing())
-                LoadUserProgress();
-        });
-    _deletion.Send({.onDone = onDone, .onRefused = onRefused, .onFailed = Bind(&SignInManager::LoadUserFailCallback)});
-}
-
-void SignInManager::FinishDeletion(const std::string& id) {
-    if (!IsThisDevicesAccount(id)) {
-        // The player has signed out, or in to another account, since: that account's data stay.
-        AccountDeletion::Forget(id);
-        if (_isWipeAsked && AccountDeletion::Pending().empty())
-            AccountDeletion::WipeAndQuit("");
-        else
-            LoadUserProgress();
-        return;
-    }
-    // The mark stays until the data go, so a game stopped before the player's OK tells them again at its next start.
-    _notices.Tell(AccountNotice::Deleted, Unbound([id] { AccountDeletion::WipeAndQuit(id); }));
+    if (_deletion->OnSessionBegun(GetUserID(), Session.Get()))
+        return true;
+    RedeemManager::AskOnceTheSessionIsKnown(Bind([this] { _notices.Tell(AccountNotice::CodeRefused); }));
+    return false;
 }
 
 void SignInManager::OnDeletedElsewhere(const std::string& id) {
@@ -451,20 +374,7 @@ void SignInManager::OnRefusedAsDeleted(const std::string& id, std::optional<int>
 }
 
 void SignInManager::DeleteUser(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere) {
-    const std::string id = GetUserID();
-    if (IsSignedIn() &&
-        !AccountDeletion::Ask({.id = id, .session = GetSession(), .awaitsSession = IsSessionAwaited()})) {
-        _notices.Tell(AccountNotice::NotDeleted, afterRefusalRead);
-        return;
-    }
-    if (AccountDeletion::Pending().empty()) {
-        AccountDeletion::WipeAndQuit("");
-        return;
-    }
-    // Signed out, the player asks to wipe this device once the other accounts' deletions are over. One asked before
-    // the sign-in's load was answered goes once that load is.
-    _isWipeAsked = !IsSignedIn();
-    SendDeletions(id, afterRefusalRead, isStillThere);
+    _deletion->Ask(afterRefusalRead, isStillThere);
 }
 
 } // namespace lanternook

@@ -6,8 +6,8 @@
 #include "game/services/account/account_notices.h"
 #include "game/services/account/sign_in_providers.h"
 
+#include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace lanternook {
@@ -30,6 +30,8 @@ public:
     static std::optional<int> GetSession();
     /// The load that follows the sign-in is not answered yet, so the session is not known.
     static bool IsSessionAwaited();
+    /// The session that the answer to a load after a sign-in begins, when it is the server's word of what it holds.
+    static std::optional<int> SessionBegunBy(const std::string& reply);
     static void SetFirebaseUserID();
 
     /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew,
@@ -62,18 +64,10 @@ private:
     void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
     void SendUserProgress(const Action& afterwards);
-    /// Sends every deletion that waits only for the server. The one of `askedNow`, which the player has just asked for,
-    /// wipes the device at once when it is done; every refusal is told, and `afterRefusalRead` follows its OK.
-    void SendDeletions(const std::string& askedNow, const Action& afterRefusalRead,
-                       const Delegate<bool()>& isStillThere = {});
-    /// A deletion asked for at an earlier start is done. Only the account signed in here takes this device's data with
-    /// it, once the player has been told.
-    void FinishDeletion(const std::string& id);
     /// A load has said which session this is: a deletion asked before then goes now, and nothing is taken or saved;
     /// without one, the codes typed before then go. True when the deletion goes.
     bool OnSessionBegun();
-    /// A deletion that waits for the session of an account that is not signing in here any more asks for it itself.
-    void AskSessionsOfDeletions();
+
     /// The server has said that another device deleted the account. Only the one signed in here is signed out of, and
     /// not one whose deletion this device has asked for itself: that is finished as such.
     void OnDeletedElsewhere(const std::string& id);
@@ -88,13 +82,7 @@ private:
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
     AccountNotices _notices;
-    AccountDeletion _deletion;
-    /// The load waits for the deletions to be answered.
-    bool _isLoadHeld = false;
-    /// Signed out, the player asked to wipe the device once the deletions asked for other accounts are done.
-    bool _isWipeAsked = false;
-    /// The accounts whose session is being asked for their deletion.
-    std::set<std::string> _sessionsAsked;
+    std::shared_ptr<AccountDeletion> _deletion;
 };
 
 } // namespace lanternook
