@@ -339,10 +339,14 @@ void RedeemManager::AskOnceTheSessionIsKnown(const Action& onRefused) {
     std::erase_if(waited, [](const AskedCode& ask) { return !ask.awaitsSession; });
     if (waited.empty())
         return;
-    Preferences::WhenStored([waited = std::move(waited), onRefused] {
-        for (const AskedCode& ask : SendableAsks())
-            if (std::ranges::any_of(waited, [&](const AskedCode& was) { return was.ask == ask.ask; }))
-                Send(ask, onRefused);
+    // Each goes with its session once that is kept with it.
+    std::vector<AskedCode> sendable = SendableAsks();
+    std::erase_if(sendable, [&](const AskedCode& ask) {
+        return std::ranges::none_of(waited, [&](const AskedCode& was) { return was.ask == ask.ask; });
+    });
+    Preferences::WhenStored([sendable = std::move(sendable), onRefused] {
+        for (const AskedCode& ask : sendable)
+            Send(ask, onRefused);
     });
 }
 
