@@ -597,6 +597,21 @@ TEST_F(SignInTest, TheSessionALoadsAnswerGivesIsSaidByEveryLaterFormOfThatSignIn
     EXPECT_FALSE(Preferences::HasKey("zorla_sign_in_session") && Preferences::GetInt("zorla_sign_in_session", -1) >= 0);
 }
 
+// A sign-in of the version before knows no session, and its loads and saves are of the session before any deletion: so
+// is its deletion, which asked again after a lost answer never takes an account made anew since.
+TEST_F(SignInTest, ADeletionOfASignInThatKnowsNoSessionIsOfTheSessionBeforeAnyDeletion) {
+    const auto sent = RecordSessions();
+    _server.Always({.body = "ok", .isCutShort = true});
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    const auto signIn = New<SignInManager>();
+    signIn->DeleteUser({});
+    Wait(0.2f);
+    const auto nextStart = New<SignInManager>();
+    nextStart->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(*sent, ElementsAre("deleteuser.php 0", "deleteuser.php 0"));
+}
+
 // A stored session is a count the server gave. Any other value is none, which the server takes for a session from
 // before every deletion; a count further than the server's own it takes for one of now.
 TEST_F(SignInTest, AStoredSessionThatTheGameNeverWroteIsNone) {

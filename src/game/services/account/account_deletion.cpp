@@ -113,8 +113,12 @@ bool AccountDeletion::HoldsProgressOf(const std::string& id) {
 
 void AccountDeletion::Ask(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere) {
     const std::string id = SignInManager::GetUserID();
-    if (SignInManager::IsSignedIn() &&
-        !Keep({.id = id, .session = SignInManager::GetSession(), .awaitsSession = SignInManager::IsSessionAwaited()})) {
+    // A sign-in that knows no session, of the version before, sends its other forms as of the session before any
+    // deletion, and so does its deletion: asked again, it never takes the account made anew since.
+    const bool awaitsSession = SignInManager::IsSessionAwaited();
+    const std::optional<int> session =
+        awaitsSession ? std::nullopt : std::optional(SignInManager::GetSession().value_or(0));
+    if (SignInManager::IsSignedIn() && !Keep({.id = id, .session = session, .awaitsSession = awaitsSession})) {
         _notices.Tell(AccountNotice::NotDeleted, afterRefusalRead);
         return;
     }
