@@ -127,11 +127,15 @@ public:
         std::cerr << fmt::format("{}: {}\n", path, fault.what());
     }
 
+    // A redeem of a session begun before the account's latest deletion is refused as its save is: it takes no use and
+    // records no grant, so that the account made anew since can still be granted the code. A form without a session is
+    // of the session before any deletion; a device's own id, which no account deletes, is as it was.
     std::string Redeem(const Form& form) {
         const std::string code = Word(form, "code");
+        const std::optional<int> session = SessionOf(form);
+        if (form.has_param("id") && IsBeforeADeletion(Word(form, "id"), session.value_or(0)))
+            throw Refusal("the account was deleted");
         if (!form.has_param("id") || !form.has_param("ask")) {
-            if (form.has_param("id"))
-                Word(form, "id");
             const std::optional<RedeemCode> found = FindCode(code);
             if (!found || !TakeUse(code, found->uses))
                 throw Refusal("no such code");

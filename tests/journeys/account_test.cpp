@@ -17,6 +17,7 @@ using testing::Not;
 
 constexpr const char* UserId = "zorla_sign_in_user_id";
 constexpr const char* DeletingUserId = "zorla_deleting_user_id";
+constexpr const char* DeletingAccounts = "zorla_deleting_accounts";
 constexpr const char* SignedOutText = "Your account was deleted on another device, so you are now signed out here. "
                                       "Your progress on this device stays, and you can keep playing.";
 
@@ -32,6 +33,11 @@ public:
                 response.set_content("error: the server failed", "text/plain");
                 return;
             }
+            if (isFailingSignInLoads && request.path == "/loaduser.php" && request.get_param_value("signin") == "1") {
+                response.status = 503;
+                response.set_content("error: the server failed", "text/plain");
+                return;
+            }
             if ((isFailingDeletions || isRefusingDeletions) && request.path == "/deleteuser.php") {
                 response.status = isFailingDeletions ? 503 : 200;
                 response.set_content(isFailingDeletions ? "error: the server failed" : "error: not now", "text/plain");
@@ -39,7 +45,7 @@ public:
             }
             const httplib::Result answer = httplib::Client(_server).Post(request.path, request.params);
             std::string body = answer ? answer->body : "";
-            if (!isLosing) {
+            if (!isLosing && !(isLosingDeletions && request.path == "/deleteuser.php")) {
                 response.set_content(body, "text/plain");
                 return;
             }
@@ -69,6 +75,10 @@ public:
     std::atomic<bool> isRefusingDeletions = false;
     /// Every form is answered with the server's own failure, and none reaches it.
     std::atomic<bool> isFailing = false;
+    /// So is every load that follows a sign-in.
+    std::atomic<bool> isFailingSignInLoads = false;
+    /// The server deletes, and its answer is lost.
+    std::atomic<bool> isLosingDeletions = false;
     std::atomic<int> asked = 0;
 
 private:
@@ -98,6 +108,13 @@ protected:
                .prefs = prefs,
                .remote = remote,
                .set = set});
+    }
+
+    /// What the server answers to a form, as another device would send it.
+    std::string AskTheServer(const std::string& form, const httplib::Params& fields) const {
+        const httplib::Result answer =
+            httplib::Client(_server->Address().substr(0, _server->Address().size() - 1)).Post("/" + form, fields);
+        return answer ? answer->body : "no answer";
     }
 
     /// What the server holds for the account, asked as a session after `deletions` deletions of it.
@@ -420,7 +437,7 @@ TEST_F(AccountJourney, ADeletionTheServerFailedWipesNothingNowAndTheNextStartFin
         Wait(1);
         EXPECT_THAT(Popups(), testing::IsEmpty()) << failure;
         EXPECT_EQ(Pref(UserId), "player") << failure;
-        EXPECT_EQ(Pref(DeletingUserId), "player") << failure;
+        EXPECT_THAT(Pref(DeletingAccounts).AsString(), testing::HasSubstr(R"("id":"player")")) << failure;
         EXPECT_EQ(Pref("zorla_level"), 17) << failure;
         front.isFailingDeletions = false;
         front.isLosing = true;
@@ -445,7 +462,7 @@ TEST_F(AccountJourney, ARefusedDeletionIsToldAndOverAndTheNextStartKeepsTheAccou
     WaitForPopup("DeletionRefusedPopup");
     WaitForText("Dein Konto konnte gerade nicht gelöscht werden. Es hat sich nichts geändert. Versuch es später "
                 "noch einmal.");
-    EXPECT_EQ(Pref(DeletingUserId), "");
+    EXPECT_EQ(Pref(DeletingAccounts), "[]");
     Tap("okButton");
     WaitForPopup("SettingsPopup");
     Wait(1);
@@ -814,6 +831,160 @@ TEST_F(AccountJourney, AWaitingCodeRefusedAtAStartIsToldOnceHomeIsShown) {
     WaitForButton("playButton");
     Wait(2);
     EXPECT_THAT(Texts(), Not(Contains("That code didn't work.")));
+}
+
+// B signed in to tom and stayed open while tom was deleted and C made it anew. B's codes are refused for the session
+// that ended, whether B hears that at once or at a start after its reply was lost: B is signed out as by a load, is
+// paid nothing, and C, the account's owner now, is granted the code.
+TEST_F(AccountJourney, ARedeemOfASessionThatEndedIsRefusedAndTheAccountsNewOwnerIsGrantedTheCode) {
+    std::ofstream(_data / "redeem_codes.txt") << "FIVE00 Hint=5 Rocket=1 Uses=5\nFIVE01 Hint=5 Rocket=1 Uses=5\n";
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    _serverAddress = front.Address();
+    for (const bool isLost : {false, true}) {
+        SCOPED_TRACE(isLost ? "B's reply is lost" : "B hears the refusal");
+        const std::string code = isLost ? "FIVE01" : "FIVE00";
+        const int deletions = isLost ? 1 : 0;
+        StartOnNewDevice(PlayerAt(5, {{"zorla_hint", 0}, {"zorla_rocket", 0}}), {{"signIn", "tom"}});
+        Tap("settingsButton");
+        SignIn();
+        ASSERT_EQ(Pref(UserId), "tom");
+        // A deletes the account, and C signs in to it anew.
+        ASSERT_EQ(AskTheServer("deleteuser.php", {{"id", "tom"}, {"session", std::to_string(deletions)}}), "ok");
+        ASSERT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}),
+                  Format("error: no such user (session {})", deletions + 1));
+
+        front.isLosing = isLost;
+        Tap("settingsButton");
+        Redeem(code);
+        Wait(2);
+        if (isLost) {
+            front.isLosing = false;
+            KillAndRestart();
+        }
+        WaitForPopup("SignedOutPopup");
+        WaitForText(SignedOutText);
+        Tap("okButton");
+        EXPECT_EQ(Pref(UserId), "");
+        EXPECT_EQ(Pref("zorla_hint"), 0);
+        EXPECT_EQ(Pref("zorla_rocket"), 0);
+        EXPECT_EQ(Pref("zorla_redeem_asked_codes"), "[]") << "the ask is dropped";
+        // Signed in to the account made anew, the device is paid nothing for the ask of the session that ended.
+        if (isLost)
+            Tap("settingsButton");
+        else
+            Tap("closeButton");
+        SignIn();
+        Restart();
+        WaitForButton("playButton");
+        Wait(2);
+        EXPECT_EQ(Pref("zorla_hint"), 0);
+
+        EXPECT_THAT(
+            AskTheServer(
+                "redeem.php",
+                {{"code", code}, {"id", "tom"}, {"ask", "asked-by-C"}, {"session", std::to_string(deletions + 1)}}),
+            testing::StartsWith("{"))
+            << "C";
+    }
+}
+
+// X asks to delete tom while every load after its sign-in fails: the deletion waits for that load, goes with its
+// session, and its answer is lost. C then signs in to tom anew and plays. X's next start asks again and is done, and
+// C's account stays.
+TEST_F(AccountJourney, ADeletionAskedBeforeTheDeviceKnewItsSessionDeletesOnceAndNeverTheAccountMadeAnew) {
+    ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", "tom"},
+                                              {"level", "9"},
+                                              {"legendary", "0"},
+                                              {"endless", "0"},
+                                              {"epic", "0"},
+                                              {"hint", "1"},
+                                              {"rocket", "0"},
+                                              {"platform", "GOOGLE"}}),
+              "ok");
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    front.isFailingSignInLoads = true;
+    front.isLosingDeletions = true;
+    _serverAddress = front.Address();
+    StartOnNewDevice(PlayerAt(5, {}), {{"signIn", "tom"}});
+    Tap("settingsButton");
+    SignIn();
+    Tap("settingsButton");
+    DeleteAccount();
+    Wait(2);
+    EXPECT_THAT(StoredOnTheServer("tom", 0), testing::StartsWith(R"({"Level":9,)")) << "nothing is sent yet";
+    front.isFailingSignInLoads = false;
+    Wait(6);
+    EXPECT_EQ(StoredOnTheServer("tom", 0), "error: the account was deleted") << "sent once the load was answered";
+
+    EXPECT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)") << "C";
+    ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", "tom"},
+                                              {"level", "3"},
+                                              {"legendary", "0"},
+                                              {"endless", "0"},
+                                              {"epic", "0"},
+                                              {"hint", "2"},
+                                              {"rocket", "0"},
+                                              {"platform", "GOOGLE"},
+                                              {"session", "1"}}),
+              "ok");
+
+    front.isLosingDeletions = false;
+    KillAndRestart();
+    WaitForPopup("AccountDeletedPopup");
+    EXPECT_THAT(StoredOnTheServer("tom", 1), testing::StartsWith(R"({"Level":3,)")) << "C's account stays";
+    Tap("okButton");
+    ErrorOf("wait", {{"seconds", 1}});
+    EXPECT_EQ(ErrorOf("see"), "the game has quit");
+    EXPECT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}).substr(0, 10), R"({"Level":3)");
+}
+
+// Tom's deletion waits, as the server failed it; Ann, signed in on the same device since, deletes hers. Both are
+// asked until the server has done them, and only Ann's data, the account signed in at the answer, leave the device.
+TEST_F(AccountJourney, EveryDeletionAskedOnADeviceIsDoneWhoeverSignsInMeanwhile) {
+    for (const char* const id : {"tom", "ann"})
+        ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", id},
+                                                  {"level", "9"},
+                                                  {"legendary", "0"},
+                                                  {"endless", "0"},
+                                                  {"epic", "0"},
+                                                  {"hint", "1"},
+                                                  {"rocket", "0"},
+                                                  {"platform", "GOOGLE"}}),
+                  "ok");
+    ReplyLosingFront front(_server->Address());
+    front.isLosing = false;
+    front.isFailingDeletions = true;
+    _serverAddress = front.Address();
+    StartOnNewDevice(PlayerAt(12, {}), {{"signIn", "tom"}});
+    Tap("settingsButton");
+    SignIn();
+    Tap("settingsButton");
+    DeleteAccount();
+    Wait(1);
+    EXPECT_EQ(Pref(UserId), "tom");
+    // Tom signs out, and Ann signs in and deletes her account.
+    Tap("settingsButton");
+    Tap("saveProgressButton");
+    Tap("acceptButton");
+    Set({{"signIn", "ann"}});
+    Tap("settingsButton");
+    SignIn();
+    EXPECT_EQ(Pref(UserId), "ann");
+    Tap("settingsButton");
+    DeleteAccount();
+    Wait(1);
+    KillAndRestart();
+    WaitForButton("playButton");
+
+    front.isFailingDeletions = false;
+    WaitForPopup("AccountDeletedPopup");
+    for (const char* const id : {"tom", "ann"})
+        EXPECT_EQ(StoredOnTheServer(id, 0), "error: the account was deleted") << id;
+    Tap("okButton");
+    ErrorOf("wait", {{"seconds", 1}});
+    EXPECT_EQ(ErrorOf("see"), "the game has quit");
 }
 
 } // namespace

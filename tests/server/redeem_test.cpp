@@ -3,12 +3,15 @@
 #include "engine/core/strings.h"
 #include "engine/data/json_value.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/foundation/events/event_bus.h"
 #include "game/foundation/popups/popup_manager.h"
 #include "game/foundation/prefs/pref.h"
 #include "game/foundation/prefs/stock_prefs.h"
 #include "game/foundation/startup/session.h"
+#include "game/services/account/account_events.h"
 #include "game/services/account/redeem_manager.h"
 #include "game/services/account/request_manager.h"
+#include "game/services/account/sign_in_manager.h"
 #include "server/scripted_server.h"
 #include "server/server.h"
 #include "support/game_test.h"
@@ -33,10 +36,12 @@ struct HeardAsk {
     std::string code;
     std::string id;
     std::string ask;
+    /// "-" when the form said none.
+    std::string session = "-";
 
     bool operator==(const HeardAsk&) const = default;
     friend void PrintTo(const HeardAsk& heard, std::ostream* out) {
-        *out << heard.code << " for " << heard.id << " as " << heard.ask;
+        *out << heard.code << " for " << heard.id << " as " << heard.ask << " in session " << heard.session;
     }
 };
 
@@ -50,8 +55,9 @@ public:
             bool isPassed = false;
             {
                 const std::scoped_lock lock(_mutex);
-                _heard.push_back(
-                    {request.get_param_value("code"), request.get_param_value("id"), request.get_param_value("ask")});
+                _heard.push_back({request.get_param_value("code"), request.get_param_value("id"),
+                                  request.get_param_value("ask"),
+                                  request.has_param("session") ? request.get_param_value("session") : "-"});
                 answer = _instead;
                 isPassed = _isPassing;
             }
@@ -316,6 +322,50 @@ TEST_F(RedeemTest, AWaitingCodeRefusedAtAStartIsToldToItsPlayerOnce) {
     EXPECT_EQ(told, 1);
     EXPECT_THAT(_front.TakeAsks(), IsEmpty());
     EXPECT_EQ(StockPrefs::GetHintCount(), hints + 5) << "u2's use only";
+}
+
+// An account's ask says the session it was made in. Refused because a deletion ended that session, it pays nobody and
+// signs the device out as a load would; the device's own asks say none. One typed before the sign-in's load was
+// answered waits for that answer and goes with its session.
+TEST_F(RedeemTest, AnAccountsAskSaysItsSessionAndOneThatADeletionEndedPaysNobody) {
+    constexpr TextPref SigningIn{"zorla_signing_in_user_id"};
+    constexpr IntPref Session{"zorla_sign_in_session", -1, -1};
+    ServiceLocator::Register<SignInManager>(New<SignInManager>());
+    const auto told = std::make_shared<std::vector<AccountNotice>>();
+    GlobalBus().Subscribe<AccountNoticeEvent>(
+        Unbound([told](const AccountNoticeEventParameters& notice) { told->push_back(notice.notice); }));
+    httplib::Client(_server.Address().substr(0, _server.Address().size() - 1))
+        .Post("/deleteuser.php", httplib::Params{{"id", "tom"}});
+    const int hints = StockPrefs::GetHintCount();
+
+    PlayAs("tom");
+    Session.Set(0);
+    EXPECT_FALSE(Redeem("SW0001")) << "no code was judged";
+    EXPECT_THAT(_front.TakeAsks(), ElementsAre(testing::Field(&HeardAsk::session, "0")));
+    EXPECT_EQ(SignedInUser.Get(), "");
+    EXPECT_THAT(*told, ElementsAre(AccountNotice::DeletedElsewhere));
+    EXPECT_EQ(StockPrefs::GetHintCount(), hints);
+    AskAgain();
+    EXPECT_THAT(_front.TakeAsks(), IsEmpty()) << "the ask is over";
+
+    // Signed out, the device's own ask says no session, and is paid.
+    EXPECT_FALSE(Redeem("SW0001"));
+    EXPECT_THAT(_front.TakeAsks(), ElementsAre(testing::Field(&HeardAsk::session, "-")));
+    EXPECT_EQ(StockPrefs::GetHintCount(), hints + 5);
+
+    // Typed before ann's sign-in had its session, the ask waits for it, also across a start.
+    PlayAs("ann");
+    SigningIn.Set("ann");
+    EXPECT_FALSE(Redeem("SW0002"));
+    AskAgain();
+    EXPECT_THAT(_front.TakeAsks(), IsEmpty());
+    SigningIn.Set("");
+    Session.Set(2);
+    RedeemManager::AskOnceTheSessionIsKnown();
+    Wait(0.1f);
+    EXPECT_THAT(_front.TakeAsks(), ElementsAre(testing::Field(&HeardAsk::session, "2")));
+    EXPECT_EQ(StockPrefs::GetHintCount(), hints + 10);
+    EXPECT_THAT(*told, ElementsAre(AccountNotice::DeletedElsewhere)) << "told once";
 }
 
 } // namespace

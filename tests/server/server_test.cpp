@@ -1147,6 +1147,43 @@ TEST_F(ServerTest, ADeletionEndsEverySessionOfTheAccountBegunBeforeIt) {
     }
 }
 
+// A redeem of a session begun before the account's latest deletion is refused as its save is, takes no use and
+// records no grant, so that the account's new owner can still be granted the code. A form without a session is of the
+// session before any deletion; an ask sent again hears the first answer only while its session lasts.
+TEST_F(ServerTest, ARedeemOfASessionBegunBeforeADeletionIsRefusedAndTakesNothing) {
+    constexpr const char* Deleted = "error: the account was deleted";
+    const TemporaryFolder folder;
+    std::ofstream(folder / "redeem_codes.txt") << "ONCE01 Hint=5 Uses=1\nTWICE2 Hint=1 Uses=2\n";
+    const auto server = [&] { return Server({.data = folder / "."}); };
+    const auto redeem = [&](const char* code, const char* id, const char* ask, std::optional<int> session) {
+        return Post(server(), "redeem.php", InSession({{"code", code}, {"id", id}, {"ask", ask}}, session));
+    };
+    ASSERT_TRUE(redeem("TWICE2", "tom", "b1", 0).starts_with('{')) << "B, before the deletion";
+    ASSERT_EQ(Post(server(), "deleteuser.php", InSession({{"id", "tom"}}, 0)), "ok");
+    ASSERT_EQ(Post(server(), "loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)");
+
+    const std::tuple<const char*, const char*, const char*, std::optional<int>, const char*> asks[] = {
+        {"B, signed in before it", "ONCE01", "b2", 0, Deleted},
+        {"B, of the version before", "ONCE01", "b3", std::nullopt, Deleted},
+        {"B's first ask sent again", "TWICE2", "b1", 0, Deleted},
+        {"C, signed in anew", "ONCE01", "c1", 1, nullptr},
+        {"C's ask sent again", "ONCE01", "c1", 1, nullptr},
+        {"C's later session", "ONCE01", "c2", 2, "error: no such code"},
+    };
+    for (const auto& [who, code, ask, session, refusal] : asks) {
+        const std::string reply = redeem(code, "tom", ask, session);
+        if (refusal)
+            EXPECT_EQ(reply, refusal) << who;
+        else
+            EXPECT_TRUE(reply.starts_with('{')) << who << ": " << reply;
+    }
+    // A device's own id, which no account deletes, and a form without an ask, are as they were.
+    EXPECT_TRUE(redeem("TWICE2", "phone-A", "p1", std::nullopt).starts_with('{'));
+    EXPECT_EQ(Post(server(), "redeem.php", {{"code", "TWICE2"}, {"id", "tom"}}), Deleted);
+    EXPECT_EQ(Post(server(), "redeem.php", {{"code", "TWICE2"}, {"id", "tom"}, {"ask", "x"}, {"session", "x"}}),
+              "error: bad session");
+}
+
 // A session is a count the server gave: anything else is refused, whatever the form, and changes nothing.
 TEST_F(ServerTest, ASessionThatIsNoCountIsRefusedAndChangesNothing) {
     const Server server({});

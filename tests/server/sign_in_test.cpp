@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
+#include "engine/data/json_value.h"
 #include "engine/net/http.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
@@ -18,10 +19,12 @@
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
 #include "game/monetization/banner/banner_area_object.h"
+#include "game/services/account/account_deletion.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/sign_in_manager.h"
 #include "game/services/backend/adjust_manager.h"
+#include "game/services/settings/player_moves.h"
 #include "server/scripted_server.h"
 #include "support/game_test.h"
 #include "support/no_room_to_write.h"
@@ -292,6 +295,19 @@ TEST_F(SignInTest, TheServerHearsOfAWinOrADeletionOnlyOnceTheDeviceHasStoredIt) 
 
 constexpr TextPref DeletingUser{"zorla_deleting_user_id"};
 
+/// The accounts whose deletion the device waits for, in the order asked.
+std::vector<std::string> DeletionsAsked() {
+    std::vector<std::string> ids;
+    for (const PendingDeletion& deletion : AccountDeletion::Pending())
+        ids.push_back(deletion.id);
+    return ids;
+}
+
+void ForgetDeletions() {
+    Preferences::DeleteKey("zorla_deleting_accounts");
+    DeletingUser.Set("");
+}
+
 // A refusal is the server's word that nothing was deleted, and the player hears of it; an answer that never came, one
 // that is not the server's, or the server's own failure, may hide a deletion that was done, so only that is asked
 // again, and nothing is said of it.
@@ -308,14 +324,15 @@ TEST_F(SignInTest, ARefusedDeletionIsOverAndToldAndOnlyOneWhoseAnswerIsLostIsAsk
     Console::SetPrintedSeverity(Console::Severity::Uncaught);
     const auto signIn = New<SignInManager>();
     for (const auto& [answer, isAskedAgain] : answers) {
-        DeletingUser.Set("");
+        ForgetDeletions();
         _server.AnswerWith([answer](const std::string& form) {
             return form == "deleteuser.php" ? answer : ScriptedServer::Answer{"error: no such user"};
         });
         int failures = 0;
         signIn->DeleteUser(Unbound([&failures] { ++failures; }));
         Wait(0.2f);
-        EXPECT_EQ(DeletingUser.Get(), isAskedAgain ? "tom" : "") << answer.body;
+        EXPECT_EQ(DeletionsAsked(), isAskedAgain ? std::vector<std::string>{"tom"} : std::vector<std::string>{})
+            << answer.body;
         EXPECT_EQ(SignInManager::GetUserID(), "tom") << answer.body;
         EXPECT_THAT(*wiped, IsEmpty()) << answer.body;
         if (!isAskedAgain) {
@@ -435,7 +452,7 @@ TEST_F(SignInTest, AnAccountDeletedOnAnotherDeviceIsSignedOutOfOnceAndTheProgres
         SCOPED_TRACE(Format("{}{}", refused, isDeletingHere ? " while this device deletes it" : ""));
         const TextPref SignedInUser{"zorla_sign_in_user_id"};
         SignedInUser.Set("tom");
-        DeletingUser.Set("");
+        ForgetDeletions();
         LevelPrefs::SetNormalLevel(20);
         // The first save, which follows the load, is taken: the deletion comes after it.
         auto saves = std::make_shared<std::atomic<int>>(0);
@@ -560,15 +577,39 @@ TEST_F(SignInTest, TheSessionALoadsAnswerGivesIsSaidByEveryLaterFormOfThatSignIn
     EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php 3", "saveuserv2.php 4", "deleteuser.php 4"));
     signIn->NoticeRead(AccountNotice::NotDeleted);
 
-    // A sign-in anew, whose load is not answered yet: its deletion deletes the account as it is now.
+    // A sign-in anew, whose load is not answered yet: its deletion waits for that answer, and goes with the session it
+    // begins. Nothing is taken or saved meanwhile.
     *loadReply = "error: not now";
     signIn->SignIn(SignInPlatform::EDITOR, {});
     Wait(0.2f);
     signIn->DeleteUser({});
     Wait(0.2f);
-    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -", "deleteuser.php -"));
+    EXPECT_THAT(std::exchange(*sent, {}), ElementsAre("loaduser.php -"));
+    *loadReply = R"({"Level":20,"LegendaryLevel":0,"EndlessLevel":0,"EpicLevel":0,"HintCount":9,"RocketCount":0,)"
+                 R"("Session":5})";
+    Wait(5);
+    // Refused, it leaves the account to load as it is.
+    EXPECT_THAT(std::exchange(*sent, {}),
+                ElementsAre("loaduser.php -", "deleteuser.php 5", "loaduser.php 5", "saveuserv2.php 5"));
+    EXPECT_EQ(StockPrefs::GetHintCount(), 4) << "nothing was taken before the deletion was answered";
+    signIn->NoticeRead(AccountNotice::NotDeleted);
     signIn->SignOut();
     EXPECT_FALSE(Preferences::HasKey("zorla_sign_in_session") && Preferences::GetInt("zorla_sign_in_session", -1) >= 0);
+}
+
+// A sign-in of the version before knows no session, and its loads and saves are of the session before any deletion: so
+// is its deletion, which asked again after a lost answer never takes an account made anew since.
+TEST_F(SignInTest, ADeletionOfASignInThatKnowsNoSessionIsOfTheSessionBeforeAnyDeletion) {
+    const auto sent = RecordSessions();
+    _server.Always({.body = "ok", .isCutShort = true});
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    const auto signIn = New<SignInManager>();
+    signIn->DeleteUser({});
+    Wait(0.2f);
+    const auto nextStart = New<SignInManager>();
+    nextStart->LoadUserProgress();
+    Wait(0.2f);
+    EXPECT_THAT(*sent, ElementsAre("deleteuser.php 0", "deleteuser.php 0"));
 }
 
 // A stored session is a count the server gave. Any other value is none, which the server takes for a session from
@@ -658,6 +699,62 @@ TEST_F(SignInTest, StoredNoticesThatTheGameNeverWroteTellNothingAndWipeNothing) 
     EXPECT_EQ(SignInManager::GetUserID(), "tom");
 }
 
+// Every deletion asked for is kept, with its session, until the server has answered it, whoever has signed in since;
+// the one mark that the version before kept is read too. A stored list that the game did not write costs no more than
+// the few it keeps, however large it is.
+TEST_F(SignInTest, EveryDeletionAskedIsSentWithItsSessionUntilAnsweredAndAStoredListIsReadWithinABound) {
+    constexpr const char* List = "zorla_deleting_accounts";
+    const auto record = [](const std::string& id, const char* session) {
+        return Json::Map{{"id", id}, {"session", session ? Json(std::stoi(session)) : Json()}};
+    };
+    Json::List many;
+    for (int account = 0; account < 20; ++account)
+        many.emplace_back(record(Format("u{}", account), "1"));
+    const std::pair<std::function<void()>, std::vector<std::string>> stored[] = {
+        {[] {
+             DeletingUser.Set("tom");
+             Preferences::SetInt("zorla_deleting_session", 2);
+         },
+         {"tom 2"}},
+        {[] { DeletingUser.Set("tom"); }, {"tom -"}},
+        {[&] {
+             Preferences::SetString(List, Json(Json::List{record("ann", "1"), record("tom", nullptr)}).ToText());
+             DeletingUser.Set("sam");
+         },
+         {"ann 1", "tom -", "sam -"}},
+        {[&] { Preferences::SetString(List, Json(many).ToText()); },
+         {"u0 1", "u1 1", "u2 1", "u3 1", "u4 1", "u5 1", "u6 1", "u7 1"}},
+        // Asked before the sign-in's load was answered, by a player who has signed out since: its session is asked for.
+        {[] { Preferences::SetString(List, R"([{"id":"sam","awaitsSession":true}])"); }, {"sam 4"}},
+        {[] { Preferences::SetString(List, "purr"); }, {}},
+        {[] { Preferences::SetString(List, std::string(40'000'000, ',')); }, {}},
+        {[] { Preferences::SetInt(List, 3); }, {}},
+    };
+    auto sent = std::make_shared<std::vector<std::string>>();
+    Http::Sent().Add(Unbound([sent](const HttpRequest& request) {
+        const HttpForm form = request.form.value_or(HttpForm());
+        if (request.url.ends_with("deleteuser.php"))
+            sent->push_back(*form.Find("id") + " " + (form.Find("session") ? *form.Find("session") : "-"));
+    }));
+    _server.AnswerWith([](const std::string& form) {
+        return ScriptedServer::Answer{form == "loaduser.php" ? "error: no such user (session 4)" : "ok"};
+    });
+    const auto wiped = Record<DeleteAccountSuccessEvent>();
+    Console::SetPrintedSeverity(Console::Severity::Uncaught);
+    const TextPref SignedInUser{"zorla_sign_in_user_id"};
+    SignedInUser.Set("");
+    for (const auto& [store, deletions] : stored) {
+        store();
+        const auto start = New<SignInManager>();
+        start->LoadUserProgress();
+        Wait(0.5f);
+        EXPECT_EQ(std::exchange(*sent, {}), deletions) << (deletions.empty() ? "-" : deletions[0]);
+        EXPECT_THAT(DeletionsAsked(), IsEmpty()) << "answered, they are done";
+        Preferences::DeleteKey(List);
+    }
+    EXPECT_THAT(*wiped, IsEmpty()) << "none of them was this device's account";
+}
+
 // The refusal's OK takes the player back to where they asked only if nothing has opened and no level has begun since.
 // An answer that never came, or the server's own failure, shows and opens nothing, and is asked again a few seconds
 // later within the run, until the server has answered; the player is then told, and the device wiped on their OK.
@@ -672,9 +769,11 @@ TEST_F(SignInTest, ARefusalTakesThePlayerBackOnlyWhereTheyStillAreAndALostAnswer
     Console::SetPrintedSeverity(Console::Severity::Uncaught);
     _server.Always({"error: not now"});
     const auto signIn = New<SignInManager>();
+    // As the settings popup asks it.
+    const PlayerMoves playerMoves;
     for (const auto& [what, move] : moves) {
         int back = 0;
-        signIn->DeleteUser(Unbound([&back] { ++back; }));
+        signIn->DeleteUser(Unbound([&back] { ++back; }), playerMoves.IsStillHere());
         move();
         Wait(0.2f);
         EXPECT_THAT(std::exchange(*told, {}), ElementsAre(AccountNotice::NotDeleted)) << what;

@@ -296,6 +296,52 @@ std::vector<PayingAction> AllPayingActions() {
                        .act = {S::Tap("okButton"), S::Wait(2), S::TapIfShown("okButton"), S::Wait(5)},
                        .replay = codeTyped,
                        .pays = {"zorla_hint", "zorla_rocket"}});
+    // The player signed in, and the game stopped before the load that follows was answered. The server fails it at
+    // this start and once more, so the deletion asked meanwhile waits for that load, and then goes with its session.
+    // The server fails every deletion, so it is still asked for at the end.
+    const Json::Map signingIn{{"zorla_rocket_introduction", 1},
+                              {"zorla_sign_in_user_id", "tom"},
+                              {"zorla_sign_in_platform", "GOOGLE"},
+                              {"zorla_signing_in_user_id", "tom"}};
+    const std::vector<Step> deletionAsked{S::Home(), S::Tap("settingsButton"), S::Tap("deleteAccountButton")};
+    actions.push_back({.name = "deletion-waiting-for-its-session",
+                       .prefs = PlayerAt(20, signingIn),
+                       .comparesServer = true,
+                       .failedSignInLoads = 2,
+                       .isFailingDeletions = true,
+                       .lead = deletionAsked,
+                       .act = {S::Tap("acceptButton"), S::Wait(12)},
+                       .pays = {"zorla_deleting_accounts", "zorla_signing_in_user_id"}});
+    // Tom's deletion, kept by the version before, still waits for the server when Ann, signed in since, asks for
+    // hers: both are asked for until the server has answered each.
+    actions.push_back({.name = "second-pending-deletion",
+                       .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1},
+                                              {"zorla_sign_in_user_id", "ann"},
+                                              {"zorla_sign_in_platform", "GOOGLE"},
+                                              {"zorla_sign_in_session", 0},
+                                              {"zorla_deleting_user_id", "tom"},
+                                              {"zorla_deleting_session", 0}}),
+                       .comparesServer = true,
+                       .isFailingDeletions = true,
+                       .lead = deletionAsked,
+                       .act = {S::Tap("acceptButton"), S::Wait(4)},
+                       .pays = {"zorla_deleting_accounts"}});
+    // Tom's account is deleted on another device while this one is open, and made anew there; the code typed here is
+    // refused for the session that ended, the first time with its reply lost, and the device is signed out.
+    actions.push_back({.name = "redeem-refused-for-an-ended-session",
+                       .prefs = PlayerAt(20, {{"zorla_rocket_introduction", 1},
+                                              {"zorla_sign_in_user_id", "tom"},
+                                              {"zorla_sign_in_platform", "GOOGLE"},
+                                              {"zorla_sign_in_session", 0}}),
+                       .remote = {{"redeem_parameters", Json::Map{{"is_active", true}}}},
+                       .codes = "FIVE05 Hint=5 Rocket=1 Uses=5\n",
+                       .comparesServer = true,
+                       .lead = {S::Home(), S::ServerForm("deleteuser.php", {{"id", "tom"}, {"session", "0"}}),
+                                S::ServerForm("loaduser.php", {{"id", "tom"}, {"signin", "1"}}),
+                                S::Tap("settingsButton"), S::Tap("redeemButton"), S::AwaitPopup("RedeemPopup"),
+                                S::Wait(1), S::Command("type", {{"text", "FIVE05"}})},
+                       .act = {S::Tap("okButton"), S::Wait(2), S::TapIfShown("okButton"), S::Wait(5)},
+                       .pays = {"zorla_sign_in_user_id"}});
     // Offered at the start to a player who is out of hints.
     actions.push_back(
         {.name = "welcome-gift",

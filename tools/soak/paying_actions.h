@@ -25,6 +25,8 @@ struct Step {
         /// `AllowSaving`, or until the game is started again.
         BlockSaving,
         AllowSaving,
+        /// Posts the form `name` with `members` to the sweep's own server, as another device of the player would.
+        ServerForm,
     };
     Kind kind;
     std::string name;
@@ -44,6 +46,9 @@ struct Step {
     }
     static Step BlockSaving() { return {Kind::BlockSaving}; }
     static Step AllowSaving() { return {Kind::AllowSaving}; }
+    static Step ServerForm(std::string form, Json::Map fields) {
+        return {.kind = Kind::ServerForm, .name = std::move(form), .members = std::move(fields)};
+    }
 };
 
 /// A place where the player spends or is paid, reached by `lead` from a returning player's start, and done by the
@@ -59,6 +64,13 @@ struct PayingAction {
     /// With these redeem codes, the game's forms go to a server of the sweep's own, behind a front that loses the
     /// reply to the first redeem.
     std::string codes;
+    /// The game's forms go to the sweep's own server, whose records are compared beside the stored values: who is
+    /// deleted how often, who was granted which code, and what each player's record holds.
+    bool comparesServer = false;
+    /// The front before that server answers so many of the loads that follow a sign-in with the server's own failure,
+    /// and while `isFailingDeletions`, every deletion.
+    int failedSignInLoads = 0;
+    bool isFailingDeletions = false;
     /// How the device's services answer, on top of purchases that complete and videos that pay.
     Json::Map set;
     std::vector<Step> lead;

@@ -108,6 +108,10 @@ std::vector<StoredCase> AllCases() {
             {{"zorla_deleting_session", session}});
     for (const Json& notices : {Json("Deleted"), Json("purr,,Deleted"), Json(Top), Json(std::string(1 << 20, ','))})
         add(Format("zorla_account_notices = {}", notices.ToText().substr(0, 20)), {{"zorla_account_notices", notices}});
+    for (const Json& deletions :
+         {Json("purr"), Json(R"([{"id":7}])"), Json("[{}]"), Json(Top), Json(std::string(1 << 20, ','))})
+        addSignedIn(Format("zorla_deleting_accounts = {}", deletions.ToText().substr(0, 20)),
+                    {{"zorla_deleting_accounts", deletions}});
     add("the level's save as broken JSON", {{"zorla_save_load_key", "{\"cats\": [1, 2"}});
     // A level count below the player's level means that levels were added after they had finished the old ones: they go
     // to the first new level, without the save. A count of 0 is none the game writes, and reads as missing.

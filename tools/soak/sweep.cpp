@@ -100,6 +100,41 @@ Json ComparableStoreRecord(const fs::path& file) {
     }
 }
 
+/// The server's records, compared beside the stored values under this name.
+constexpr std::string_view ServerRecords = "server/players.sqlite";
+
+/// The rows that the server's records hold of deletions, grants and progress, each table in order. An ask's id is
+/// random, so a grant is compared by its code and player.
+Json ComparableServerRecords(const fs::path& file) {
+    sqlite3* database = nullptr;
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK ? database : nullptr,
+        sqlite3_close);
+    if (!closing)
+        return Json();
+    sqlite3_busy_timeout(database, 2000);
+    Json::Map records;
+    for (const char* const query :
+         {"SELECT id, deletions FROM deleted_players ORDER BY id", "SELECT code, player FROM redeemers ORDER BY 1, 2",
+          "SELECT code, uses FROM redemptions ORDER BY code",
+          "SELECT id, level, legendary, endless, hint, rocket FROM players ORDER BY id"}) {
+        sqlite3_stmt* statement = nullptr;
+        Json::List rows;
+        if (sqlite3_prepare_v2(database, query, -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                Json::List row;
+                for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                    const unsigned char* const text = sqlite3_column_text(statement, column);
+                    row.emplace_back(text ? Json(reinterpret_cast<const char*>(text)) : Json());
+                }
+                rows.emplace_back(std::move(row));
+            }
+        sqlite3_finalize(statement);
+        records[query] = std::move(rows);
+    }
+    return records;
+}
+
 /// What a key holds, as the sweep compares it.
 Json Comparable(std::string_view key, const Json& value) {
     // A purchase paid at the next start is paid under a transaction of that start's time.
@@ -156,11 +191,22 @@ std::string Differences(const Json::Map& expected, const Json::Map& seen) {
 }
 
 /// Stands before the game's server and passes each form on, but loses the reply to the first redeem on its way back,
-/// as a phone between networks does: the server has answered, and the game hears only that the request failed.
+/// as a phone between networks does: the server has answered, and the game hears only that the request failed. It
+/// answers the first `failedSignInLoads` loads that follow a sign-in, and while `isFailingDeletions` every deletion,
+/// with the server's own failure, and those never reach it.
 class LossyFront {
 public:
-    explicit LossyFront(const std::string& server) : _server(server.substr(0, server.size() - 1)) {
+    LossyFront(const std::string& server, int failedSignInLoads, bool isFailingDeletions)
+        : _server(server.substr(0, server.size() - 1)), _failedSignInLoads(failedSignInLoads),
+          _isFailingDeletions(isFailingDeletions) {
         _http.Post("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const bool isSignInLoad = request.matches[1] == "loaduser.php" && request.get_param_value("signin") == "1";
+            if ((isSignInLoad && _failedSignInLoads.fetch_sub(1) > 0) ||
+                (_isFailingDeletions && request.matches[1] == "deleteuser.php")) {
+                response.status = 503;
+                response.set_content("error: the server failed", "text/plain");
+                return;
+            }
             httplib::Client client(_server);
             const httplib::Result answer =
                 client.Post(request.path, request.body, request.get_header_value("Content-Type"));
@@ -188,6 +234,8 @@ public:
 
 private:
     std::string _server;
+    std::atomic<int> _failedSignInLoads;
+    bool _isFailingDeletions;
     std::atomic<bool> _hasLostOne = false;
     httplib::Server _http;
     std::string _address;
@@ -204,16 +252,16 @@ struct Stop {
 class Play {
 public:
     Play(const PayingAction& action, std::uint64_t seed, const fs::path& scratch)
-        : _action(action), _seed(seed), _folder(scratch / "player"), _remote(scratch / "remote.json"),
-          _prefs(scratch / "prefs.json") {
+        : _action(action), _serverFolder(scratch / "server"), _seed(seed), _folder(scratch / "player"),
+          _remote(scratch / "remote.json"), _prefs(scratch / "prefs.json") {
         Json::Map remote = Json::Parse(Content::Read("remote_config.json")).Members();
         for (const auto& [key, value] : action.remote)
             remote[key] = value;
-        if (!action.codes.empty()) {
-            fs::create_directories(scratch / "server");
-            std::ofstream(scratch / "server" / "redeem_codes.txt") << action.codes;
-            _server.emplace(Server::Options{.data = scratch / "server"});
-            _front.emplace(_server->Address());
+        if (!action.codes.empty() || action.comparesServer) {
+            fs::create_directories(_serverFolder);
+            std::ofstream(_serverFolder / "redeem_codes.txt") << action.codes;
+            _server.emplace(Server::Options{.data = _serverFolder});
+            _front.emplace(_server->Address(), action.failedSignInLoads, action.isFailingDeletions);
             remote["server_parameters"] = _front->Address();
         }
         std::ofstream(_remote) << Json(std::move(remote)).ToText();
@@ -304,6 +352,8 @@ public:
     Json::Map Held() {
         Json::Map held = Holdings(Stored());
         held[std::string(StoreRecord)] = ComparableStoreRecord(_folder / StoreRecord);
+        if (_action.comparesServer)
+            held[std::string(ServerRecords)] = ComparableServerRecords(_serverFolder / "players.sqlite");
         return held;
     }
     int Frame() const { return _frame; }
@@ -445,7 +495,21 @@ private:
         }
         case Step::Kind::BlockSaving: BlockSaving(when); break;
         case Step::Kind::AllowSaving: _saveBlocker.reset(); break;
+        case Step::Kind::ServerForm: PostToTheServer(step, when); break;
         }
+    }
+
+    void PostToTheServer(const Step& step, std::string_view when) {
+        if (!_server)
+            throw SoakFailure(Format("{} {}: the action has no server of its own", step.name, when));
+        httplib::Params fields;
+        for (const auto& [name, value] : step.members)
+            fields.emplace(name, value.IsString() ? value.AsString() : value.ToText());
+        const std::string& address = _server->Address();
+        const httplib::Result answer =
+            httplib::Client(address.substr(0, address.size() - 1)).Post("/" + step.name, fields);
+        if (!answer || answer->status != 200)
+            throw SoakFailure(Format("{} {}: the server did not answer", step.name, when));
     }
 
     /// As another program would: a connection of its own holds the file's write lock until it is closed.
@@ -476,6 +540,7 @@ private:
     }
 
     const PayingAction& _action;
+    fs::path _serverFolder;
     std::optional<Server> _server;
     std::optional<LossyFront> _front;
     std::uint64_t _seed;

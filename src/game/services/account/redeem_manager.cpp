@@ -8,6 +8,7 @@
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/service_locator.h"
 #include "game/foundation/startup/session.h"
+#include "game/foundation/util/to_text.h"
 #include "game/levels/save/save_load_system.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/services/account/request_manager.h"
@@ -40,16 +41,24 @@ struct RedeemClass {
 
 /// A code sent to the server, the player it was sent for and the ask's own id, so that asking again is the same ask.
 /// The server answers that ask again as it did first, and refuses any other ask of a code it granted the player. What
-/// it grants is that player's, so the ask is sent, and its grant paid, only while they are the one playing.
+/// it grants is that player's, so the ask is sent, and its grant paid, only while they are the one playing. An
+/// account's ask says the session it was made in, so that one of a session that a deletion ended is refused, whoever
+/// has signed in to the account since.
 struct AskedCode {
     std::string code;
     std::string id;
     std::string ask;
+    /// None for the device's own ask, or one of a sign-in of the version before sessions.
+    std::optional<int> session;
+    /// Made before the load that follows the sign-in was answered: it is sent once that answer has said the session.
+    bool awaitsSession = false;
 
     void Describe(JsonFields& fields) {
         fields("code", code);
         fields("id", id);
         fields("ask", ask);
+        fields("session", session);
+        fields("awaitsSession", awaitsSession);
     }
 };
 
@@ -151,6 +160,38 @@ std::string PlayerId() {
     return SignInManager::IsSignedIn() ? SignInManager::GetUserID() : Device::Info().UniqueId();
 }
 
+/// A new ask of the code by the player playing now, in the session they are in.
+AskedCode NewAskOf(const std::string& code) {
+    if (!SignInManager::IsSignedIn())
+        return {.code = code, .id = PlayerId(), .ask = NewAsk()};
+    return {.code = code,
+            .id = PlayerId(),
+            .ask = NewAsk(),
+            .session = SignInManager::GetSession(),
+            .awaitsSession = SignInManager::IsSessionAwaited()};
+}
+
+/// The asks that the player playing now may send: those made before their session was known take it once it is.
+std::vector<AskedCode> SendableAsks() {
+    std::vector<AskedCode> asked = Asked();
+    const std::string player = PlayerId();
+    bool isStamped = false;
+    for (AskedCode& ask : asked)
+        if (ask.id == player && ask.awaitsSession && !SignInManager::IsSessionAwaited()) {
+            ask.awaitsSession = false;
+            ask.session = SignInManager::GetSession();
+            isStamped = true;
+        }
+    if (isStamped)
+        AskedCodes.Set(ToJson(asked));
+    std::erase_if(asked, [&](const AskedCode& ask) { return ask.id != player || ask.awaitsSession; });
+    return asked;
+}
+
+bool IsDeletedAccount(std::string_view reply) {
+    return ToLower(Trim(reply)) == "error: the account was deleted";
+}
+
 /// Where the player stands in each range of levels.
 std::tuple<int, int, int> LevelsNow() {
     return {LevelPrefs::GetNormalLevel(), LevelPrefs::GetLegendaryLevel(), LevelPrefs::GetLegendaryLoopLevel()};
@@ -191,6 +232,14 @@ void OnCompleteAction(const std::string& reply, const AskedCode& ask, const Acti
     Console::Log(reply);
     // The player may have signed out, or in to another account, since the code was sent.
     const bool isAskerPlaying = ask.id == PlayerId();
+    // The session it was asked in has ended: nothing is paid to anyone, and the device is signed out of it as a load
+    // would be.
+    if (IsDeletedAccount(reply)) {
+        Forget(ask);
+        if (isAskerPlaying)
+            Service<SignInManager>().OnRefusedAsDeleted(ask.id, ask.session);
+        return;
+    }
     if (IsErrorReply(reply)) {
         Forget(ask);
         if (isAskerPlaying)
@@ -223,9 +272,12 @@ void OnCompleteAction(const std::string& reply, const AskedCode& ask, const Acti
 }
 
 void Send(const AskedCode& ask, const Action& onFailed) {
-    Service<RequestManager>().Post(
-        "redeem.php", {{"code", ask.code}, {"id", ask.id}, {"ask", ask.ask}},
-        Unbound([ask, onFailed](const std::string& reply) { OnCompleteAction(reply, ask, onFailed); }));
+    HttpForm form{{"code", ask.code}, {"id", ask.id}, {"ask", ask.ask}};
+    if (ask.session)
+        form["session"] = ToText(*ask.session);
+    Service<RequestManager>().Post("redeem.php", form, Unbound([ask, onFailed](const std::string& reply) {
+                                       OnCompleteAction(reply, ask, onFailed);
+                                   }));
 }
 
 } // namespace
@@ -259,24 +311,42 @@ void RedeemManager::Redeem(const std::string& code, const Action& failCallback) 
     std::vector<AskedCode> asked = Asked();
     const auto earlier =
         std::ranges::find_if(asked, [&](const AskedCode& ask) { return ask.code == code && ask.id == player; });
-    const AskedCode ask = earlier == asked.end() ? AskedCode{code, player, NewAsk()} : *earlier;
+    const AskedCode ask = earlier == asked.end() ? NewAskOf(code) : *earlier;
     if (earlier == asked.end()) {
         asked.push_back(ask);
         if (asked.size() > MostAskedCodes)
             asked.erase(asked.begin());
         AskedCodes.Set(ToJson(asked));
     }
-    // The server may count the use as soon as it hears the code, so the game keeps it first.
-    Preferences::WhenStored([ask, failCallback] { Send(ask, failCallback); });
+    // The server may count the use as soon as it hears the code, so the game keeps it first. One made before the
+    // session was known goes once it is.
+    if (!ask.awaitsSession)
+        Preferences::WhenStored([ask, failCallback] { Send(ask, failCallback); });
 }
 
 void RedeemManager::AskAgain(const Action& onRefused) {
     // An ask that was only now given to a code goes out once it is kept. Those of other players wait for them.
-    Preferences::WhenStored([asked = Asked(), onRefused] {
+    Preferences::WhenStored([asked = SendableAsks(), onRefused] {
         const std::string player = PlayerId();
         for (const AskedCode& ask : asked)
             if (ask.id == player)
                 Send(ask, onRefused);
+    });
+}
+
+void RedeemManager::AskOnceTheSessionIsKnown(const Action& onRefused) {
+    std::vector<AskedCode> waited = Asked();
+    std::erase_if(waited, [](const AskedCode& ask) { return !ask.awaitsSession; });
+    if (waited.empty())
+        return;
+    // Each goes with its session once that is kept with it.
+    std::vector<AskedCode> sendable = SendableAsks();
+    std::erase_if(sendable, [&](const AskedCode& ask) {
+        return std::ranges::none_of(waited, [&](const AskedCode& was) { return was.ask == ask.ask; });
+    });
+    Preferences::WhenStored([sendable = std::move(sendable), onRefused] {
+        for (const AskedCode& ask : sendable)
+            Send(ask, onRefused);
     });
 }
 

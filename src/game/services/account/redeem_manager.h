@@ -20,6 +20,9 @@ public:
     /// Asks once more for every code of the player playing now whose reply never came. `onRefused` hears of each that
     /// the server refuses while that player still plays.
     static void AskAgain(const Action& onRefused = {});
+    /// Sends the codes that the player typed before the load that follows their sign-in had said which session it is,
+    /// now that it has. `onRefused` hears of each that the server refuses.
+    static void AskOnceTheSessionIsKnown(const Action& onRefused = {});
 };
 
 } // namespace lanternook

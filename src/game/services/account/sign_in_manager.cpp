@@ -1,13 +1,10 @@
 #include "game/services/account/sign_in_manager.h"
 
-#include "engine/app/application.h"
 #include "engine/core/console.h"
 #include "engine/core/strings.h"
 #include "engine/data/json.h"
 #include "engine/storage/preferences.h"
 #include "game/foundation/events/event_bus.h"
-#include "game/foundation/notifications/game_notifications_manager.h"
-#include "game/foundation/popups/popup_events.h"
 #include "game/foundation/prefs/player_prefs_manager.h"
 #include "game/foundation/runtime/coroutine_manager.h"
 #include "game/foundation/service_locator.h"
@@ -18,7 +15,9 @@
 #include "game/levels/save/spent_in_play.h"
 #include "game/levels/sections/section_manager.h"
 #include "game/monetization/ads/ad_manager.h"
+#include "game/services/account/account_deletion.h"
 #include "game/services/account/account_events.h"
+#include "game/services/account/redeem_manager.h"
 #include "game/services/account/request_manager.h"
 #include "game/services/account/scene_reload.h"
 #include "game/services/admin/admin_controller.h"
@@ -39,9 +38,6 @@ constexpr TextPref SigningInUserId{"zorla_signing_in_user_id"};
 /// The session of the account signed in to, as the server counts it: how often the account had been deleted before
 /// the sign-in. None (-1) until a load after the sign-in says, or for a sign-in of the version before.
 constexpr IntPref Session{"zorla_sign_in_session", -1, -1};
-/// The account whose deletion this device has asked for and not yet heard done, and the session it was asked in.
-constexpr TextPref DeletingUserId{"zorla_deleting_user_id"};
-constexpr IntPref DeletingSession{"zorla_deleting_session", -1, -1};
 constexpr float RetrySeconds = 5;
 
 struct DBUser {
@@ -152,74 +148,15 @@ void ReloadScene() {
     ReloadGameScene();
 }
 
-void DeleteAndQuit() {
-    GlobalBus().Fire<DeleteAccountSuccessEvent>();
-    Service<GameNotificationsManager>().CancelAllNotifications();
-    PlayerPrefsManager::DeleteAllKeyExceptNoAd();
-    Application::RequestQuit();
-}
-
-bool IsDeletionAsked() {
-    return !DeletingUserId.Get().empty();
-}
-
-/// What the server said to a deletion. Only its own words count: anything else, such as a network's login page, may
-/// never have reached it.
-enum class DeletionAnswer { Done, Refused, Unreadable };
-
-DeletionAnswer ReadDeletionAnswer(std::string_view reply) {
-    if (IsNoSuchUser(reply) || ToLower(Trim(reply)) == "ok")
-        return DeletionAnswer::Done;
-    return IsErrorReply(reply) ? DeletionAnswer::Refused : DeletionAnswer::Unreadable;
-}
-
-/// Ends a deletion that is done or refused, as if it had never been asked, unless another has been asked since.
-void ForgetDeletion(const std::string& id) {
-    if (DeletingUserId.Get() != id)
-        return;
-    DeletingUserId.Set("");
-    DeletingSession.Set(-1);
-}
-
-/// Asks the server to delete the account this device has marked, once the mark is stored, so that a stop cannot forget
-/// a deletion the server may already have made. A refusal ends it; only an answer that never came, that cannot be read,
-/// or that says the server failed (a status of its own), leaves the mark for a new ask.
-void SendDeletion(const Delegate<void(const std::string&)>& onDone, const Action& onRefused, const Action& onFailed) {
-    const std::string id = DeletingUserId.Get();
-    const auto onReply = [id, onDone, onRefused, onFailed](const std::string& reply) {
-        switch (ReadDeletionAnswer(reply)) {
-        case DeletionAnswer::Done: onDone(id); return;
-        case DeletionAnswer::Refused:
-            ForgetDeletion(id);
-            onRefused();
-            return;
-        case DeletionAnswer::Unreadable:
-            Console::Warning("[SignInManager] The answer to the deletion cannot be read, and it is asked for again.");
-            onFailed();
-            return;
-        }
-    };
-    Preferences::WhenStored([id, onReply, onFailed] {
-        HttpForm form{{"id", id}};
-        AddSession(form, DeletingSession.Get());
-        Service<RequestManager>().Post("deleteuser.php", form, Unbound(onReply), onFailed);
-    });
-}
-
-/// Whether the data of this device belong to that account, so that its deletion wipes them.
-bool IsThisDevicesAccount(const std::string& id) {
-    return SignInManager::GetUserID() == id;
-}
-
 } // namespace
 
-SignInManager::SignInManager() {
+SignInManager::SignInManager()
+    : _deletion(New<AccountDeletion>(
+          _notices, AccountDeletion::Hooks{.load = Bind(&SignInManager::LoadUserProgress),
+                                           .askAgainLater = Bind(&SignInManager::LoadUserFailCallback)})) {
     const Action save = Bind([this] { SaveUserProgress(); });
     GlobalBus().Subscribe<LevelCompleteEvent>(save);
     GlobalBus().Subscribe<ResetNewLevelsLogicEvent>(save);
-    const Action moved = Bind([this] { ++_moves; });
-    GlobalBus().Subscribe<PopupOpenedEvent>(moved);
-    GlobalBus().Subscribe<LevelCreatedEvent>(moved);
 }
 
 std::string SignInManager::GetUserID() {
@@ -228,6 +165,27 @@ std::string SignInManager::GetUserID() {
 
 std::string SignInManager::GetPlatform() {
     return Platform.Get();
+}
+
+std::optional<int> SignInManager::GetSession() {
+    const int session = Session.Get();
+    return IsSignedIn() && !IsSessionAwaited() && session >= 0 ? std::optional(session) : std::nullopt;
+}
+
+std::optional<int> SignInManager::SessionBegunBy(const std::string& reply) {
+    if (IsNoSuchUser(reply))
+        return SessionOfNoSuchUser(reply);
+    if (IsErrorReply(reply))
+        return std::nullopt;
+    try {
+        return std::max(FromJson<DBUser>(reply).Session, 0);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+bool SignInManager::IsSessionAwaited() {
+    return IsSignedIn() && SigningInUserId.Get() == GetUserID();
 }
 
 void SignInManager::SetFirebaseUserID() {
@@ -270,22 +228,9 @@ void SignInManager::SignOut() {
 }
 
 void SignInManager::LoadUserProgress() {
-    // A deletion asked for before is finished first, and nothing is loaded or saved meanwhile: an answer of no such
-    // user must not bring the account back.
-    if (IsDeletionAsked()) {
-        const Action onRefused = Bind([this] {
-            _notices.Tell(AccountNotice::NotDeleted);
-            LoadUserProgress();
-        });
-        const Action onFailed = Bind([this] {
-            if (IsDeletionAsked())
-                LoadUserFailCallback();
-            else
-                LoadUserProgress();
-        });
-        SendDeletion(Bind(&SignInManager::FinishDeletion), onRefused, onFailed);
+    // The deletions asked for before are finished first, and nothing is loaded or saved meanwhile.
+    if (_deletion->HoldLoad())
         return;
-    }
     if (!IsSignedIn())
         return;
     HttpForm form{{"id", GetUserID()}};
@@ -296,7 +241,7 @@ void SignInManager::LoadUserProgress() {
     // The scene that was made anew to take the server's progress loads too; whatever it hears, it stays.
     const auto onReply = [this, id = GetUserID(),
                           mayRemake = !std::exchange(_isSceneRemade, false)](const std::string& reply) {
-        if (id == GetUserID() && !IsDeletionAsked())
+        if (id == GetUserID() && !AccountDeletion::IsAnyGoing())
             LoadUserSuccessCallback(reply, mayRemake);
     };
     Service<RequestManager>().Post("loaduser.php", form, Bind(onReply), Bind(&SignInManager::LoadUserFailCallback));
@@ -317,6 +262,8 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
     if (IsNoSuchUser(reply)) {
         Log("No User Found In DB.");
         BeginSession(SessionOfNoSuchUser(reply));
+        if (OnSessionBegun())
+            return;
     } else if (IsErrorReply(reply)) {
         Log("Load User Failed.");
         LoadUserFailCallback();
@@ -335,6 +282,8 @@ void SignInManager::LoadUserSuccessCallback(const std::string& reply, bool mayRe
         }
         Log("User Loaded. " + ToJson(user));
         BeginSession(user.Session);
+        if (OnSessionBegun())
+            return;
         std::string wrong = CountOutOfRange(user);
         user = WithinTheLevels(user);
         if (wrong.empty() && CheckDBLoad(user) && (!mayRemake || _isSceneRemade))
@@ -377,7 +326,7 @@ void SignInManager::SaveUserProgress(const Action& afterwards) {
 }
 
 void SignInManager::SendUserProgress(const Action& afterwards) {
-    if (!CanSaveUser() || IsDeletionAsked()) {
+    if (!CanSaveUser() || AccountDeletion::HoldsProgressOf(GetUserID())) {
         if (afterwards)
             afterwards();
         return;
@@ -403,40 +352,29 @@ void SignInManager::SendUserProgress(const Action& afterwards) {
     Service<RequestManager>().Post("saveuserv2.php", form, Bind(onReply), afterwards);
 }
 
-void SignInManager::FinishDeletion(const std::string& id) {
-    if (!IsThisDevicesAccount(id)) {
-        // The player has signed out, or in to another account, since: that account's data stay.
-        ForgetDeletion(id);
-        LoadUserProgress();
-        return;
-    }
-    // The mark stays until the data go, so a game stopped before the player's OK tells them again at its next start.
-    _notices.Tell(AccountNotice::Deleted, DeleteAndQuit);
+bool SignInManager::OnSessionBegun() {
+    if (_deletion->OnSessionBegun(GetUserID(), Session.Get()))
+        return true;
+    RedeemManager::AskOnceTheSessionIsKnown(Bind([this] { _notices.Tell(AccountNotice::CodeRefused); }));
+    return false;
 }
 
 void SignInManager::OnDeletedElsewhere(const std::string& id) {
-    if (id != GetUserID() || DeletingUserId.Get() == id)
+    if (id != GetUserID() || AccountDeletion::IsAsked(id))
         return;
     Console::Warning("[SignInManager] The account was deleted on another device, and is signed out of here.");
     SignOut();
     _notices.Tell(AccountNotice::DeletedElsewhere);
 }
 
-void SignInManager::DeleteUser(const Action& afterRefusalRead) {
-    if (IsSignedIn()) {
-        DeletingUserId.Set(GetUserID());
-        DeletingSession.Set(Session.Get());
-    }
-    if (!IsDeletionAsked()) {
-        DeleteAndQuit();
-        return;
-    }
-    // Signed out, the player asks to wipe this device once the other account's deletion is over.
-    const int askedAt = _moves;
-    const Action onRefused = Bind([this, askedAt, afterRefusalRead] {
-        _notices.Tell(AccountNotice::NotDeleted, _moves == askedAt ? afterRefusalRead : Action());
-    });
-    SendDeletion(DeleteAndQuit, onRefused, Bind(&SignInManager::LoadUserFailCallback));
+void SignInManager::OnRefusedAsDeleted(const std::string& id, std::optional<int> session) {
+    // A form of a session that this device has left since says nothing of the one it is in now.
+    if (session == GetSession())
+        OnDeletedElsewhere(id);
+}
+
+void SignInManager::DeleteUser(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere) {
+    _deletion->Ask(afterRefusalRead, isStillThere);
 }
 
 } // namespace lanternook

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/services/account/account_deletion.h"
 #include "game/services/account/account_events.h"
 #include "game/services/account/account_notices.h"
 #include "game/services/account/sign_in_providers.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace lanternook {
@@ -22,6 +25,13 @@ public:
     static bool IsSignedIn() { return !GetUserID().empty(); }
     static std::string GetUserID();
     static std::string GetPlatform();
+    /// The session of the account signed in to, as the server counts it. None for a sign-in of the version before
+    /// sessions, or while the load that follows the sign-in is not answered yet.
+    static std::optional<int> GetSession();
+    /// The load that follows the sign-in is not answered yet, so the session is not known.
+    static bool IsSessionAwaited();
+    /// The session that the answer to a load after a sign-in begins, when it is the server's word of what it holds.
+    static std::optional<int> SessionBegunBy(const std::string& reply);
     static void SetFirebaseUserID();
 
     /// Asks until the server answers. If it is further than this device, its progress is taken and the scene made anew,
@@ -35,11 +45,14 @@ public:
     bool CanSaveUser() const { return _canSaveUser && IsSignedIn(); }
 
     /// Wipes the account on the server, then this device, and quits. When the server refused, the player is told so,
-    /// and that is all: `afterRefusalRead` follows their OK, if nothing has opened and no level has begun since the
-    /// ask, so that it takes them back only to where they still are. When its answer was lost, or the server failed,
-    /// nothing is shown; the device saves nothing more, and asks again every few seconds, and at each start, until the
-    /// server has answered.
-    void DeleteUser(const Action& afterRefusalRead);
+    /// and that is all: `afterRefusalRead` follows their OK, if `isStillThere` holds as the refusal comes, so that it
+    /// takes them back only to where they still are. When its answer was lost, or the server failed, nothing is
+    /// shown; the device saves nothing more, and asks again every few seconds, and at each start, until the server has
+    /// answered. Asked before the sign-in's load was answered, it waits for that answer, and goes with its session.
+    void DeleteUser(const Action& afterRefusalRead, const Delegate<bool()>& isStillThere = {});
+    /// The server refused a form of the account's session, as the account was deleted since: the device signs out of
+    /// it, if it is still in that session, and tells the player once.
+    void OnRefusedAsDeleted(const std::string& id, std::optional<int> session);
 
     std::vector<AccountNotice> PendingNotices() const { return _notices.Pending(); }
     void NoticeRead(AccountNotice notice) { _notices.Read(notice); }
@@ -51,9 +64,10 @@ private:
     void LoadUserSuccessCallback(const std::string& reply, bool mayRemake);
     void LoadUserFailCallback();
     void SendUserProgress(const Action& afterwards);
-    /// A deletion asked for at an earlier start is done. Only the account signed in here takes this device's data with
-    /// it, once the player has been told.
-    void FinishDeletion(const std::string& id);
+    /// A load has said which session this is: a deletion asked before then goes now, and nothing is taken or saved;
+    /// without one, the codes typed before then go. True when the deletion goes.
+    bool OnSessionBegun();
+
     /// The server has said that another device deleted the account. Only the one signed in here is signed out of, and
     /// not one whose deletion this device has asked for itself: that is finished as such.
     void OnDeletedElsewhere(const std::string& id);
@@ -67,9 +81,8 @@ private:
     /// The server's progress has been taken and the scene is being made anew to show it. The first load that starts
     /// after that takes nothing further, so that no answer can make the scene anew again and again.
     bool _isSceneRemade = false;
-    /// Anything opened, or a level begun: the player is no longer where they were.
-    int _moves = 0;
     AccountNotices _notices;
+    std::shared_ptr<AccountDeletion> _deletion;
 };
 
 } // namespace lanternook

@@ -162,7 +162,7 @@ void SettingsPopup::DeleteAccountProgressButtonClicked() {
     });
     const Action deleteUser = Bind([this, reopenPaused] {
         _properties.gameContinueAction();
-        Service<SignInManager>().DeleteUser(reopenPaused);
+        Service<SignInManager>().DeleteUser(reopenPaused, _moves.IsStillHere());
     });
     OpenFollowUp<DeleteAccountPopup>(
         {.openAction = _properties.gamePauseAction, .acceptCallback = deleteUser, .declineCallback = reopen});

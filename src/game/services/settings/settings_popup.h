@@ -2,6 +2,7 @@
 
 #include "game/foundation/popups/popup.h"
 #include "game/foundation/popups/popup_manager.h"
+#include "game/services/settings/player_moves.h"
 
 namespace lanternook {
 
@@ -74,6 +75,9 @@ private:
         Popups().OpenPopup<T>(std::move(properties), GetNode().Parent());
     }
     void Reopen() { Popups().OpenPopup<SettingsPopup>(_properties, GetNode().Parent()); }
+
+    /// A refused deletion takes the player back here only if they are still where they asked it.
+    PlayerMoves _moves;
 };
 
 } // namespace lanternook
