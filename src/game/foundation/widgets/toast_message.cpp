@@ -71,7 +71,11 @@ void ToastMessageController::ShowToastMessage(const Ref<Node>& parent, std::stri
                                               ToastMessageTargetDirection direction, Action onShown) {
     // Those that went with their scene were never shown whole.
     std::erase_if(_showing, [](const Showing& showing) { return !showing.toast; });
-    if (const auto same = std::ranges::find(_showing, message, &Showing::message); same != _showing.end()) {
+    // One that shows under a screen that is hidden now stands for nothing.
+    const auto same = std::ranges::find_if(_showing, [&](const Showing& showing) {
+        return showing.message == message && showing.toast->GetNode().IsActiveInHierarchy();
+    });
+    if (same != _showing.end()) {
         if (onShown)
             same->onShown.push_back(std::move(onShown));
         return;

@@ -35,8 +35,8 @@ public:
     ToastMessageController();
 
     /// It starts beside `target`'s local position, or near the top of the screen when there is none. While a toast of
-    /// the same text shows, that one stands for it. `onShown` runs once the toast has been shown its whole time, and
-    /// never when the toast goes with its scene before that.
+    /// the same text is on the screen, that one stands for it. `onShown` runs once the toast has been shown its whole
+    /// time, and never when the toast goes with its scene before that.
     void ShowToastMessage(const Ref<Node>& parent, std::string message, const Ref<Node>& target,
                           ToastMessageTargetDirection direction, Action onShown = nullptr);
 
