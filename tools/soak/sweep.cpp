@@ -127,9 +127,13 @@ Json Comparable(std::string_view key, const Json& value) {
 /// Every stored value that a payment may touch, each as it is compared.
 Json::Map Holdings(const Json& prefs) {
     Json::Map held;
-    for (const auto& [key, value] : prefs.Members())
-        if (!IsUnpaid(key))
+    for (const auto& [key, value] : prefs.Members()) {
+        // No notice waits, whether the list was emptied once the last was told or never written: a player who types a
+        // code again after a stop is told that it was paid already, which the uninterrupted player never asked.
+        const bool isNoNotice = key == "zorla_account_notices" && value == Json("");
+        if (!IsUnpaid(key) && !isNoNotice)
             held[key] = Comparable(key, value);
+    }
     return held;
 }
 
