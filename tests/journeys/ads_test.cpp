@@ -1,6 +1,6 @@
 #include "device/local/files.h"
 #include "engine/text/localization.h"
-#include "journeys/journey.h"
+#include "journeys/level_journey.h"
 
 namespace lanternook {
 namespace {
@@ -98,6 +98,41 @@ TEST_F(AdsJourney, OnlyTheFirstInterstitialOfAnInstallationPushesTheNoAdsOffer) 
     WaitForButton("levelEndNextButton");
     Wait(2);
     EXPECT_THAT(Popups(), Not(Contains("NoAdsPopup")));
+}
+
+// The offer from the banner's tab takes every tap, so the level under it waits, in every kind of timed level: a clock
+// shorter than the wait would otherwise end it under the offer.
+TEST_F(AdsJourney, TheBannersOfferOverATimedLevelHoldsItsClockUntilItCloses) {
+    for (const TimedKind& kind : TimedKinds(8)) {
+        SCOPED_TRACE(kind.name);
+        Json::Map prefs = PlayerAt(17, {{"zorla_welcome_gift_shown", 1}});
+        for (const auto& [key, value] : kind.prefs)
+            prefs[key] = value;
+        Start({.prefs = prefs, .remote = kind.remote, .set = Json::Map{{"interstitial", "unavailable"}}});
+        for (const char* button : kind.way) {
+            Wait(1);
+            Tap(button);
+        }
+        WaitForState("IDLE");
+        Tap("bannerCloseButton");
+        WaitForButton("purchaseButton");
+        TakeCalls("analytics");
+        const std::string shown = Clock();
+        Wait(20);
+        EXPECT_EQ(Clock(), shown);
+        EXPECT_THAT(Popups(), ElementsAre("NoAdsPopup"));
+
+        Tap("closeButton");
+        Wait(3);
+        EXPECT_NE(Clock(), shown) << "it runs again once the offer is closed";
+        EXPECT_THAT(Popups(), IsEmpty());
+        Wait(10);
+        std::vector<Json> ends;
+        for (const Json& call : TakeCalls("analytics"))
+            if (call["name"].AsString().ends_with("level_completed"))
+                ends.push_back(call);
+        EXPECT_EQ(ends.size(), 1) << "the time is up once";
+    }
 }
 
 TEST_F(AdsJourney, InterstitialsKeepTheirDistance) {

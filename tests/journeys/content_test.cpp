@@ -8,10 +8,12 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/typeface.h"
+#include "engine/ui/canvas.h"
 #include "game/levels/content/content_template.h"
 #include "support/game_test.h"
 
 #include <regex>
+#include <set>
 
 namespace lanternook {
 namespace {
@@ -40,6 +42,30 @@ TEST_F(AllContent, EveryTemplateLoadsAndEveryPopupIsListed) {
         if (folders.front() == "Popups" && folders.at(1) == folders.back()) {
             EXPECT_THAT(popups, testing::HasSubstr('"' + folders.back() + '"'));
         }
+    }
+}
+
+/// The canvases of a node and all below it that draw in an order of their own.
+void CollectOrders(const Node& node, std::vector<std::pair<std::string, int>>& orders) {
+    if (const Canvas* canvas = node.FindComponent<Canvas>())
+        orders.emplace_back(node.name, canvas->order);
+    for (int index = 0; index < node.ChildCount(); ++index)
+        CollectOrders(node.Child(index), orders);
+}
+
+// An account's notice dims everything under it: only toasts and the phone's own dialogs and ads draw over the notices.
+TEST_F(AllContent, NothingOfTheGameDrawsOverTheAccountsNotices) {
+    constexpr int NoticeOrder = 90;
+    const std::set<std::string, std::less<>> over{"Popups/AccountDeletedPopup/AccountDeletedPopup",
+                                                  "Popups/DeletionRefusedPopup/DeletionRefusedPopup",
+                                                  "Popups/SignedOutPopup/SignedOutPopup", "Prefabs/ToastMessage"};
+    for (const std::string& path : Prefab::AllPaths()) {
+        if (over.contains(path) || path.starts_with("device/"))
+            continue;
+        std::vector<std::pair<std::string, int>> orders;
+        CollectOrders(*Prefab::Named(path).Build(), orders);
+        for (const auto& [name, order] : orders)
+            EXPECT_LT(order, NoticeOrder) << path << ": " << name;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/stage.h"
+#include "game/foundation/service_locator.h"
 #include "game/minigame/event/mini_game_event_features.h"
+#include "game/services/account/sign_in_manager.h"
 #include "journeys/journey.h"
 
 #include <algorithm>
@@ -376,6 +379,41 @@ TEST_F(CupsJourney, TheCatAtHomeMakesRoomForTheMiniGameBesideADailyButton) {
     EXPECT_TRUE(Find("dailyQuestButton")->IsActive());
     EXPECT_FALSE(Find("miniGameEventButton")->IsActive());
     EXPECT_FLOAT_EQ(catScale(), 1);
+}
+
+/// Whether everything drawn of `shown` lies behind the first thing drawn of `over`, as under its dim.
+bool IsDrawnBehind(const Node& shown, const Node& over) {
+    int lastOfShown = -1;
+    int firstOfOver = -1;
+    const auto items = Stage::Survey().Items();
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        if (!items[index].graphic)
+            continue;
+        if (items[index].node->IsAtOrBelow(shown))
+            lastOfShown = index;
+        if (firstOfOver < 0 && items[index].node->IsAtOrBelow(over))
+            firstOfOver = index;
+    }
+    return lastOfShown >= 0 && firstOfOver >= 0 && lastOfShown < firstOfOver;
+}
+
+// The empty heart is lit above the fail popup, and dimmed with the rest under an account's notice.
+TEST_F(CupsJourney, ANoticeDimsTheLivesLitOverTheFailPopup) {
+    StartRun(Way::FromEventPopup, false, "2-H|1", "0");
+    Pick(false, "box1");
+    Tap("giveUpButton");
+    WaitForPopup("CupsAndBallFailPopup");
+    Wait(1);
+    const Node& lives = *Find("lifeHolderText")->Parent();
+    EXPECT_TRUE(IsDrawnBehind(*Find("CupsAndBallFailPopup"), lives));
+
+    Service<SignInManager>().Notices().Tell(AccountNotice::DeletedElsewhere);
+    WaitForPopup("SignedOutPopup");
+    Wait(1);
+    EXPECT_TRUE(IsDrawnBehind(lives, *Find("SignedOutPopup")));
+    Tap("okButton");
+    Wait(1);
+    EXPECT_TRUE(IsDrawnBehind(*Find("CupsAndBallFailPopup"), lives)) << "as it was before the notice";
 }
 
 TEST_F(CupsJourney, ClosingTheBannerOffersNoAdsOnce) {

@@ -683,6 +683,8 @@ TEST_F(SignInTest, StoredNoticesThatTheGameNeverWroteTellNothingAndWipeNothing) 
         {[] { Preferences::SetString(Key, "CodeRefused,DeletedElsewhere"); }, {CodeRefused, DeletedElsewhere}},
         {[] { Preferences::SetString(Key, "deletedelsewhere"); }, {}},
         {[] { Preferences::SetString(Key, std::string(100'000, ',')); }, {}},
+        // Beyond the longest list the game writes nothing more is read, however long the list is.
+        {[] { Preferences::SetString(Key, "CodeRefused" + std::string(100'000, ',') + "NotDeleted"); }, {CodeRefused}},
         {[] { Preferences::SetInt(Key, 2); }, {}},
     };
     const auto wiped = Record<DeleteAccountSuccessEvent>();

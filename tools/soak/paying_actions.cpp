@@ -342,6 +342,17 @@ std::vector<PayingAction> AllPayingActions() {
                                 S::Wait(1), S::Command("type", {{"text", "FIVE05"}})},
                        .act = {S::Tap("okButton"), S::Wait(2), S::TapIfShown("okButton"), S::Wait(5)},
                        .pays = {"zorla_sign_in_user_id"}});
+    // Two codes waited for their replies when the game stopped, and the server knows neither: both are refused as the
+    // game starts, and told by one toast, which a stop before it has gone tells again at the next start.
+    Json::List refused;
+    for (const char* code : {"NOPE01", "NOPE02"})
+        refused.emplace_back(Json::Map{{"code", code}, {"id", "phone-A"}, {"ask", std::string(32, 'a') + code}});
+    actions.push_back({.name = "redeem-refused-while-waiting",
+                       .prefs = PlayerAt(20, Then(settled, {"zorla_redeem_asked_codes", Json(refused).ToText()})),
+                       .set = {{"deviceId", "phone-A"}},
+                       .act = {S::Wait(1 / 60.), S::Wait(8)},
+                       .pays = {"zorla_redeem_asked_codes"},
+                       .told = "That code didn't work."});
     // Offered at the start to a player who is out of hints.
     actions.push_back(
         {.name = "welcome-gift",

@@ -90,6 +90,10 @@ struct PayingAction {
     /// Stored keys that the uninterrupted run leaves changed from the player's start; one that it does not is a fault
     /// of the table.
     std::vector<std::string> pays;
+    /// A text that the action tells the player once, whatever the stop: the uninterrupted run shows it in its window
+    /// and not again at the next start, and a stop before it has gone from the screen shows it at the next start, and
+    /// one after that does not. None when empty.
+    std::string told;
 };
 
 std::vector<PayingAction> AllPayingActions();

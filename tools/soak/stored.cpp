@@ -42,6 +42,23 @@ void StoreRaw(const fs::path& folder, const std::map<std::string, std::int64_t>&
     sqlite3_close(database);
 }
 
+/// Writes a text into the preferences as another program could, of any length.
+void StoreRawText(const fs::path& folder, const std::string& key, const std::string& text) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder / "preferences.db").c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(row, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    const bool isStored = sqlite3_step(row) == SQLITE_DONE;
+    sqlite3_finalize(row);
+    if (!isStored)
+        throw SoakFailure(Format("could not store {}: {}", key, sqlite3_errmsg(database)));
+    sqlite3_close(database);
+}
+
 void Write(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
@@ -113,6 +130,32 @@ std::vector<StoredCase> AllCases() {
         addSignedIn(Format("zorla_deleting_accounts = {}", deletions.ToText().substr(0, 20)),
                     {{"zorla_deleting_accounts", deletions}});
     add("the level's save as broken JSON", {{"zorla_save_load_key", "{\"cats\": [1, 2"}});
+    // Lists far longer than any the game writes, of nothing or of a name that is none of the game's, in the file: each
+    // costs no more than one the game wrote.
+    const auto addHuge = [&](std::string name, const char* key, std::string piece, std::string before = "",
+                             std::string after = "") {
+        add(std::move(name), {}, [=](const fs::path& folder) {
+            constexpr std::size_t Huge = 40 << 20;
+            std::string text = before;
+            text.reserve(Huge + before.size() + after.size());
+            while (text.size() < Huge)
+                text += piece;
+            StoreRawText(folder, key, text += after);
+        });
+    };
+    for (const char* key : {"zorla_account_notices", "zorla_redeem_paid_codes", "zorla_redeem_asked_codes",
+                            "zorla_iap_delivered_transactions", "halvo_ads_last_five_cpm_values_Interstitial",
+                            "zorla_daily_task_last_day", "zorla_last_active_day"})
+        for (const char* piece : {",", "x,"})
+            addHuge(Format("{} = 40 MB of {}", key, piece), key, piece);
+    for (const char* key : {"zorla_redeem_paid_codes", "zorla_redeem_asked_codes"})
+        addHuge(Format("{} = a JSON list of 40 MB", key), key, "{},", "[", "{}]");
+    addHuge("the level's save with a list of 40 MB", "zorla_save_load_key", R"({"catID":1},)",
+            R"({"levelIndex":19,"CatData":[)", "{}]}");
+    addHuge("the level's statistics with a list of 40 MB", "zorla_levelprogress_data_key", R"({"Item1":1},)",
+            R"({"zoomTimeInSecondsList":[)", "{}]}");
+    addHuge("what a level spent with a map of 40 MB", "zorla_level_spent_in_play", R"("k":1,)", R"({"counted":{)",
+            R"("k":1}})");
     // A level count below the player's level means that levels were added after they had finished the old ones: they go
     // to the first new level, without the save. A count of 0 is none the game writes, and reads as missing.
     for (const int count : {0, 1, 5}) {

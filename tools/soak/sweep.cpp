@@ -162,9 +162,13 @@ Json Comparable(std::string_view key, const Json& value) {
 /// Every stored value that a payment may touch, each as it is compared.
 Json::Map Holdings(const Json& prefs) {
     Json::Map held;
-    for (const auto& [key, value] : prefs.Members())
-        if (!IsUnpaid(key))
+    for (const auto& [key, value] : prefs.Members()) {
+        // No notice waits, whether the list was emptied once the last was told or never written: a player who types a
+        // code again after a stop is told that it was paid already, which the uninterrupted player never asked.
+        const bool isNoNotice = key == "zorla_account_notices" && value == Json("");
+        if (!IsUnpaid(key) && !isNoNotice)
             held[key] = Comparable(key, value);
+    }
     return held;
 }
 
@@ -287,6 +291,8 @@ public:
             if (now != held)
                 changes.push_back(_frame);
             held = std::move(now);
+            if (!_action.told.empty() && IsTold(_game->Do("see")))
+                _lastToldFrame = _frame;
         };
         _isFrameByFrame = true;
         PlayAct(std::nullopt);
@@ -335,9 +341,12 @@ public:
         _saveBlocker.reset();
         std::ofstream(_prefs, std::ios::trunc) << "{}";
         Start(_action.now.AddMinutes(MinutesToRestart));
+        _isToldAtRestart = false;
         for (int frame = 0, popups = 0; frame < std::lround(SettleSeconds * FramesASecond);
              frame += FramesBetweenLooks) {
-            if (const Json sight = _game->Do("see"); IsCovered(sight) && popups < MostPopupsAtHome)
+            const Json sight = _game->Do("see");
+            _isToldAtRestart = _isToldAtRestart || IsTold(sight);
+            if (IsCovered(sight) && popups < MostPopupsAtHome)
                 if (const std::optional<std::string> way = WayOut(sight)) {
                     _game->Do("tap", {{"button", *way}});
                     ++popups;
@@ -357,6 +366,10 @@ public:
         return held;
     }
     int Frame() const { return _frame; }
+    /// The last frame of the window after which the action's told text was on the screen; -1 when it never was.
+    int LastToldFrame() const { return _lastToldFrame; }
+    /// Whether the last start showed the told text while the game settled.
+    bool IsToldAtRestart() const { return _isToldAtRestart; }
     /// What the player held as the game first started.
     const Json::Map& Started() const { return _started; }
 
@@ -443,6 +456,12 @@ private:
     }
 
     static bool IsCovered(const Json& sight) { return !sight["popups"].Items().empty() || !sight["dialog"].IsNull(); }
+
+    bool IsTold(const Json& sight) const {
+        return !_action.told.empty() && std::ranges::any_of(sight["texts"].Items(), [&](const Json& text) {
+            return text["text"].AsString() == _action.told;
+        });
+    }
 
     void Take(const Step& step, std::string_view when) {
         switch (step.kind) {
@@ -552,6 +571,8 @@ private:
     std::optional<int> _end;
     bool _isFrameByFrame = false;
     std::function<void()> _onFrame;
+    int _lastToldFrame = -1;
+    bool _isToldAtRestart = false;
     Json::Map _started;
     /// Closing the connection gives up its lock.
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _saveBlocker{nullptr, sqlite3_close};
@@ -569,21 +590,28 @@ struct Reference {
     /// What a stop just before an action that is decided later leaves, which a stop may leave too until the action
     /// stores anything: it then neither spent nor paid.
     Json::Map untouched;
+    /// The last frame after which the action's told text was on the screen.
+    int lastToldFrame = -1;
 };
 
 Json ToJson(const Reference& reference) {
     Json::List changes(reference.changes.begin(), reference.changes.end());
     Json::List frames(reference.frames.begin(), reference.frames.end());
-    return Json::Map{{"failure", reference.failure},   {"lastFrame", reference.lastFrame},
-                     {"changes", std::move(changes)},  {"frames", std::move(frames)},
-                     {"expected", reference.expected}, {"untouched", reference.untouched}};
+    return Json::Map{{"failure", reference.failure},
+                     {"lastFrame", reference.lastFrame},
+                     {"changes", std::move(changes)},
+                     {"frames", std::move(frames)},
+                     {"expected", reference.expected},
+                     {"untouched", reference.untouched},
+                     {"lastToldFrame", reference.lastToldFrame}};
 }
 
 Reference ReferenceOf(const Json& json) {
     Reference reference{.failure = json["failure"].AsString(),
                         .lastFrame = json["lastFrame"].AsInt(),
                         .expected = json["expected"].Members(),
-                        .untouched = json["untouched"].Members()};
+                        .untouched = json["untouched"].Members(),
+                        .lastToldFrame = json["lastToldFrame"].AsInt()};
     for (const Json& frame : json["changes"].Items())
         reference.changes.push_back(frame.AsInt());
     for (const Json& frame : json["frames"].Items())
@@ -602,9 +630,11 @@ Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, cons
         const Json::Map before = play.Started();
         reference.changes = play.PlayThrough(reference.frames);
         reference.lastFrame = play.Frame();
+        reference.lastToldFrame = play.LastToldFrame();
         play.PlayOn(action.finish, "after the window");
         play.Quit();
         reference.expected = play.Restart();
+        const bool isToldAgain = play.IsToldAtRestart();
         play.Quit();
         if (action.isDecidedLater) {
             fs::create_directories(scratch / "untouched");
@@ -620,6 +650,10 @@ Reference PlayUninterrupted(const PayingAction& action, std::uint64_t seed, cons
         for (const std::string& key : action.pays)
             if (ValueOf(before, key) == ValueOf(reference.expected, key))
                 faults.push_back(Format("{} never changes", key));
+        if (!action.told.empty() && reference.lastToldFrame < 0)
+            faults.push_back(Format("it never shows \"{}\"", action.told));
+        if (!action.told.empty() && isToldAgain)
+            faults.push_back(Format("\"{}\" is shown again at the next start", action.told));
         if (reference.changes.empty())
             faults.push_back("its window stores nothing, so what it pays is stored before any stop can come");
         else if (reference.changes.back() > reference.lastFrame - QuietFrames)
@@ -645,6 +679,10 @@ std::string PlayStopped(const PayingAction& action, std::uint64_t seed, const Re
         if (play.Frame() != stop.frame)
             return Format("the run stopped at frame {} in place of {}", play.Frame(), stop.frame);
         Json::Map seen = play.Restart();
+        if (!action.told.empty() && play.IsToldAtRestart() != (stop.frame <= reference.lastToldFrame))
+            return Format("\"{}\" is {} at the next start", action.told,
+                          play.IsToldAtRestart() ? "shown again, though it had gone,"
+                                                 : "not shown, though it had not gone,");
         if (!action.replay.empty()) {
             play.PlayOn(action.replay, "on the way back to it");
             play.PlayOn(action.act, "once more");

@@ -229,15 +229,38 @@ TEST_F(PrefsTest, DeletingEverythingSparesTheNoAdsPurchase) {
 
 TEST_F(PrefsTest, AStoredRecordComesBackAndADamagedOneIsNoRecord) {
     using Zoom = Tuple<int, std::string>;
-    const PlayerPrefsSerializedDataHandler<Zoom> handler("zoom");
+    const PlayerPrefsSerializedDataHandler<Zoom> handler("zoom", 40);
     handler.Save({4, "1.50"});
     EXPECT_EQ(Preferences::GetString("zoom"), R"({"Item1":4,"Item2":"1.50"})");
     EXPECT_EQ(handler.Load(), (Zoom{4, "1.50"}));
 
-    for (const char* const damaged : {"", "null", R"({"Item1":4,"It)", R"({"Item1":"four"})"}) {
+    // The last is longer than the game writes, whatever it holds.
+    for (const char* const damaged :
+         {"", "null", R"({"Item1":4,"It)", R"({"Item1":"four"})", R"({"Item1":4,"Item2":"1.50"}               )"}) {
         Preferences::SetString("zoom", damaged);
         EXPECT_FALSE(handler.Load() || handler.SaveExists()) << damaged;
     }
+}
+
+// Of a text longer than the game writes only its start is read, so that reading it costs no more than one the game
+// wrote.
+TEST_F(PrefsTest, AStoredTextIsReadNoFurtherThanTheGameWritesIt) {
+    constexpr TextPref bounded{"list", "none", 8};
+    constexpr TextPref unbounded{"id"};
+    EXPECT_EQ(bounded.Get(), "none");
+    const std::string huge = "a,b," + std::string(1 << 20, ',');
+    for (const auto& [stored, read] : {std::pair<std::string, std::string>{"a,b", "a,b"},
+                                       {"a,b,c,d,", "a,b,c,d,"},
+                                       {"a,b,c,d,e", "a,b,c,d,"},
+                                       {huge, "a,b,,,,,"}}) {
+        bounded.Set(stored);
+        unbounded.Set(stored);
+        EXPECT_EQ(bounded.Get(), read);
+        EXPECT_EQ(unbounded.Get(), stored);
+        EXPECT_EQ(Preferences::GetString("list"), stored) << "the stored text itself stays";
+    }
+    Preferences::SetInt("list", 5);
+    EXPECT_EQ(bounded.Get(), "none");
 }
 
 } // namespace

@@ -36,7 +36,6 @@ void PopupScriptableObject::Describe(JsonFields& fields) {
     fields("closeOnFadePanelClick", closeOnFadePanelClick);
     fields("isFullScreenPopup", isFullScreenPopup);
     fields("holdsOthersBack", holdsOthersBack);
-    fields("stopsPlay", stopsPlay);
 }
 
 PopupManager::PopupManager()
@@ -102,8 +101,7 @@ void PopupManager::ClearPopupList() {
 }
 
 bool PopupManager::IsPlayStopped() const {
-    return std::ranges::any_of(_openedPopups,
-                               [this](const std::string& className) { return EntryOf(className).stopsPlay; });
+    return !_openedPopups.empty();
 }
 
 IPopup* PopupManager::TopmostDimmedPopup() const {

@@ -18,8 +18,6 @@ struct PopupScriptableObject {
     bool isFullScreenPopup = false;
     /// While it is open no other popup opens, and none that is closed is closed again: it is the last word.
     bool holdsOthersBack = false;
-    /// While it is open the level under it stands still: its clock does not run.
-    bool stopsPlay = false;
 
     void Describe(JsonFields& fields);
 };
@@ -54,7 +52,7 @@ public:
     }
     /// The class names of the open popups, the topmost last.
     const std::vector<std::string>& OpenedPopups() const { return _openedPopups; }
-    /// Whether an open popup stops the level under it.
+    /// Whether a popup is open, which takes every tap, so that the level under it stands still: its clock does not run.
     bool IsPlayStopped() const;
     /// The topmost open popup that does not cover the screen itself, which the dim panel lies under; null when none is.
     IPopup* TopmostDimmedPopup() const;

@@ -11,8 +11,11 @@ struct MonetizationPrefs {
     static bool IsUserNoAd() { return NoAdStatus.IsOn(); }
     static void SetNoAdStatus(int status) { NoAdStatus.Set(status); }
 
-    /// The store's latest transactions whose goods were handed over, oldest first, separated by commas.
-    static constexpr TextPref DeliveredTransactions{"zorla_iap_delivered_transactions"};
+    static constexpr std::size_t TransactionsRemembered = 20;
+    /// The store's latest transactions whose goods were handed over, oldest first, separated by commas. No store's id
+    /// of a transaction takes 4 KB.
+    static constexpr TextPref DeliveredTransactions{"zorla_iap_delivered_transactions", "",
+                                                    TransactionsRemembered * 4096};
 
     static constexpr FloatPref AdTotalRevenue{"zorla_ad_total_revenue"};
     static float GetAdTotalRevenue() { return AdTotalRevenue.Get(); }

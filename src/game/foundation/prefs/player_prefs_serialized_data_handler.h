@@ -2,6 +2,7 @@
 
 #include "engine/data/json.h"
 #include "engine/storage/preferences.h"
+#include "game/foundation/prefs/pref.h"
 
 namespace lanternook {
 
@@ -9,11 +10,16 @@ namespace lanternook {
 template <class T>
 class PlayerPrefsSerializedDataHandler {
 public:
-    explicit PlayerPrefsSerializedDataHandler(std::string_view prefKey) : _key(prefKey) {}
+    /// `longest` is more than the game ever writes of the record.
+    PlayerPrefsSerializedDataHandler(std::string_view prefKey, std::size_t longest)
+        : _key(prefKey), _longest(longest) {}
 
-    /// Text that is not the JSON of a `T` counts as no record, so that a damaged save cannot fail every load.
+    /// Text that is not the JSON of a `T`, or longer than the game writes, counts as no record, so that a damaged save
+    /// can neither fail every load nor take all the memory there is.
     std::optional<T> Load() const {
-        const std::string text = Preferences::GetString(_key);
+        const std::string text = StoredText(_key, _longest + 1);
+        if (text.size() > _longest)
+            return std::nullopt;
         try {
             return text.empty() ? std::nullopt : FromJson<std::optional<T>>(text);
         } catch (const JsonError&) {
@@ -27,6 +33,7 @@ public:
 
 private:
     std::string _key;
+    std::size_t _longest;
 };
 
 } // namespace lanternook

@@ -51,8 +51,14 @@ void FloatPref::Set(float value) const {
     Preferences::SetFloat(key, value);
 }
 
+std::string StoredText(std::string_view key, std::size_t longest, std::string_view defaultValue) {
+    const auto found = Preferences::All().find(key);
+    const auto* const text = found == Preferences::All().end() ? nullptr : std::get_if<std::string>(&found->second);
+    return std::string(text ? std::string_view(*text).substr(0, longest) : defaultValue);
+}
+
 std::string TextPref::Get() const {
-    return Preferences::GetString(key, defaultValue);
+    return StoredText(key, longest, defaultValue);
 }
 
 void TextPref::Set(std::string_view value) const {

@@ -45,7 +45,12 @@ struct FloatPref {
     float defaultValue = 0;
 };
 
+/// A stored text, of which no more than `longest` characters are read: one longer than the game writes under its key
+/// is damage, and all of it could cost any amount to read.
+std::string StoredText(std::string_view key, std::size_t longest, std::string_view defaultValue = "");
+
 struct TextPref {
+    /// No more than `longest` characters of it.
     std::string Get() const;
     void Set(std::string_view value) const;
     /// Whether the text is the local date as "yy-MM-dd".
@@ -53,6 +58,8 @@ struct TextPref {
 
     std::string_view key;
     std::string_view defaultValue = "";
+    /// The longest text that the game writes under the key; none for one that has no bound, such as an account's id.
+    std::size_t longest = std::string_view::npos;
 };
 
 } // namespace lanternook

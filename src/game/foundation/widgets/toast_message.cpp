@@ -68,7 +68,19 @@ ToastMessageController::ToastMessageController() {
 }
 
 void ToastMessageController::ShowToastMessage(const Ref<Node>& parent, std::string message, const Ref<Node>& target,
-                                              ToastMessageTargetDirection direction) {
+                                              ToastMessageTargetDirection direction, Action onShown) {
+    // Those that went with their scene were never shown whole.
+    std::erase_if(_showing, [](const Showing& showing) { return !showing.toast; });
+    // One that shows under a screen that is hidden now stands for nothing.
+    const auto same = std::ranges::find_if(_showing, [&](const Showing& showing) {
+        return showing.message == message && showing.toast->GetNode().IsActiveInHierarchy();
+    });
+    if (same != _showing.end()) {
+        if (onShown)
+            same->onShown.push_back(std::move(onShown));
+        return;
+    }
+
     // The pool outlives the scene, and its toasts do not.
     Ref<ToastMessage> toast;
     while (!toast)
@@ -82,8 +94,22 @@ void ToastMessageController::ShowToastMessage(const Ref<Node>& parent, std::stri
     node.SetScale(1);
 
     const Vec2 start = target ? target->LocalPosition() : Vec2{0, Screen::Height() / 2 - 600};
-    toast->Initialize(Bind([this, toast] { _toastMessagePool.ReturnObject(toast); }), start, direction);
+    toast->Initialize(Bind(&ToastMessageController::Finish, toast), start, direction);
+    _showing.push_back({toast, message, {}});
+    if (onShown)
+        _showing.back().onShown.push_back(std::move(onShown));
     toast->Animate(std::move(message));
+}
+
+void ToastMessageController::Finish(const Ref<ToastMessage>& toast) {
+    std::vector<Action> onShown;
+    if (const auto shown = std::ranges::find(_showing, toast, &Showing::toast); shown != _showing.end()) {
+        onShown = std::move(shown->onShown);
+        _showing.erase(shown);
+    }
+    _toastMessagePool.ReturnObject(toast);
+    for (const Action& action : onShown)
+        action();
 }
 
 } // namespace lanternook

@@ -29,17 +29,28 @@ private:
     Action _onCompleteAction;
 };
 
-/// Shows toasts, several at once if need be.
+/// Shows toasts, several at once if need be, but only one of each text at a time.
 class ToastMessageController final : public Object {
 public:
     ToastMessageController();
 
-    /// It starts beside `target`'s local position, or near the top of the screen when there is none.
+    /// It starts beside `target`'s local position, or near the top of the screen when there is none. While a toast of
+    /// the same text is on the screen, that one stands for it. `onShown` runs once the toast has been shown its whole
+    /// time, and never when the toast goes with its scene before that.
     void ShowToastMessage(const Ref<Node>& parent, std::string message, const Ref<Node>& target,
-                          ToastMessageTargetDirection direction);
+                          ToastMessageTargetDirection direction, Action onShown = nullptr);
 
 private:
+    struct Showing {
+        Ref<ToastMessage> toast;
+        std::string message;
+        std::vector<Action> onShown;
+    };
+
+    void Finish(const Ref<ToastMessage>& toast);
+
     GameObjectPool<ToastMessage> _toastMessagePool;
+    std::vector<Showing> _showing;
 };
 
 } // namespace lanternook

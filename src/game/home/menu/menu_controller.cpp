@@ -120,11 +120,11 @@ void MenuController::ShowAccountNotice(AccountNotice notice) {
     case AccountNotice::NotDeleted: OpenAccountNotice<DeletionRefusedPopup>(notice); break;
     case AccountNotice::DeletedElsewhere: OpenAccountNotice<SignedOutPopup>(notice); break;
     case AccountNotice::CodeRefused:
-        // Said where codes are typed, once the home is shown.
-        if (Home().GetNode().IsActiveInHierarchy()) {
-            ShowToast(Localization::Get("redeemPopupFailText"));
-            Service<SignInManager>().NoticeRead(notice);
-        }
+        // Said where codes are typed, once the home is shown. It is read once the toast has been shown whole: a stop
+        // before that tells it again at the next start.
+        if (Home().GetNode().IsActiveInHierarchy())
+            ShowToast(Localization::Get("redeemPopupFailText"),
+                      Unbound([notice] { Service<SignInManager>().NoticeRead(notice); }));
         break;
     }
 }
@@ -222,9 +222,9 @@ HomeScreen& MenuController::Home() const {
     return *_menuCanvas;
 }
 
-void MenuController::ShowToast(std::string message) const {
+void MenuController::ShowToast(std::string message, Action onShown) const {
     Service<ToastMessageController>().ShowToastMessage(Home().GetNode().Parent(), std::move(message), nullptr,
-                                                       ToastMessageTargetDirection::UP);
+                                                       ToastMessageTargetDirection::UP, std::move(onShown));
 }
 
 void MenuController::ShowLockedToast(int startingLevel) const {

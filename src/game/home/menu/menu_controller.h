@@ -39,7 +39,8 @@ public:
     void OpenPopup(typename T::Properties properties) {
         Popups().OpenPopup<T>(std::move(properties), _popupHolder);
     }
-    void ShowToast(std::string message) const;
+    /// `onShown` runs once the toast has been shown its whole time.
+    void ShowToast(std::string message, Action onShown = nullptr) const;
     /// Tells the player at which level a locked feature opens.
     void ShowLockedToast(int startingLevel) const;
 

@@ -8,7 +8,10 @@ namespace lanternook {
 namespace {
 
 PlayerPrefsSerializedDataHandler<LevelStatistics> Store() {
-    return PlayerPrefsSerializedDataHandler<LevelStatistics>("zorla_levelprogress_data_key");
+    // An entry of a few dozen characters for each find, hint, wrong move and pinch in one level, which no player makes
+    // by the ten thousand.
+    constexpr std::size_t Longest = 1 << 20;
+    return PlayerPrefsSerializedDataHandler<LevelStatistics>("zorla_levelprogress_data_key", Longest);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/foundation/prefs/player_prefs_serialized_data_handler.h"
 #include "game/home/rocket/rocket_events.h"
 #include "game/levels/content/addressable_manager.h"
+#include "game/levels/content/level_template.h"
 #include "game/levels/events/hint_events.h"
 #include "game/levels/save/progress_tracker.h"
 #include "game/levels/sections/section_manager.h"
@@ -14,7 +15,9 @@ namespace lanternook {
 namespace {
 
 PlayerPrefsSerializedDataHandler<LevelData> Store() {
-    return PlayerPrefsSerializedDataHandler<LevelData>(PlayerPrefsManager::LevelSaveKey);
+    // A few numbers, and a record of each of the level's cats of a few dozen characters.
+    constexpr std::size_t Longest = LevelTemplate::MostThingsInPicture * 256;
+    return PlayerPrefsSerializedDataHandler<LevelData>(PlayerPrefsManager::LevelSaveKey, Longest);
 }
 
 void ClearFailure() {

@@ -12,7 +12,9 @@ namespace lanternook {
 namespace {
 
 PlayerPrefsSerializedDataHandler<SpentInPlay> Record() {
-    return PlayerPrefsSerializedDataHandler<SpentInPlay>("zorla_level_spent_in_play");
+    // Two counts, and the few counts of the day that rockets add to.
+    constexpr std::size_t Longest = 64 << 10;
+    return PlayerPrefsSerializedDataHandler<SpentInPlay>("zorla_level_spent_in_play", Longest);
 }
 
 /// Each hint and each rocket of a level goes to a cat of its own, so a level spends no more than it has cats, and each

@@ -6,7 +6,8 @@
 namespace lanternook {
 
 /// Counts a timed level down in whole seconds, warns near the end, and reports once when the time is up. It stands
-/// still while the level is not the player's to play (also under a popup that stops play), and once every cat is found.
+/// still while the level is not the player's to play (also under any popup, which takes every tap), and once every cat
+/// is found.
 class CountdownController : public LevelController {
 protected:
     using LevelController::LevelController;

@@ -130,8 +130,6 @@ void OnInitializeFailed(const std::string& message, StoreStartFailure reason) {
     GlobalBus().Fire<IAPModuleInitializationFailedEvent>({reason});
 }
 
-constexpr std::size_t TransactionsRemembered = 20;
-
 /// Notes a transaction as delivered, in the same save as its goods. False when it was delivered before.
 bool IsFirstDelivery(const std::string& transactionId) {
     if (transactionId.empty())
@@ -141,8 +139,8 @@ bool IsFirstDelivery(const std::string& transactionId) {
     if (std::ranges::find(delivered, transactionId) != delivered.end())
         return false;
     delivered.push_back(transactionId);
-    if (delivered.size() > TransactionsRemembered)
-        delivered.erase(delivered.begin());
+    if (delivered.size() > MonetizationPrefs::TransactionsRemembered)
+        delivered.erase(delivered.begin(), delivered.end() - MonetizationPrefs::TransactionsRemembered);
     MonetizationPrefs::DeliveredTransactions.Set(Join(delivered, ","));
     return true;
 }

@@ -11,9 +11,6 @@
 namespace lanternook {
 namespace {
 
-/// The notices that wait for the player's OK, by name, separated by commas, in the order told.
-constexpr TextPref StoredNotices{"zorla_account_notices"};
-
 /// The names of the notices that are stored. Whatever else a stored list holds is no notice of this game's, and is
 /// dropped; above all it can never say that the account was deleted, which would wipe the device.
 constexpr std::array<std::pair<AccountNotice, std::string_view>, 3> Stored{{
@@ -21,6 +18,17 @@ constexpr std::array<std::pair<AccountNotice, std::string_view>, 3> Stored{{
     {AccountNotice::DeletedElsewhere, "DeletedElsewhere"},
     {AccountNotice::CodeRefused, "CodeRefused"},
 }};
+
+/// Each name once, and the commas between them: of a longer list, which the game never writes, no more is read.
+constexpr std::size_t LongestList = [] {
+    std::size_t length = Stored.size() - 1;
+    for (const auto& [notice, name] : Stored)
+        length += name.size();
+    return length;
+}();
+
+/// The notices that wait for the player's OK, by name, separated by commas, in the order told.
+constexpr TextPref StoredNotices{"zorla_account_notices", "", LongestList};
 
 std::string Names(const std::vector<AccountNotice>& notices) {
     std::string names;

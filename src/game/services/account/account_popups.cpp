@@ -25,9 +25,9 @@ namespace {
 constexpr std::size_t CodeLength = 6;
 constexpr Color UnavailableTint{1, 1, 1, 0.4f};
 
-void ShowToast(const IPopup& popup, std::string_view key) {
+void ShowToast(const IPopup& popup, std::string_view key, Action onShown = nullptr) {
     Service<ToastMessageController>().ShowToastMessage(popup.GetNode().Parent(), Localization::Get(key), nullptr,
-                                                       ToastMessageTargetDirection::UP);
+                                                       ToastMessageTargetDirection::UP, std::move(onShown));
 }
 
 char ToUpper(char c) {
@@ -71,7 +71,15 @@ void RedeemPopup::OnInputFieldValueChanged() {
 }
 
 void RedeemPopup::RedeemButtonOnClick() {
-    RedeemManager::Redeem(_view.inputField->GetText(), Bind([this] { ShowToast(*this, "redeemPopupFailText"); }));
+    // The refusal is kept, as one that comes at a start is, until its toast has been shown whole: a stop before that
+    // tells it at the next start. The popup may have gone with its scene by the time the answer comes.
+    RedeemManager::Redeem(_view.inputField->GetText(), Unbound([popup = Ref<RedeemPopup>(this)] {
+                              Service<SignInManager>().Notices().Tell(AccountNotice::CodeRefused);
+                              if (popup)
+                                  ShowToast(*popup, "redeemPopupFailText", Unbound([] {
+                                      Service<SignInManager>().NoticeRead(AccountNotice::CodeRefused);
+                                  }));
+                          }));
 }
 
 void RedeemPopup::CloseButtonOnClick() {

@@ -64,12 +64,14 @@ struct AskedCode {
 
 /// The levels of a code redeemed while a win was owed on the current level, kept until that win is paid.
 constexpr TextPref LevelsAfterOwedWin{"zorla_redeem_levels_after_win"};
-/// Codes sent whose reply has not come: the server may have granted one and the reply been lost, so they are asked
-/// again at the next start.
-constexpr TextPref AskedCodes{"zorla_redeem_asked_codes", "[]"};
 /// A player types one code at a time, and codes pile up only while no reply comes: more than a few are none that a
 /// player is waiting for. Each reply reads and writes the list, so it stays short.
 constexpr std::size_t MostAskedCodes = 8;
+/// A code and its player go to the server in one form, which is never longer than this: neither is a stored entry.
+constexpr std::size_t LongestEntry = 8192;
+/// Codes sent whose reply has not come: the server may have granted one and the reply been lost, so they are asked
+/// again at the next start.
+constexpr TextPref AskedCodes{"zorla_redeem_asked_codes", "[]", MostAskedCodes* LongestEntry};
 /// A code paid to a player on this device. The last version kept bare codes, separated by commas: each was paid to
 /// someone on this device, who is not known, so it is read as paid to every player here.
 struct PaidCode {
@@ -82,11 +84,11 @@ struct PaidCode {
     }
 };
 
-/// The codes paid, newest last. The server answers a code's second ask as its first, and that pays nothing.
-constexpr TextPref PaidCodes{"zorla_redeem_paid_codes"};
 /// A grant already paid comes only for an ask sent twice, and any other ask of a code paid the server refuses itself,
 /// so only the newest are kept.
 constexpr std::size_t MostPaidCodes = 32;
+/// The codes paid, newest last. The server answers a code's second ask as its first, and that pays nothing.
+constexpr TextPref PaidCodes{"zorla_redeem_paid_codes", "", MostPaidCodes* LongestEntry};
 
 /// Not from the game's own generator, which gives the same numbers from the same seed: a new install must not ask as
 /// an older one did.
