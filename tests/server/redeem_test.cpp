@@ -2,6 +2,7 @@
 #include "engine/core/background.h"
 #include "engine/core/strings.h"
 #include "engine/data/json_value.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/foundation/events/event_bus.h"
 #include "game/foundation/popups/popup_manager.h"
@@ -366,6 +367,34 @@ TEST_F(RedeemTest, AnAccountsAskSaysItsSessionAndOneThatADeletionEndedPaysNobody
     EXPECT_THAT(_front.TakeAsks(), ElementsAre(testing::Field(&HeardAsk::session, "2")));
     EXPECT_EQ(StockPrefs::GetHintCount(), hints + 10);
     EXPECT_THAT(*told, ElementsAre(AccountNotice::DeletedElsewhere)) << "told once";
+}
+
+TEST_F(RedeemTest, ACodeWaitingFromASessionThatALoadHearsEndedIsOverAndPaysNobody) {
+    constexpr IntPref Session{"zorla_sign_in_session", -1, -1};
+    ServiceLocator::Register<SignInManager>(New<SignInManager>());
+    const int hints = StockPrefs::GetHintCount();
+    PlayAs("tom");
+    Session.Set(0);
+    // The reply is lost, and the game stops before it asks again.
+    _front.Answer(false);
+    EXPECT_FALSE(Redeem("SW0001"));
+    _front.Answer(true);
+    httplib::Client(_server.Address().substr(0, _server.Address().size() - 1))
+        .Post("/deleteuser.php", httplib::Params{{"id", "tom"}});
+
+    // The next start's load hears of the deletion before the code is asked again.
+    Service<SignInManager>().LoadUserProgress();
+    Wait(0.1f);
+    ASSERT_EQ(SignedInUser.Get(), "") << "signed out";
+    EXPECT_EQ(Preferences::GetString("zorla_redeem_asked_codes"), "[]") << "nothing of the ended session waits";
+
+    // Whoever makes the account anew and signs in here is not sent that ask, nor paid it.
+    _front.TakeAsks();
+    PlayAs("tom");
+    Session.Set(1);
+    AskAgain();
+    EXPECT_THAT(_front.TakeAsks(), IsEmpty());
+    EXPECT_EQ(StockPrefs::GetHintCount(), hints);
 }
 
 } // namespace

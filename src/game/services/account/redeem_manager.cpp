@@ -352,4 +352,12 @@ void RedeemManager::AskOnceTheSessionIsKnown(const Action& onRefused) {
     });
 }
 
+void RedeemManager::ForgetAsksOfEndedSession(const std::string& id, std::optional<int> session) {
+    std::vector<AskedCode> asked = Asked();
+    if (std::erase_if(asked, [&](const AskedCode& ask) {
+            return ask.id == id && !ask.awaitsSession && ask.session.value_or(0) <= session.value_or(0);
+        }))
+        AskedCodes.Set(ToJson(asked));
+}
+
 } // namespace lanternook

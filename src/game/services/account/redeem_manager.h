@@ -2,6 +2,7 @@
 
 #include "engine/core/delegate.h"
 
+#include <optional>
 #include <string>
 
 namespace lanternook {
@@ -23,6 +24,9 @@ public:
     /// Sends the codes that the player typed before the load that follows their sign-in had said which session it is,
     /// now that it has. `onRefused` hears of each that the server refuses.
     static void AskOnceTheSessionIsKnown(const Action& onRefused = {});
+    /// The account's session on this device has ended with a deletion elsewhere: its asks from then would only be
+    /// refused, and are over, paid to nobody.
+    static void ForgetAsksOfEndedSession(const std::string& id, std::optional<int> session);
 };
 
 } // namespace lanternook

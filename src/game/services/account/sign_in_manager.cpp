@@ -363,6 +363,8 @@ void SignInManager::OnDeletedElsewhere(const std::string& id) {
     if (id != GetUserID() || AccountDeletion::IsAsked(id))
         return;
     Console::Warning("[SignInManager] The account was deleted on another device, and is signed out of here.");
+    // Whether or not they were sent before the stop, the codes of the session that ended would only be refused.
+    RedeemManager::ForgetAsksOfEndedSession(id, GetSession());
     SignOut();
     _notices.Tell(AccountNotice::DeletedElsewhere);
 }
