@@ -223,14 +223,14 @@ Database::~Database() {
         delete connection;
 }
 
-std::string Database::Answer(const std::function<std::string()>& form, const std::string& address) {
+std::string Database::Answer(const std::function<std::string()>& form, const std::string& address, bool writes) {
     if (tConnection)
         return form();
     const Clock::time_point deadline = Clock::now() + _wait;
     // A form that only reads needs no turn. One that writes learns it from its first statement that writes, and
     // begins again as a writer, so that it never waits for SQLite's lock while holding a snapshot that another writer
-    // may have made old.
-    bool isWriter = _file.empty();
+    // may have made old. One known to write begins as a writer at once.
+    bool isWriter = writes || _file.empty();
     std::optional<Turn> turn;
     for (;;) {
         if ((isWriter || !_isUpToDate) && !turn)
