@@ -125,8 +125,14 @@ struct Database::Connection {
     /// Counted among the forms that wait for another program.
     bool isNapping = false;
     Database* records = nullptr;
+    /// The statements it has run, kept for the next form.
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements;
 
-    ~Connection() { sqlite3_close(handle); }
+    ~Connection() {
+        for (const auto& [text, statement] : statements)
+            sqlite3_finalize(statement);
+        sqlite3_close(handle);
+    }
 
     /// Called by SQLite while another program holds the records: false gives up.
     static int WaitAWhile(void* opaque, int count) {
@@ -223,14 +229,14 @@ Database::~Database() {
         delete connection;
 }
 
-std::string Database::Answer(const std::function<std::string()>& form, const std::string& address) {
+std::string Database::Answer(const std::function<std::string()>& form, const std::string& address, bool writes) {
     if (tConnection)
         return form();
     const Clock::time_point deadline = Clock::now() + _wait;
     // A form that only reads needs no turn. One that writes learns it from its first statement that writes, and
     // begins again as a writer, so that it never waits for SQLite's lock while holding a snapshot that another writer
-    // may have made old.
-    bool isWriter = _file.empty();
+    // may have made old. One known to write begins as a writer at once.
+    bool isWriter = writes || _file.empty();
     std::optional<Turn> turn;
     for (;;) {
         if ((isWriter || !_isUpToDate) && !turn)
@@ -280,9 +286,13 @@ std::vector<StoredValue> Database::Run(const char* statement, const std::vector<
         return row;
     }
 
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(tConnection->handle, statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    sqlite3_stmt*& prepared = tConnection->statements[statement];
+    if (!prepared)
+        Check(sqlite3_prepare_v3(tConnection->handle, statement, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        return sqlite3_clear_bindings(used);
+    });
     if (tConnection->isReader && !sqlite3_stmt_readonly(prepared))
         throw WritesFirst();
     int parameter = 0;

@@ -45,8 +45,9 @@ public:
     /// Runs `form` as one transaction, whose statements are `Run` on this thread. What it returns, or throws, is
     /// kept. A form that cannot finish within the wait, because another program holds the records or its turn did
     /// not come, changes nothing and throws `std::runtime_error`; so does one that would wait beyond the most that may
-    /// wait for another program, from everywhere or from `address`, and so does a failure of the records.
-    std::string Answer(const std::function<std::string()>& form, const std::string& address = {});
+    /// wait for another program, from everywhere or from `address`, and so does a failure of the records. A form that
+    /// `writes` surely begins as a writer, in its turn.
+    std::string Answer(const std::function<std::string()>& form, const std::string& address = {}, bool writes = false);
 
     /// Runs one statement of the form being answered on this thread, or of a form of its own, with `values` bound to
     /// its parameters. Returns the values of its first row, if it has one, as they are stored. Throws

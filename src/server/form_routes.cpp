@@ -384,7 +384,7 @@ std::string Reply(Forms& forms, Answer answer, const Form& form) {
                 return fmt::format("error: {}", refusal.what());
             }
         },
-        form.remote_addr);
+        form.remote_addr, answer == &Forms::Save || answer == &Forms::Delete);
 }
 
 // The game reads the body of no other status, so a form too large to reach its handler is refused with 200 as well.
