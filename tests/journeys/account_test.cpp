@@ -117,6 +117,16 @@ protected:
         return answer ? answer->body : "no answer";
     }
 
+    /// Saves a record of the account as another device would, in `session` when it says one.
+    std::string SaveOnTheServer(const std::string& id, int level, int hints, std::optional<int> session = {}) const {
+        httplib::Params fields{
+            {"id", id},    {"level", std::to_string(level)}, {"legendary", "0"}, {"endless", "0"},
+            {"epic", "0"}, {"hint", std::to_string(hints)},  {"rocket", "0"},    {"platform", "GOOGLE"}};
+        if (session)
+            fields.emplace("session", std::to_string(*session));
+        return AskTheServer("saveuserv2.php", fields);
+    }
+
     /// What the server holds for the account, asked as a session after `deletions` deletions of it.
     std::string StoredOnTheServer(const std::string& id, int deletions) const {
         const httplib::Result stored =
@@ -893,15 +903,7 @@ TEST_F(AccountJourney, ARedeemOfASessionThatEndedIsRefusedAndTheAccountsNewOwner
 // session, and its answer is lost. C then signs in to tom anew and plays. X's next start asks again and is done, and
 // C's account stays.
 TEST_F(AccountJourney, ADeletionAskedBeforeTheDeviceKnewItsSessionDeletesOnceAndNeverTheAccountMadeAnew) {
-    ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", "tom"},
-                                              {"level", "9"},
-                                              {"legendary", "0"},
-                                              {"endless", "0"},
-                                              {"epic", "0"},
-                                              {"hint", "1"},
-                                              {"rocket", "0"},
-                                              {"platform", "GOOGLE"}}),
-              "ok");
+    ASSERT_EQ(SaveOnTheServer("tom", 9, 1), "ok");
     ReplyLosingFront front(_server->Address());
     front.isLosing = false;
     front.isFailingSignInLoads = true;
@@ -919,16 +921,7 @@ TEST_F(AccountJourney, ADeletionAskedBeforeTheDeviceKnewItsSessionDeletesOnceAnd
     EXPECT_EQ(StoredOnTheServer("tom", 0), "error: the account was deleted") << "sent once the load was answered";
 
     EXPECT_EQ(AskTheServer("loaduser.php", {{"id", "tom"}, {"signin", "1"}}), "error: no such user (session 1)") << "C";
-    ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", "tom"},
-                                              {"level", "3"},
-                                              {"legendary", "0"},
-                                              {"endless", "0"},
-                                              {"epic", "0"},
-                                              {"hint", "2"},
-                                              {"rocket", "0"},
-                                              {"platform", "GOOGLE"},
-                                              {"session", "1"}}),
-              "ok");
+    ASSERT_EQ(SaveOnTheServer("tom", 3, 2, 1), "ok");
 
     front.isLosingDeletions = false;
     KillAndRestart();
@@ -944,15 +937,7 @@ TEST_F(AccountJourney, ADeletionAskedBeforeTheDeviceKnewItsSessionDeletesOnceAnd
 // asked until the server has done them, and only Ann's data, the account signed in at the answer, leave the device.
 TEST_F(AccountJourney, EveryDeletionAskedOnADeviceIsDoneWhoeverSignsInMeanwhile) {
     for (const char* const id : {"tom", "ann"})
-        ASSERT_EQ(AskTheServer("saveuserv2.php", {{"id", id},
-                                                  {"level", "9"},
-                                                  {"legendary", "0"},
-                                                  {"endless", "0"},
-                                                  {"epic", "0"},
-                                                  {"hint", "1"},
-                                                  {"rocket", "0"},
-                                                  {"platform", "GOOGLE"}}),
-                  "ok");
+        ASSERT_EQ(SaveOnTheServer(id, 9, 1), "ok");
     ReplyLosingFront front(_server->Address());
     front.isLosing = false;
     front.isFailingDeletions = true;
